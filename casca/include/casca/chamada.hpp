@@ -1,0 +1,76 @@
+// One call from the page to a native command, as the shell hands it to a command handler:
+// the command's name, its JSON arguments, the label of the calling window and the reply
+// channel through which exactly one reply or one error goes back to the page.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+namespace casca {
+
+class Chamada {
+ public:
+  // Receives the reply: `ok` true for a reply value, false for an error value; `json` is the
+  // value's JSON text. The shell's channel may be called from any thread.
+  using Canal = std::function<void(bool ok, std::string json)>;
+
+  Chamada(std::string comando, nlohmann::json argumentos, std::string janela, Canal canal)
+      : comando_(std::move(comando)),
+        argumentos_(std::move(argumentos)),
+        janela_(std::move(janela)),
+        canal_(std::make_shared<Estado>(std::move(canal))) {}
+
+  Chamada(Chamada&&) noexcept = default;
+  Chamada& operator=(Chamada&&) noexcept = default;
+  Chamada(const Chamada&) = delete;
+  Chamada& operator=(const Chamada&) = delete;
+
+  [[nodiscard]] const std::string& comando() const noexcept { return comando_; }
+  [[nodiscard]] const nlohmann::json& argumentos() const noexcept { return argumentos_; }
+  [[nodiscard]] const std::string& janela() const noexcept { return janela_; }
+
+  // Sends the reply value (JSON text). Only the first reply or error of a call is delivered.
+  void responder(std::string json) const { entregar(true, std::move(json)); }
+  // Sends an error value (JSON text).
+  void recusar(std::string json) const { entregar(false, std::move(json)); }
+  // Sends a plain text as the error value (a JSON string).
+  void recusar_texto(std::string_view texto) const {
+    recusar(nlohmann::json(std::string(texto)).dump(-1, ' ', false,
+                                                    nlohmann::json::error_handler_t::replace));
+  }
+
+  // The shell's refusal of an argument that is missing or has the wrong form; names the
+  // argument and the command.
+  void recusar_argumento(std::string_view nome, std::string_view motivo) const {
+    std::string texto = "invalid args `";
+    texto.append(nome).append("` for command `").append(comando_).append("`: ").append(motivo);
+    recusar_texto(texto);
+  }
+
+ private:
+  struct Estado {
+    explicit Estado(Canal c) : canal(std::move(c)) {}
+    Canal canal;
+    std::atomic<bool> respondida{false};
+  };
+
+  void entregar(bool ok, std::string json) const {
+    if (!canal_ || canal_->respondida.exchange(true)) return;
+    if (canal_->canal) canal_->canal(ok, std::move(json));
+  }
+
+  std::string comando_;
+  nlohmann::json argumentos_;
+  std::string janela_;
+  std::shared_ptr<Estado> canal_;
+};
+
+// The program's one handler of its own commands: true when it took the call over (answered
+// it, or started a task that will), false when the name is not one of its commands.
+using Manipulador = std::function<bool(Chamada&)>;
+
+}  // namespace casca

@@ -1,0 +1,272 @@
+// The result model: the table of finding codes, finding construction, excerpts and the one
+// routine that scores and assembles every result.
+#include "motor/analise.hpp"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+#include <utility>
+
+#include "motor/utf8.hpp"
+#include "unicode.hpp"
+
+namespace motor {
+namespace {
+
+struct CodigoDeSinal {
+  std::string_view codigo;
+  Gravidade gravidade;
+};
+
+using enum Gravidade;
+
+constexpr std::array<CodigoDeSinal, 67> codigos_de_sinal{{
+    // Message tactics.
+    {"urgencia", atencao},
+    {"pede_codigo", grave},
+    {"pede_dinheiro", atencao},
+    {"numero_novo", atencao},
+    {"premio", atencao},
+    {"falsa_central", atencao},
+    {"falsa_entrega", atencao},
+    {"ameaca_oficial", atencao},
+    {"acesso_remoto", grave},
+    {"segredo", atencao},
+    {"emprego_facil", atencao},
+    {"sms_de_codigo", info},
+    {"golpe_numero_novo", grave},
+    {"dinheiro_com_pressa", atencao},
+    {"taxa_para_receber", grave},
+    {"golpe_da_tarefa", grave},
+    {"telefone_estrangeiro", atencao},
+    // Links and domains.
+    {"link_ilegivel", atencao},
+    {"esquema_perigoso", grave},
+    {"arroba_no_link", grave},
+    {"ip_no_lugar_do_nome", atencao},
+    {"dominio_oficial", bom},
+    {"marca_em_dominio_alheio", grave},
+    {"dominio_parecido", grave},
+    {"outra_terminacao", atencao},
+    {"letras_de_outro_alfabeto", atencao},
+    {"encurtador", atencao},
+    {"hospedagem_gratis", atencao},
+    {"terminacao_suspeita", atencao},
+    {"muitos_subdominios", atencao},
+    {"sem_https", atencao},
+    {"porta_estranha", atencao},
+    {"baixa_programa", grave},
+    {"baixa_compactado", atencao},
+    // Domain age.
+    {"idade_desconhecida", info},
+    {"dominio_novo", grave},
+    {"dominio_recente", atencao},
+    {"dominio_antigo", info},
+    // E-mail.
+    {"nome_de_marca_remetente_alheio", grave},
+    {"endereco_falso_no_nome", grave},
+    {"responder_para_outro", atencao},
+    {"dmarc_falhou", grave},
+    {"spf_dkim_falhou", atencao},
+    {"remetente_aprovado", bom},
+    {"sem_verificacao", info},
+    {"link_disfarcado", grave},
+    {"anexo_extensao_dupla", grave},
+    {"anexo_perigoso", grave},
+    {"anexo_com_macro", grave},
+    {"anexo_compactado", atencao},
+    // Boleto.
+    {"boleto_ilegivel", atencao},
+    {"boleto_confere", bom},
+    {"boleto_nao_confere", grave},
+    {"boleto_intermediador", info},
+    {"banco_desconhecido", info},
+    {"valor_diferente", grave},
+    {"boleto_vencido", info},
+    // PIX keys and codes.
+    {"chave_cpf", info},
+    {"cpf_invalido", atencao},
+    {"cnpj_invalido", atencao},
+    {"chave_telefone_estrangeiro", atencao},
+    {"marca_em_email_gratis", grave},
+    {"chave_aleatoria", info},
+    {"pix_alterado", grave},
+    {"pix_integro", bom},
+    {"pix_dinamico", info},
+    {"pix_sem_conta", atencao},
+}};
+
+constexpr std::size_t contar_gravidade(Gravidade g) {
+  return static_cast<std::size_t>(std::count_if(codigos_de_sinal.begin(), codigos_de_sinal.end(),
+                                                [g](const auto& c) { return c.gravidade == g; }));
+}
+static_assert(contar_gravidade(grave) == 22);
+static_assert(contar_gravidade(atencao) == 31);
+static_assert(contar_gravidade(info) == 10);
+static_assert(contar_gravidade(bom) == 4);
+
+constexpr std::uint32_t peso(Gravidade g) {
+  switch (g) {
+    case grave:
+      return 40;
+    case atencao:
+      return 15;
+    default:
+      return 0;
+  }
+}
+
+std::string id_da_mensagem(std::string_view nome, std::string_view fim) {
+  std::string id = "sinal-";
+  for (char c : nome) id.push_back(c == '_' ? '-' : c);
+  id.append(fim);
+  return id;
+}
+
+}  // namespace
+
+std::optional<Gravidade> gravidade_do_codigo(std::string_view codigo) {
+  for (const auto& c : codigos_de_sinal) {
+    if (c.codigo == codigo) return c.gravidade;
+  }
+  return std::nullopt;
+}
+
+Sinal novo_sinal(std::string_view codigo, Gravidade gravidade, std::string_view nome_da_mensagem,
+                 Argumentos args) {
+  Sinal s;
+  s.codigo = codigo;
+  s.gravidade = gravidade;
+  s.titulo = traduzir_atual(id_da_mensagem(nome_da_mensagem, "-titulo"), args);
+  s.explicacao = traduzir_atual(id_da_mensagem(nome_da_mensagem, "-explicacao"), args);
+  return s;
+}
+
+std::string cortar(std::string_view texto, std::size_t n) {
+  if (n == 0) n = 1;
+  const std::size_t ate = utf8::bytes_dos_primeiros(texto, n);
+  if (ate >= texto.size()) return std::string(texto);
+  std::string saida(texto.substr(0, utf8::bytes_dos_primeiros(texto, n - 1)));
+  saida.append("\u2026");
+  return saida;
+}
+
+Sinal com_trecho(Sinal sinal, std::string_view trecho) {
+  sinal.trecho = cortar(trecho, 160);
+  return sinal;
+}
+
+Sinal com_trecho(Sinal sinal, std::string&& trecho) {
+  if (utf8::bytes_dos_primeiros(trecho, 160) >= trecho.size()) {
+    sinal.trecho = std::move(trecho);
+  } else {
+    sinal.trecho = cortar(trecho, 160);
+  }
+  return sinal;
+}
+
+std::string_view aparar(std::string_view texto) {
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    const auto d = utf8::decodificar(texto, inicio);
+    if (!unicode::e_espaco_branco(d.cp)) break;
+    inicio += d.bytes;
+  }
+  std::size_t fim = texto.size();
+  while (fim > inicio) {
+    std::size_t antes = fim - 1;
+    while (antes > inicio && !utf8::e_inicio(texto, antes)) --antes;
+    const auto d = utf8::decodificar(texto, antes);
+    if (antes + d.bytes != fim || !unicode::e_espaco_branco(d.cp)) break;
+    fim = antes;
+  }
+  return texto.substr(inicio, fim - inicio);
+}
+
+Analise montar_analise(Tipo tipo, std::string_view entrada, std::vector<Sinal> sinais,
+                       std::vector<Dado> dados, std::vector<std::string> conselhos,
+                       std::vector<std::string> dominios) {
+  Analise a;
+  a.tipo = tipo;
+
+  // 1. Repeated findings: same code and same excerpt, the first one stays.
+  a.sinais.reserve(sinais.size());
+  for (auto& s : sinais) {
+    const bool repetido = std::any_of(a.sinais.begin(), a.sinais.end(), [&](const Sinal& k) {
+      return k.codigo == s.codigo && k.trecho == s.trecho;
+    });
+    if (!repetido) a.sinais.push_back(std::move(s));
+  }
+
+  // 2. Gravest first, equal gravities in the order the checks made them.
+  std::stable_sort(a.sinais.begin(), a.sinais.end(),
+                   [](const Sinal& x, const Sinal& y) { return x.gravidade > y.gravidade; });
+
+  // 3. Score: each distinct code counts once, with its gravest finding.
+  std::unordered_set<std::string_view> contados;
+  for (const auto& s : a.sinais) {
+    if (contados.insert(s.codigo).second) a.pontos += peso(s.gravidade);
+  }
+
+  // 4. Verdict and summary.
+  if (a.pontos < 15) {
+    a.risco = Risco::sem_sinais;
+    a.resumo = traduzir_atual("resumo-sem-sinais");
+  } else if (a.pontos < 40) {
+    a.risco = Risco::atencao;
+    a.resumo = traduzir_atual("resumo-atencao");
+  } else {
+    a.risco = Risco::alto;
+    a.resumo = traduzir_atual("resumo-alto");
+  }
+
+  // 5. Advice, the general advice last, each text once.
+  conselhos.push_back(traduzir_atual("conselho-geral"));
+  for (auto& c : conselhos) {
+    if (std::find(a.conselhos.begin(), a.conselhos.end(), c) == a.conselhos.end()) {
+      a.conselhos.push_back(std::move(c));
+    }
+  }
+
+  // 6. Domains, each once, in their order.
+  for (auto& d : dominios) {
+    if (std::find(a.dominios.begin(), a.dominios.end(), d) == a.dominios.end()) {
+      a.dominios.push_back(std::move(d));
+    }
+  }
+
+  // 7. The input, trimmed and cut.
+  a.entrada = cortar(aparar(entrada), 4000);
+  a.dados = std::move(dados);
+  return a;
+}
+
+Analise acrescentar(Analise analise, std::vector<Sinal> sinais, std::vector<Dado> dados) {
+  if (!analise.conselhos.empty()) analise.conselhos.pop_back();
+  std::vector<Sinal> todos = std::move(analise.sinais);
+  todos.insert(todos.end(), std::make_move_iterator(sinais.begin()),
+               std::make_move_iterator(sinais.end()));
+  std::vector<Dado> linhas = std::move(analise.dados);
+  linhas.insert(linhas.end(), std::make_move_iterator(dados.begin()),
+                std::make_move_iterator(dados.end()));
+  return montar_analise(analise.tipo, analise.entrada, std::move(todos), std::move(linhas),
+                        std::move(analise.conselhos), std::move(analise.dominios));
+}
+
+std::string_view nome(Gravidade g) {
+  constexpr std::string_view nomes[] = {"bom", "info", "atencao", "grave"};
+  return nomes[static_cast<std::size_t>(g)];
+}
+
+std::string_view nome(Risco r) {
+  constexpr std::string_view nomes[] = {"sem_sinais", "atencao", "alto"};
+  return nomes[static_cast<std::size_t>(r)];
+}
+
+std::string_view nome(Tipo t) {
+  constexpr std::string_view nomes[] = {"mensagem", "link",      "email",  "boleto",
+                                        "pix",      "chave_pix", "dominio"};
+  return nomes[static_cast<std::size_t>(t)];
+}
+
+}  // namespace motor

@@ -1,0 +1,146 @@
+// The result model: deduplication, order, score, verdict, advice, domains and cuts.
+#include "motor/analise.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace motor {
+namespace {
+
+Sinal sinal(std::string codigo, Gravidade g, std::optional<std::string> trecho = std::nullopt) {
+  Sinal s;
+  s.codigo = std::move(codigo);
+  s.gravidade = g;
+  s.trecho = std::move(trecho);
+  return s;
+}
+
+Analise montar(std::vector<Sinal> sinais, std::vector<std::string> conselhos = {},
+               std::string_view entrada = "x") {
+  return montar_analise(Tipo::mensagem, entrada, std::move(sinais), {}, std::move(conselhos), {});
+}
+
+TEST(MontarAnalise, PontuacaoERisco) {
+  using enum Gravidade;
+  struct Caso {
+    const char* nome;
+    std::vector<Sinal> sinais;
+    std::uint32_t pontos;
+    Risco risco;
+  } casos[] = {
+      {"nada", {}, 0, Risco::sem_sinais},
+      {"so bom e info", {sinal("a", bom), sinal("b", info), sinal("c", info)}, 0, Risco::sem_sinais},
+      {"um atencao", {sinal("a", atencao)}, 15, Risco::atencao},
+      {"mesmo codigo, trechos diferentes", {sinal("a", atencao, "x"), sinal("a", atencao, "y")}, 15,
+       Risco::atencao},
+      {"dois atencao", {sinal("a", atencao), sinal("b", atencao)}, 30, Risco::atencao},
+      {"tres atencao", {sinal("a", atencao), sinal("b", atencao), sinal("c", atencao)}, 45,
+       Risco::alto},
+      {"um grave", {sinal("a", grave)}, 40, Risco::alto},
+      {"codigo com duas gravidades conta a mais grave", {sinal("a", atencao, "1"), sinal("a", grave, "2")},
+       40, Risco::alto},
+  };
+  for (auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto a = montar(c.sinais);
+    EXPECT_EQ(a.pontos, c.pontos);
+    EXPECT_EQ(a.risco, c.risco);
+  }
+}
+
+TEST(MontarAnalise, ResumoSegueORisco) {
+  EXPECT_EQ(montar({}).resumo, traduzir_atual("resumo-sem-sinais"));
+  EXPECT_EQ(montar({sinal("a", Gravidade::atencao)}).resumo, traduzir_atual("resumo-atencao"));
+  EXPECT_EQ(montar({sinal("a", Gravidade::grave)}).resumo, traduzir_atual("resumo-alto"));
+}
+
+TEST(MontarAnalise, RepetidosSaemEOrdemEstavel) {
+  using enum Gravidade;
+  auto primeiro = sinal("a", atencao, "t");
+  primeiro.titulo = "primeiro";
+  auto repetido = sinal("a", grave, "t");
+  repetido.titulo = "repetido";
+  const auto a = montar({primeiro, repetido, sinal("a", atencao), sinal("i", info),
+                         sinal("g1", grave), sinal("m", atencao), sinal("g2", grave)});
+  std::vector<std::string> codigos;
+  for (const auto& s : a.sinais) codigos.push_back(s.codigo);
+  EXPECT_EQ(codigos, (std::vector<std::string>{"g1", "g2", "a", "a", "m", "i"}));
+  EXPECT_EQ(a.sinais[2].titulo, "primeiro");
+  EXPECT_EQ(a.sinais[2].trecho, "t");
+  EXPECT_FALSE(a.sinais[3].trecho.has_value());
+}
+
+TEST(MontarAnalise, ConselhosTerminamNoGeralSemRepetir) {
+  const auto geral = traduzir_atual("conselho-geral");
+  EXPECT_EQ(montar({}).conselhos, std::vector<std::string>{geral});
+  EXPECT_EQ(montar({}, {"b", "a", "b"}).conselhos, (std::vector<std::string>{"b", "a", geral}));
+  EXPECT_EQ(montar({}, {geral, "a"}).conselhos, (std::vector<std::string>{geral, "a"}));
+}
+
+TEST(MontarAnalise, DominiosSemRepetir) {
+  const auto a = montar_analise(Tipo::link, "x", {}, {}, {}, {"b.com", "a.com", "b.com"});
+  EXPECT_EQ(a.dominios, (std::vector<std::string>{"b.com", "a.com"}));
+}
+
+TEST(MontarAnalise, EntradaAparadaECortada) {
+  struct Caso {
+    std::string entrada;
+    std::string esperado;
+  } casos[] = {
+      {" \t\n\u00a0\u3000 ", ""},
+      {"  abc\u2003\n", "abc"},
+      {std::string(4000, 'a'), std::string(4000, 'a')},
+      {std::string(4001, 'a'), std::string(3999, 'a') + "\u2026"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(montar({}, {}, c.entrada).entrada, c.esperado);
+  }
+  std::string cedilhas;
+  for (int i = 0; i < 4000; ++i) cedilhas += "ç";
+  EXPECT_EQ(montar({}, {}, cedilhas).entrada, cedilhas);
+}
+
+TEST(Cortar, ContaCaracteres) {
+  EXPECT_EQ(cortar(std::string(160, 'x'), 160), std::string(160, 'x'));
+  EXPECT_EQ(cortar(std::string(161, 'x'), 160), std::string(159, 'x') + "\u2026");
+  EXPECT_EQ(cortar("ããã", 2), "ã\u2026");
+  EXPECT_EQ(cortar("abc", 1), "\u2026");
+  EXPECT_EQ(cortar("", 5), "");
+}
+
+TEST(ComTrecho, CortaEm160NasDuasFormas) {
+  const std::string longo(200, 'y');
+  const auto a = com_trecho(sinal("a", Gravidade::info, "antigo"), std::string_view(longo));
+  const auto b = com_trecho(sinal("a", Gravidade::info), std::string(longo));
+  EXPECT_EQ(a.trecho, std::string(159, 'y') + "\u2026");
+  EXPECT_EQ(a.trecho, b.trecho);
+  EXPECT_EQ(com_trecho(sinal("a", Gravidade::info), std::string("curto")).trecho, "curto");
+}
+
+TEST(Acrescentar, ReMontaComNovosSinais) {
+  auto base = montar_analise(Tipo::link, "  link  ", {}, {{"r", "v"}}, {"c"}, {"d.com"});
+  ASSERT_EQ(base.risco, Risco::sem_sinais);
+  const auto a = acrescentar(base, {sinal("dominio_novo", Gravidade::grave)}, {{"r2", "v2"}});
+  EXPECT_EQ(a.tipo, Tipo::link);
+  EXPECT_EQ(a.risco, Risco::alto);
+  EXPECT_EQ(a.pontos, 40u);
+  EXPECT_EQ(a.resumo, traduzir_atual("resumo-alto"));
+  EXPECT_EQ(a.dados, (std::vector<Dado>{{"r", "v"}, {"r2", "v2"}}));
+  EXPECT_EQ(a.conselhos, (std::vector<std::string>{"c", traduzir_atual("conselho-geral")}));
+  EXPECT_EQ(a.dominios, std::vector<std::string>{"d.com"});
+  EXPECT_EQ(a.entrada, "link");
+
+  Analise vazia;
+  EXPECT_EQ(acrescentar(vazia, {}, {}).conselhos.size(), 1u);
+}
+
+TEST(CodigosDeSinal, GravidadesFixas) {
+  EXPECT_EQ(gravidade_do_codigo("pede_codigo"), Gravidade::grave);
+  EXPECT_EQ(gravidade_do_codigo("pix_integro"), Gravidade::bom);
+  EXPECT_EQ(gravidade_do_codigo("link_sem_destino"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace motor
