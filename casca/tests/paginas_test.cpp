@@ -27,8 +27,8 @@ TEST(Paginas, CadaArquivoDecodificaAoOriginal) {
   std::set<std::string> vistos;
   for (const auto& e : std::filesystem::recursive_directory_iterator(CASCA_PAGINA_DE_TESTE)) {
     if (!e.is_regular_file()) continue;
-    const std::string rota =
-        "/" + std::filesystem::relative(e.path(), CASCA_PAGINA_DE_TESTE).generic_string();
+    const std::string rota = std::string("/").append(
+        std::filesystem::relative(e.path(), CASCA_PAGINA_DE_TESTE).generic_string());
     SCOPED_TRACE(rota);
     auto bytes = obter_arquivo(t, rota);
     ASSERT_TRUE(bytes.has_value());

@@ -162,7 +162,8 @@ TEST(Contexto, ArquivosDaPagina) {
   for (const auto& e : std::filesystem::recursive_directory_iterator(MK_UI_DIST)) {
     if (!e.is_regular_file()) continue;
     ++arquivos;
-    const std::string rota = "/" + std::filesystem::relative(e.path(), MK_UI_DIST).generic_string();
+    const std::string rota =
+        std::string("/").append(std::filesystem::relative(e.path(), MK_UI_DIST).generic_string());
     SCOPED_TRACE(rota);
     std::ifstream f(e.path(), std::ios::binary);
     const std::vector<std::uint8_t> original{std::istreambuf_iterator<char>(f), {}};
