@@ -108,11 +108,14 @@ bool manipular(casca::Chamada& c) {
     GdkWindow* w = gtk_widget_get_window(GTK_WIDGET(j));
     GdkRectangle quadro;
     gdk_window_get_frame_extents(w, &quadro);
+    int x = 0, y = 0;
+    gdk_window_get_root_origin(w, &x, &y);
     linha("JANELA xid=" + std::to_string(gdk_x11_window_get_xid(w)) +
           " largura=" + std::to_string(gdk_window_get_width(w)) +
           " altura=" + std::to_string(gdk_window_get_height(w)) +
           " quadro=" + std::to_string(quadro.width) + "x" + std::to_string(quadro.height) +
-          " decorada=" + std::to_string(gtk_window_get_decorated(j)));
+          " decorada=" + std::to_string(gtk_window_get_decorated(j)) + " x=" + std::to_string(x) +
+          " y=" + std::to_string(y));
     c.responder("null");
   } else if (cmd == "continuar") {
     linha("ESPERANDO");

@@ -13,6 +13,11 @@ namespace {
 
 using casca_teste::Processo;
 
+int numero(const std::string& linha, const std::string& chave) {
+  const auto i = linha.find(chave);
+  return i == std::string::npos ? -1 : std::atoi(linha.c_str() + i + chave.size());
+}
+
 std::string proxima(Processo& p) {
   auto l = p.linha();
   return l ? *l : "<no line>";
@@ -56,6 +61,20 @@ TEST(Tela, JanelaPaginaEPonte) {
   p.escrever("continuar");
   const std::string menor = proxima(p);
   EXPECT_NE(menor.find(" largura=1024 altura=560 "), std::string::npos) << menor;
+
+  // A press on the title bar (data-arraste) and a move: the window follows the pointer.
+  ASSERT_EQ(proxima(p), "ESPERANDO");
+  const int x0 = numero(menor, " x="), y0 = numero(menor, " y=");
+  const std::string px = std::to_string(x0 + 300), py = std::to_string(y0 + 20);
+  ASSERT_EQ(std::system(("xdotool mousemove " + px + " " + py + " mousedown 1 sleep 0.3 " +
+                         "mousemove_relative 40 30 sleep 0.3 mousemove_relative 60 50 " +
+                         "sleep 0.3 mouseup 1 sleep 0.5")
+                            .c_str()),
+            0);
+  p.escrever("continuar");
+  const std::string movida = proxima(p);
+  EXPECT_EQ(numero(movida, " x="), x0 + 100) << movida;
+  EXPECT_EQ(numero(movida, " y="), y0 + 80) << movida;
 
   EXPECT_EQ(proxima(p), "ESTADO maximizada");
   EXPECT_EQ(proxima(p), "ESTADO normal");

@@ -42,6 +42,9 @@ await esperar(500);
 await invoke("medir");
 await invoke("continuar");
 await invoke("medir");
+// Dragging by the title bar: the test presses on it and moves the pointer.
+await invoke("continuar");
+await invoke("medir");
 await invoke("plugin:window|toggle_maximize", { label: "main" });
 await invoke("esperar", { estado: "maximizada" });
 await invoke("plugin:window|toggle_maximize", { label: "main" });
