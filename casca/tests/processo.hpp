@@ -43,6 +43,7 @@ class Processo {
     env.push_back("XDG_CACHE_HOME=" + (pasta_ / "cache").string());
     env.push_back("XDG_RUNTIME_DIR=" + pasta_.string());
     env.push_back("ASAN_OPTIONS=detect_leaks=0");
+    env.push_back("GSETTINGS_BACKEND=memory");  // no session bus for dconf here
     std::vector<char*> envp;
     for (std::string& v : env) envp.push_back(v.data());
     envp.push_back(nullptr);

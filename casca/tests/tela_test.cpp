@@ -99,6 +99,10 @@ TEST(Tela, JanelaPaginaEPonte) {
   EXPECT_EQ(proxima(p), "ESTADO maximizada");
   EXPECT_EQ(proxima(p), "ESTADO normal");
 
+  EXPECT_EQ(proxima(p),
+            R"(PAGINA opcoes erro "invalid args `options` for command `plugin:dialog|open`: )"
+            R"(expected an object")");
+
   EXPECT_EQ(proxima(p), "ESTADO maximizada");
   EXPECT_EQ(proxima(p), "ESTADO normal");
   EXPECT_EQ(proxima(p), "ESTADO minimizada");

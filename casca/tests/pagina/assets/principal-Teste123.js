@@ -52,6 +52,10 @@ await invoke("continuar");
 await invoke("esperar", { estado: "maximizada" });
 await invoke("plugin:window|toggle_maximize", { label: "main" });
 await invoke("esperar", { estado: "normal" });
+
+// Dialog options of the wrong form are refused before any dialog opens.
+await tentar("opcoes", "plugin:dialog|open", { options: 5 });
+
 await invoke("plugin:window|toggle_maximize", { label: "main" });
 await invoke("esperar", { estado: "maximizada" });
 await invoke("plugin:window|toggle_maximize", { label: "main" });
