@@ -143,6 +143,10 @@ class Analisador {
         avancar();
         continue;
       }
+      if (espiado() == kFim) {  // spaces before the end are blank too
+        confirmar();
+        return;
+      }
       voltar();
       return;
     }
