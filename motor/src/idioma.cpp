@@ -3,12 +3,12 @@
 // choice of a locale from any language tag, and money and dates in each language's form.
 #include "motor/idioma.hpp"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <shared_mutex>
+#include <vector>
 
 #include "fluent.hpp"
 #include "motor/utf8.hpp"
@@ -33,33 +33,30 @@ constexpr std::string_view kReferencia = codigos_de_idioma[0];
   std::exit(101);
 }
 
-struct Idiomas {
-  std::array<std::unique_ptr<fluent::Pacote>, kIdiomas> pacotes;
-};
-
-Idiomas carregar_idiomas() {
-  Idiomas t;
-  for (std::size_t i = 0; i < kIdiomas; ++i) {
-    const std::string_view codigo = codigos_de_idioma[i];
+// One bundle per locale, in the order of `codigos_de_idioma`.
+std::vector<fluent::Pacote> carregar_idiomas() {
+  std::vector<fluent::Pacote> pacotes;
+  pacotes.reserve(kIdiomas);
+  for (const auto codigo : codigos_de_idioma) {
     auto pacote = fluent::montar_pacote(codigo, detalhe::catalogo_embutido(codigo));
     if (auto* motivo = std::get_if<std::string>(&pacote)) {
       parar(*motivo);
     }
-    t.pacotes[i] = std::make_unique<fluent::Pacote>(std::get<fluent::Pacote>(std::move(pacote)));
+    pacotes.push_back(std::get<fluent::Pacote>(std::move(pacote)));
   }
-  return t;
+  return pacotes;
 }
 
 // Built by the first thread that asks; the others wait for it.
-const Idiomas& idiomas() {
-  static const Idiomas tabela = carregar_idiomas();
+const std::vector<fluent::Pacote>& idiomas() {
+  static const std::vector<fluent::Pacote> tabela = carregar_idiomas();
   return tabela;
 }
 
 const fluent::Pacote* pacote_de(std::string_view codigo) {
   for (std::size_t i = 0; i < kIdiomas; ++i) {
     if (codigos_de_idioma[i] == codigo) {
-      return idiomas().pacotes[i].get();
+      return &idiomas()[i];
     }
   }
   return nullptr;
@@ -88,7 +85,7 @@ std::string traduzir(std::string_view codigo, std::string_view id, Argumentos ar
   if (tentar(pacote_de(codigo), id, args, saida)) {
     return saida;
   }
-  if (tentar(idiomas().pacotes[0].get(), id, args, saida)) {
+  if (tentar(&idiomas()[0], id, args, saida)) {
     return saida;
   }
   return std::string(id);
