@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "motor/utf8.hpp"
+#include "termos.hpp"
 #include "unicode.hpp"
 
 namespace motor {
@@ -89,6 +91,14 @@ bool alfanumerico(char32_t cp) noexcept {
   return unicode::e_alfanumerico(cp);
 }
 
+// An occurrence of `tamanho` bytes at `p` counts when it starts a word and, unless it is a
+// prefix term, also ends one.
+bool aceito(std::string_view texto, std::size_t p, std::size_t tamanho, bool prefixo) noexcept {
+  if (p != 0 && alfanumerico(anterior(texto, p))) return false;
+  const std::size_t fim = p + tamanho;
+  return prefixo || fim == texto.size() || !alfanumerico(utf8::decodificar(texto, fim).cp);
+}
+
 }  // namespace
 
 std::string normalizar(std::string_view texto) {
@@ -153,13 +163,104 @@ Achado contem_termo(std::string_view texto, std::string_view termo) noexcept {
   for (std::size_t inicio = 0;;) {
     const std::size_t p = texto.find(termo, inicio);
     if (p == std::string_view::npos) return {};
-    const bool comeco_livre = p == 0 || !alfanumerico(anterior(texto, p));
-    const std::size_t fim = p + termo.size();
-    const bool fim_livre =
-        prefixo || fim == texto.size() || !alfanumerico(utf8::decodificar(texto, fim).cp);
-    if (comeco_livre && fim_livre) return {true, p};
+    if (aceito(texto, p, termo.size(), prefixo)) return {true, p};
     inicio = p + utf8::decodificar(texto, p).bytes;
   }
+}
+
+BuscaDeTermos::BuscaDeTermos(std::span<const std::string_view> termos) {
+  constexpr auto nenhum = std::numeric_limits<std::uint32_t>::max();
+  termos_.reserve(termos.size());
+  for (std::string_view t : termos) {
+    const bool prefixo = !t.empty() && t.back() == '*';
+    if (prefixo) t.remove_suffix(1);
+    termos_.push_back({static_cast<std::uint32_t>(t.size()), prefixo});
+    for (char c : t) {
+      auto& k = classe_[static_cast<unsigned char>(c)];
+      if (k == 0) k = static_cast<std::uint16_t>(classes_++);
+    }
+  }
+
+  // The trie: missing edges are `nenhum` until the failure links fill them in.
+  std::vector<std::vector<std::uint32_t>> proprias(1);
+  transicao_.assign(classes_, nenhum);
+  for (std::uint32_t i = 0; i < termos.size(); ++i) {
+    std::string_view t = termos[i].substr(0, termos_[i].tamanho);
+    if (t.empty()) continue;
+    ++pesquisaveis_;
+    std::uint32_t estado = 0;
+    for (char c : t) {
+      auto& proximo = transicao_[estado * classes_ + classe_[static_cast<unsigned char>(c)]];
+      if (proximo == nenhum) {
+        proximo = static_cast<std::uint32_t>(proprias.size());
+        proprias.emplace_back();
+        transicao_.resize(transicao_.size() + classes_, nenhum);
+      }
+      estado = transicao_[estado * classes_ + classe_[static_cast<unsigned char>(c)]];
+    }
+    proprias[estado].push_back(i);
+  }
+
+  // Breadth first: each state's failure link is known before its children need it, so the
+  // full transition table and the outputs (own terms plus the failure state's) come in one go.
+  const std::size_t estados = proprias.size();
+  std::vector<std::uint32_t> falha(estados, 0);
+  std::vector<std::vector<std::uint32_t>> saidas(estados);
+  std::vector<std::uint32_t> fila;
+  fila.reserve(estados);
+  for (std::uint32_t c = 0; c < classes_; ++c) {
+    auto& filho = transicao_[c];
+    if (filho == nenhum) {
+      filho = 0;
+    } else {
+      fila.push_back(filho);
+    }
+  }
+  saidas[0] = proprias[0];
+  for (std::size_t i = 0; i < fila.size(); ++i) {
+    const std::uint32_t estado = fila[i];
+    saidas[estado] = proprias[estado];
+    const auto& herdadas = saidas[falha[estado]];
+    saidas[estado].insert(saidas[estado].end(), herdadas.begin(), herdadas.end());
+    for (std::uint32_t c = 0; c < classes_; ++c) {
+      auto& filho = transicao_[estado * classes_ + c];
+      const std::uint32_t pela_falha = transicao_[falha[estado] * classes_ + c];
+      if (filho == nenhum) {
+        filho = pela_falha;
+      } else {
+        falha[filho] = pela_falha;
+        fila.push_back(filho);
+      }
+    }
+  }
+
+  inicio_saida_.reserve(estados + 1);
+  for (const auto& s : saidas) {
+    inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
+    saidas_.insert(saidas_.end(), s.begin(), s.end());
+  }
+  inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
+}
+
+std::vector<Achado> BuscaDeTermos::primeiros(std::string_view texto) const {
+  std::vector<Achado> achados(termos_.size());
+  std::uint32_t faltam = pesquisaveis_;
+  if (faltam == 0) return achados;
+  std::uint32_t estado = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    estado = transicao_[estado * classes_ + classe_[static_cast<unsigned char>(texto[i])]];
+    const std::uint32_t de = inicio_saida_[estado];
+    const std::uint32_t ate = inicio_saida_[estado + 1];
+    for (std::uint32_t k = de; k < ate; ++k) {
+      const std::uint32_t t = saidas_[k];
+      if (achados[t].achou) continue;
+      const std::size_t p = i + 1 - termos_[t].tamanho;
+      if (!aceito(texto, p, termos_[t].tamanho, termos_[t].prefixo)) continue;
+      achados[t] = {true, p};
+      if (--faltam == 0) return achados;
+    }
+  }
+  return achados;
 }
 
 }  // namespace motor
