@@ -72,9 +72,17 @@ const std::array<Forma, limite_da_tabela>& formas() {
   return tabela;
 }
 
-constexpr bool e_espaco_ascii(unsigned char b) noexcept {
-  return b == ' ' || (b >= 0x09 && b <= 0x0D);
-}
+// ASCII at a glance: the lower-case letter, "'" for "`", `branco` for whitespace, else the byte.
+constexpr unsigned char branco = 0xFF;
+constexpr std::array<unsigned char, 128> ascii = [] {
+  std::array<unsigned char, 128> t{};
+  for (int b = 0; b < 128; ++b) t[b] = static_cast<unsigned char>(b);
+  for (int b = 'A'; b <= 'Z'; ++b) t[b] = static_cast<unsigned char>(b + 32);
+  t['`'] = '\'';
+  t[' '] = branco;
+  for (int b = 0x09; b <= 0x0D; ++b) t[b] = branco;
+  return t;
+}();
 
 // The character that ends at byte `p` (p > 0); U+FFFD when the bytes there are not one.
 char32_t anterior(std::string_view s, std::size_t p) noexcept {
@@ -103,26 +111,31 @@ bool aceito(std::string_view texto, std::size_t p, std::size_t tamanho, bool pre
 
 std::string normalizar(std::string_view texto) {
   const auto& tabela = formas();
-  std::string saida;
-  saida.reserve(texto.size() + 8);
+  // Written through an index into a buffer grown ahead of need: push_back per byte costs more
+  // than the mapping itself. A character never gives more than 12 bytes.
+  constexpr std::size_t folga = 16;
+  std::string saida(texto.size() + folga, '\0');
+  std::size_t n = 0;
   bool em_espaco = false;
   auto espaco = [&] {
-    if (!em_espaco) saida.push_back(' ');
+    if (!em_espaco) saida[n++] = ' ';
     em_espaco = true;
   };
+  auto escrever = [&](std::string_view bytes) {
+    em_espaco = false;
+    for (char c : bytes) saida[n++] = c;
+  };
   for (std::size_t pos = 0; pos < texto.size();) {
+    if (n + folga > saida.size()) saida.resize(saida.size() + saida.size() / 2 + folga);
     const auto b = static_cast<unsigned char>(texto[pos]);
     if (b < 0x80) {
       ++pos;
-      if (e_espaco_ascii(b)) {
+      const unsigned char c = ascii[b];
+      if (c == branco) {
         espaco();
-        continue;
-      }
-      em_espaco = false;
-      if (b >= 'A' && b <= 'Z') {
-        saida.push_back(static_cast<char>(b + 32));
       } else {
-        saida.push_back(b == '`' ? '\'' : static_cast<char>(b));
+        em_espaco = false;
+        saida[n++] = static_cast<char>(c);
       }
       continue;
     }
@@ -133,8 +146,7 @@ std::string normalizar(std::string_view texto) {
       if (f.espaco) {
         espaco();
       } else {
-        em_espaco = false;
-        saida.append(f.bytes.data(), f.tamanho);
+        escrever(std::string_view(f.bytes.data(), f.tamanho));
       }
       continue;
     }
@@ -143,16 +155,18 @@ std::string normalizar(std::string_view texto) {
       continue;
     }
     std::array<char32_t, 3> baixas;
-    const std::size_t n = unicode::minusculas(d.cp, baixas);
-    for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t quantas = unicode::minusculas(d.cp, baixas);
+    for (std::size_t i = 0; i < quantas; ++i) {
       if (unicode::e_espaco_branco(baixas[i])) {
         espaco();
       } else {
-        em_espaco = false;
-        utf8::acrescentar(saida, dobrar(baixas[i]));
+        std::string bytes;
+        utf8::acrescentar(bytes, dobrar(baixas[i]));
+        escrever(bytes);
       }
     }
   }
+  saida.resize(n);
   return saida;
 }
 
@@ -240,15 +254,25 @@ BuscaDeTermos::BuscaDeTermos(std::span<const std::string_view> termos) {
     saidas_.insert(saidas_.end(), s.begin(), s.end());
   }
   inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
+
+  // The scan's inner loop wants no multiply and no second lookup: each entry holds the row offset
+  // of the next state, with the top bit set when terms end there.
+  for (auto& proximo : transicao_) {
+    const bool tem_saida = inicio_saida_[proximo] != inicio_saida_[proximo + 1];
+    proximo = proximo * classes_ | (tem_saida ? com_saida : 0);
+  }
 }
 
 std::vector<Achado> BuscaDeTermos::primeiros(std::string_view texto) const {
   std::vector<Achado> achados(termos_.size());
   std::uint32_t faltam = pesquisaveis_;
   if (faltam == 0) return achados;
-  std::uint32_t estado = 0;
+  std::uint32_t linha = 0;
   for (std::size_t i = 0; i < texto.size(); ++i) {
-    estado = transicao_[estado * classes_ + classe_[static_cast<unsigned char>(texto[i])]];
+    const std::uint32_t proximo = transicao_[linha + classe_[static_cast<unsigned char>(texto[i])]];
+    linha = proximo & ~com_saida;
+    if ((proximo & com_saida) == 0) continue;
+    const std::uint32_t estado = linha / classes_;
     const std::uint32_t de = inicio_saida_[estado];
     const std::uint32_t ate = inicio_saida_[estado + 1];
     for (std::uint32_t k = de; k < ate; ++k) {

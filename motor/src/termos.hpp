@@ -31,7 +31,10 @@ class BuscaDeTermos {
   std::vector<Termo> termos_;
   std::array<std::uint16_t, 256> classe_{};  // byte -> letter of the compressed alphabet
   std::uint32_t classes_ = 1;                // class 0: bytes that occur in no term
-  std::vector<std::uint32_t> transicao_;     // state * classes_ + class -> state
+  static constexpr std::uint32_t com_saida = 0x80000000u;
+  // Row offset (state * classes_) + class -> the next state's row offset, `com_saida` set when
+  // some term ends in it.
+  std::vector<std::uint32_t> transicao_;
   std::vector<std::uint32_t> inicio_saida_;  // per state, its range in saidas_ (one extra entry)
   std::vector<std::uint32_t> saidas_;        // indices of the terms that end in each state
   std::uint32_t pesquisaveis_ = 0;           // terms that can be found at all
