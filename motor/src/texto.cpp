@@ -1,16 +1,19 @@
-// The scam tactics of a free text: the phrase tables, the one-pass search over them, the
-// excerpts and the combinations that make up known scam scripts.
+// The scam tactics of a free text (the phrase tables, the one-pass search over them, the
+// excerpts and the combinations that make up known scam scripts) and the link-like words of a
+// text.
 #include "motor/texto.hpp"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 #include "frases.hpp"
 #include "motor/normal.hpp"
 #include "motor/utf8.hpp"
 #include "termos.hpp"
+#include "unicode.hpp"
 
 namespace motor {
 namespace frases {
@@ -482,6 +485,130 @@ Taticas taticas(std::string_view texto) {
   if (achou[pede_codigo]) conselho("conselho-codigo");
   if (achou[falsa_entrega]) conselho("conselho-encomenda");
   return r;
+}
+
+namespace {
+
+// Endings a bare host may have to count as a link.
+constexpr std::string_view terminacoes_de_link[] = {
+    "com",   "br",      "net", "org",   "info", "biz",  "io",     "co",   "me",    "app",  "dev",
+    "xyz",   "top",     "icu", "click", "link", "site", "online", "shop", "store", "live", "pt",
+    "es",    "mx",      "ar",  "cl",    "pe",   "uk",   "us",     "fr",   "de",    "it",   "jp",
+    "ly",    "gl",      "gd",  "to",    "cc",   "tk",   "ml",     "ga",   "cf",    "gq",   "pw",
+    "ru",    "cn",      "vip", "fun",   "buzz", "cfd",  "sbs",    "rest", "bond",  "lol",  "mom",
+    "space", "website", "ai",  "tv",    "ws",   "su",   "in"};
+static_assert(std::size(terminacoes_de_link) == 62);
+
+constexpr char minuscula(char c) noexcept { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
+constexpr bool letra_ascii(char c) noexcept {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+constexpr bool digito_ascii(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// ASCII case-insensitive comparisons: a word is looked at without making a lower-case copy.
+bool comeca_com(std::string_view s, std::string_view inicio) noexcept {
+  if (s.size() < inicio.size()) return false;
+  for (std::size_t i = 0; i < inicio.size(); ++i) {
+    if (minuscula(s[i]) != inicio[i]) return false;
+  }
+  return true;
+}
+
+bool igual(std::string_view s, std::string_view minusculo) noexcept {
+  return s.size() == minusculo.size() && comeca_com(s, minusculo);
+}
+
+bool e_terminacao_de_link(std::string_view rotulo) noexcept {
+  return std::any_of(std::begin(terminacoes_de_link), std::end(terminacoes_de_link),
+                     [&](std::string_view t) { return igual(rotulo, t); });
+}
+
+bool separa_palavras(char32_t cp) noexcept {
+  switch (cp) {
+    case U'"':
+    case U'\'':
+    case U'(':
+    case U')':
+    case U'<':
+    case U'>':
+    case U'[':
+    case U']':
+    case U'{':
+    case U'|':
+    case U'}':
+      return true;
+    default:
+      return cp < 0x80 ? cp == U' ' || (cp >= 0x09 && cp <= 0x0D) : unicode::e_espaco_branco(cp);
+  }
+}
+
+// A word stripped of trailing sentence marks and of the emphasis marks of chat messages.
+std::string_view limpar_palavra(std::string_view p) noexcept {
+  while (!p.empty() && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
+    p.remove_suffix(1);
+  }
+  while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
+  return p;
+}
+
+}  // namespace
+
+bool parece_link(std::string_view palavra) {
+  std::string_view p = aparar(palavra);
+  while (!p.empty() && std::string_view(",.!):;?").find(p.back()) != std::string_view::npos) {
+    p.remove_suffix(1);
+  }
+  if (comeca_com(p, "http://") || comeca_com(p, "https://") || comeca_com(p, "www.")) {
+    return p.size() >= 9;
+  }
+  if (p.find('@') != std::string_view::npos && p.find('/') == std::string_view::npos) return false;
+
+  std::string_view host = p.substr(0, std::min(p.find_first_of("/?#"), p.size()));
+  host = host.substr(0, std::min(host.find(':'), host.size()));
+
+  std::size_t rotulos = 0;
+  std::string_view ultimo;
+  bool primeiro_tem_letra = false;
+  for (std::size_t inicio = 0;;) {
+    const std::size_t ponto = std::min(host.find('.', inicio), host.size());
+    const std::string_view rotulo = host.substr(inicio, ponto - inicio);
+    if (rotulo.empty()) return false;
+    for (char c : rotulo) {
+      if (!letra_ascii(c) && !digito_ascii(c) && c != '-') return false;
+    }
+    if (rotulos == 0) primeiro_tem_letra = std::any_of(rotulo.begin(), rotulo.end(), letra_ascii);
+    ++rotulos;
+    ultimo = rotulo;
+    if (ponto == host.size()) break;
+    inicio = ponto + 1;
+  }
+  return rotulos >= 2 && primeiro_tem_letra && e_terminacao_de_link(ultimo);
+}
+
+std::vector<std::string> achar_links_no_texto(std::string_view texto) {
+  std::vector<std::string> links;
+  std::unordered_set<std::string_view> vistos;
+  auto considerar = [&](std::string_view palavra) {
+    palavra = limpar_palavra(palavra);
+    // Without a dot only an http(s) address can be a link; most words of a long text stop here.
+    if (palavra.find('.') == std::string_view::npos && !comeca_com(palavra, "http")) return;
+    if (!parece_link(palavra)) return;
+    if (vistos.insert(palavra).second) links.emplace_back(palavra);
+  };
+  std::size_t inicio = 0;
+  for (std::size_t pos = 0; pos < texto.size();) {
+    const auto b = static_cast<unsigned char>(texto[pos]);
+    const auto d = b < 0x80 ? utf8::Decodificado{b, 1} : utf8::decodificar(texto, pos);
+    if (separa_palavras(d.cp)) {
+      if (pos > inicio) considerar(texto.substr(inicio, pos - inicio));
+      inicio = pos + d.bytes;
+    }
+    pos += d.bytes;
+  }
+  if (inicio < texto.size()) considerar(texto.substr(inicio));
+  return links;
 }
 
 }  // namespace motor

@@ -262,5 +262,75 @@ TEST(BuscaDeTermos, ListaVazia) {
   EXPECT_TRUE(busca.primeiros("qualquer texto").empty());
 }
 
+TEST(PareceLink, TabelaDeCasos) {
+  struct Caso {
+    std::string_view palavra;
+    bool link;
+  } casos[] = {
+      {"www.abcd", false},
+      {"www.abcde", true},
+      {"WWW.ABCDE", true},
+      {"https://", false},
+      {"https://a", true},
+      {"http://x", false},
+      {"HTTP://xy", true},
+      {"  https://exemplo.com/caminho).  ", true},
+      {"site.xyz", true},
+      {"arquivo.zip", false},
+      {"banco.com.br", true},
+      {"Banco.COM.BR", true},
+      {"123.com", false},
+      {"1a.com", true},
+      {"meu-site.com:8080/pagina?x=1#y", true},
+      {"meu-site.zip:8080/pagina.com", false},
+      {"site.com/pagina@x", true},
+      {"fulano@gmail.com", false},
+      {"fulano@gmail.com/", false},
+      {"site.com.", true},
+      {"site.com?!", true},
+      {".com", false},
+      {"site..com", false},
+      {"site_a.com", false},
+      {"s\u00edte.com", false},
+      {"com", false},
+      {"", false},
+      {"a.in", true},
+      {"a.website", true},
+      {"a.online", true},
+      {"a.com,x", false},
+      {"pix.com?", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.palavra);
+    EXPECT_EQ(parece_link(c.palavra), c.link);
+  }
+}
+
+TEST(AcharLinksNoTexto, TabelaDeCasos) {
+  struct Caso {
+    std::string_view texto;
+    std::vector<std::string> links;
+  } casos[] = {
+      {"", {}},
+      {"Oi, tudo bem? Até amanhã.", {}},
+      {"Acesse (site.com/x), depois \"www.banco.com.br\", e 'golpe.xyz'.",
+       {"site.com/x", "www.banco.com.br", "golpe.xyz"}},
+      {"veja site.com. ou site.com, ou site.com!", {"site.com"}},
+      {"Site.com e site.com", {"Site.com", "site.com"}},
+      {"*_promo.top_* e __bonus.click**", {"promo.top", "bonus.click"}},
+      {"<https://a.com/b>[http://c.io]{d.me}|e.app|",
+       {"https://a.com/b", "http://c.io", "d.me", "e.app"}},
+      {"arquivo.zip e fulano@gmail.com", {}},
+      {"https://exemplo\u00A0.com", {"https://exemplo"}},
+      {"link:https://x.com", {}},
+      {"\u3000https://a.co\u2028", {"https://a.co"}},
+      {"https://abc?", {"https://abc"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(achar_links_no_texto(c.texto), c.links);
+  }
+}
+
 }  // namespace
 }  // namespace motor
