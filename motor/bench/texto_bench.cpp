@@ -1,4 +1,5 @@
-// Speed of normalisation and of the tactic search on ordinary Portuguese chat.
+// Speed of normalisation, of the tactic search and of the whole pasted-text check on ordinary
+// Portuguese chat.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -67,5 +68,12 @@ void BM_TaticasGolpe(benchmark::State& estado) {
   estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * texto.size()));
 }
 BENCHMARK(BM_TaticasGolpe);
+
+void BM_AcharLinks(benchmark::State& estado) {
+  const std::string texto = conversa(static_cast<std::size_t>(estado.range(0)));
+  for (auto _ : estado) benchmark::DoNotOptimize(motor::achar_links_no_texto(texto));
+  estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * texto.size()));
+}
+BENCHMARK(BM_AcharLinks)->Arg(8 << 20);
 
 }  // namespace
