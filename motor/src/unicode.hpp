@@ -7,3 +7,21 @@ namespace motor::unicode {
 [[nodiscard]] bool e_espaco_branco(char32_t cp) noexcept;
 
 }  // namespace motor::unicode
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace motor::unicode {
+
+// UTS 46 to-ASCII as the URL Standard's "domain to ASCII" asks: non-transitional, CheckBidi and
+// CheckJoiners on, CheckHyphens and VerifyDnsLength off, STD3 rules off. Nullopt on an error.
+[[nodiscard]] std::optional<std::string> dominio_para_ascii(std::string_view dominio);
+
+// UTS 46 to-Unicode (punycode labels decoded); always gives a text, errors are ignored.
+[[nodiscard]] std::string dominio_para_unicode(std::string_view dominio);
+
+// The simple lower-case mapping of a character (itself when it has none).
+[[nodiscard]] char32_t minuscula_simples(char32_t cp) noexcept;
+
+}  // namespace motor::unicode
