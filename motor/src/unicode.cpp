@@ -114,8 +114,4 @@ std::string dominio_para_unicode(std::string_view dominio) {
   return saida ? std::move(*saida) : std::string(dominio);
 }
 
-char32_t minuscula_simples(char32_t cp) noexcept {
-  return static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp)));
-}
-
 }  // namespace motor::unicode

@@ -32,7 +32,4 @@ namespace motor::unicode {
 // UTS 46 to-Unicode (punycode labels decoded); always gives a text, errors are ignored.
 [[nodiscard]] std::string dominio_para_unicode(std::string_view dominio);
 
-// The simple lower-case mapping of a character (itself when it has none).
-[[nodiscard]] char32_t minuscula_simples(char32_t cp) noexcept;
-
 }  // namespace motor::unicode
