@@ -3,7 +3,7 @@
 #include "motor/boleto.hpp"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -19,7 +19,7 @@ struct Banco {
 };
 
 // Display names, shown as written.
-constexpr std::array<Banco, 33> bancos{{
+constexpr Banco bancos[] = {
     {"001", "Banco do Brasil"},
     {"004", "Banco do Nordeste"},
     {"021", "Banestes"},
@@ -53,16 +53,19 @@ constexpr std::array<Banco, 33> bancos{{
     {"745", "Citibank"},
     {"748", "Sicredi"},
     {"756", "Sicoob"},
-}};
+};
+static_assert(std::size(bancos) == 33);
 
 // Payment institutions: they issue boletos for anyone who opens an account with them.
-constexpr std::array<std::string_view, 8> intermediadores{"197", "260", "290", "323",
-                                                          "364", "380", "403", "461"};
+constexpr std::string_view intermediadores[] = {"197", "260", "290", "323",
+                                                "364", "380", "403", "461"};
+static_assert(std::size(intermediadores) == 8);
 
 // Segment words of an arrecadação barcode by its second digit; 0, 8 and 9 are "banco".
-constexpr std::array<std::string_view, 10> segmentos{
+constexpr std::string_view segmentos[] = {
     "banco",   "prefeitura", "saneamento", "energia", "telecomunicacoes",
     "governo", "carne",      "multa",      "banco",   "banco"};
+static_assert(std::size(segmentos) == 10);
 
 // Day numbers where the due factor counts from: 1997-10-07, and 2022-05-29 for the cycle that
 // restarted at 1000 on 2025-02-22.
@@ -113,9 +116,9 @@ std::string sem_posicao(std::string_view barras, std::size_t posicao) {
 }
 
 const Banco* banco_do_codigo(std::string_view codigo) {
-  const auto it = std::find_if(bancos.begin(), bancos.end(),
+  const auto it = std::find_if(std::begin(bancos), std::end(bancos),
                                [&](const Banco& b) { return b.codigo == codigo; });
-  return it == bancos.end() ? nullptr : &*it;
+  return it == std::end(bancos) ? nullptr : &*it;
 }
 
 // `hoje` is only compared with candidates near the present; bounding it keeps the distances
@@ -278,8 +281,8 @@ Analise conferir_boleto(std::string_view linha, std::optional<double> esperado, 
   }
   if (leitura->banco) {
     const std::string_view codigo = std::string_view(*leitura->banco).substr(0, 3);
-    if (std::find(intermediadores.begin(), intermediadores.end(), codigo) !=
-        intermediadores.end()) {
+    if (std::find(std::begin(intermediadores), std::end(intermediadores), codigo) !=
+        std::end(intermediadores)) {
       sinais.push_back(novo_sinal("boleto_intermediador", Gravidade::info, "boleto_intermediador"));
     }
     if (!banco_do_codigo(codigo)) {
