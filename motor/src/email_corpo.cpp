@@ -1,5 +1,5 @@
 // The content of an e-mail: which body the tactics read, HTML made plain text, the anchors of an
-// HTML body and the judgement of attachment names.
+// HTML body and the judgement of attachment names. Pure text work: no other check is called.
 #include <algorithm>
 #include <array>
 #include <string>

@@ -112,9 +112,10 @@ struct Percurso {
   std::optional<std::string> html;
   std::vector<std::optional<std::string>> anexos;
 
-  void folha(GMimePart* parte) {
+  // The bodies are the root message's own; a nested message only contributes attachments.
+  void folha(GMimePart* parte, bool aninhada) {
     GMimeContentType* tipo = g_mime_object_get_content_type(GMIME_OBJECT(parte));
-    const bool anexo = g_mime_part_is_attachment(parte);
+    const bool anexo = aninhada || g_mime_part_is_attachment(parte);
     if (!anexo && GMIME_IS_TEXT_PART(parte) && tipo != nullptr) {
       std::optional<std::string>* corpo = nullptr;
       if (!texto && g_mime_content_type_is_type(tipo, "text", "plain")) corpo = &texto;
@@ -144,7 +145,7 @@ struct Percurso {
         percorrer(g_mime_multipart_get_part(multi, i), aninhadas, profundidade + 1);
       }
     } else if (GMIME_IS_PART(objeto)) {
-      folha(GMIME_PART(objeto));
+      folha(GMIME_PART(objeto), aninhadas > 0);
     }
   }
 };
