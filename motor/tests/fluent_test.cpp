@@ -183,6 +183,18 @@ TEST(Pacote, RecusaIdRepetido) {
   EXPECT_EQ(p.acrescentar(analisar("b = de novo\n")).size(), 1u);
 }
 
+TEST(Pacote, FormatarMensagemSoComValor) {
+  Pacote p("pt-BR");
+  (void)p.acrescentar(analisar("a = { $x }\nb =\n    .attr = so atributo\n-c = termo\n"));
+  const std::vector<Argumento> args = {{"x", std::string("X")}};
+  EXPECT_EQ(p.formatar_mensagem("a", args), "X");
+  EXPECT_EQ(p.formatar_mensagem("a", {}), "{$x}");  // a missing argument is not a failure
+  EXPECT_EQ(p.formatar_mensagem("b", args), std::nullopt);
+  EXPECT_EQ(p.formatar_mensagem("c", args), std::nullopt);
+  EXPECT_EQ(p.formatar_mensagem("-c", args), std::nullopt);
+  EXPECT_EQ(p.formatar_mensagem("z", args), std::nullopt);
+}
+
 TEST(MontarPacote, ParadasDeCatalogoQuebrado) {
   struct Caso {
     std::string_view codigo, fonte, comeco;
