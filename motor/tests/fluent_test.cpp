@@ -121,9 +121,11 @@ TEST(Formatar, ArgumentoAusenteEhRelatado) {
 
 TEST(Formatar, ReferenciasQueMultiplicamParam) {
   std::string fonte = "m0 = x\n";
-  for (int i = 1; i < 40; ++i)
-    fonte += "m" + std::to_string(i) + " = { m" + std::to_string(i - 1) + " }{ m" +
-             std::to_string(i - 1) + " }\n";
+  for (int i = 1; i < 40; ++i) {
+    const std::string anterior = std::to_string(i - 1);
+    fonte.append("m").append(std::to_string(i)).append(" = { m").append(anterior);
+    fonte.append(" }{ m").append(anterior).append(" }\n");
+  }
   std::vector<std::string> erros;
   const std::string saida = formatar(fonte, "m39", {}, &erros);
   EXPECT_LT(saida.size(), 1000u);
