@@ -154,6 +154,13 @@ std::string normalizar(std::string_view texto) {
       espaco();
       continue;
     }
+    // Most characters up here (emoji, CJK, symbols) neither fold nor change case: copied as
+    // they came, without asking ICU for a mapping.
+    if (dobrar(d.cp) == d.cp && !unicode::muda_em_minusculas(d.cp)) {
+      escrever(d.cp == utf8::substituto ? std::string_view("\uFFFD")
+                                        : texto.substr(pos - d.bytes, d.bytes));
+      continue;
+    }
     std::array<char32_t, 3> baixas;
     const std::size_t quantas = unicode::minusculas(d.cp, baixas);
     for (std::size_t i = 0; i < quantas; ++i) {
