@@ -98,6 +98,21 @@ TEST(Normalizar, CadaCaractereComoODaDefinicao) {
   }
 }
 
+// Texts that grow while normalised (invalid bytes become three-byte U+FFFD) and long runs.
+TEST(Normalizar, TextosQueCrescem) {
+  const std::string invalidos(1000, '\xFF');
+  std::string esperado;
+  for (int i = 0; i < 1000; ++i) esperado += "\uFFFD";
+  EXPECT_EQ(normalizar(invalidos), esperado);
+  EXPECT_EQ(normalizar(invalidos + "ABC  D"), esperado + "abc d");
+  std::string i_com_ponto;
+  for (int i = 0; i < 500; ++i) i_com_ponto += "\u0130A";
+  std::string i_esperado;
+  for (int i = 0; i < 500; ++i) i_esperado += "i\u0307a";
+  EXPECT_EQ(normalizar(i_com_ponto), i_esperado);
+  EXPECT_EQ(normalizar(std::string(100000, 'X') + "\t\t"), std::string(100000, 'x') + " ");
+}
+
 TEST(ContemTermo, TabelaDeCasos) {
   struct Caso {
     std::string_view texto;
