@@ -254,6 +254,11 @@ TEST(Link, Findings) {
     SCOPED_TRACE(c.texto);
     const LinkConferido r = conferir_link(c.texto);
     EXPECT_EQ(r.sinais, c.sinais);
+    for (const Sinal& s : r.sinais) {
+      // Every argument a message names was passed.
+      EXPECT_EQ(s.titulo.find("{$"), std::string::npos) << s.titulo;
+      EXPECT_EQ(s.explicacao.find("{$"), std::string::npos) << s.explicacao;
+    }
     EXPECT_EQ(r.dados, c.dados);
     EXPECT_EQ(r.conselhos, c.conselhos);
     EXPECT_EQ(r.dominio, c.dominio);
