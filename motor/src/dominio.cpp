@@ -420,6 +420,7 @@ struct Termo {
 // The tables in the forms the searches read, built once, in table order.
 struct Preparado {
   std::unordered_map<std::string_view, std::size_t> oficiais;  // domain -> first row naming it
+  std::size_t maior_oficial = 0;                               // length of the longest
   std::vector<Candidato> candidatos;
   std::vector<Termo> termos;
   std::vector<std::vector<std::string>> no_texto;  // usable normalised name and keywords, per row
@@ -432,6 +433,7 @@ const Preparado& preparado() {
       const Marca& m = tabela[i];
       for (std::string_view o : m.oficiais) {
         p.oficiais.emplace(o, i);  // keeps the earlier row
+        p.maior_oficial = std::max(p.maior_oficial, o.size());
         auto d = analisar_dominio(o);
         if (!d || d->nome.empty() ||
             std::find(m.palavras.begin(), m.palavras.end(), d->nome) == m.palavras.end()) {
@@ -563,14 +565,19 @@ std::optional<MarcaNoDominio> comparar_com_marcas(const Dominio& d) {
   const Preparado& p = preparado();
 
   // 1. The host is, or lies under, an official domain: look up the host and each ending of it
-  // that starts after a dot; the earliest row wins.
+  // that starts after a dot, from the right and no longer than the longest official domain;
+  // the earliest row wins.
   std::optional<std::size_t> linha;
-  for (std::size_t inicio = 0; inicio < d.host.size();) {
-    const auto achado = p.oficiais.find(std::string_view(d.host).substr(inicio));
+  const std::string_view host = d.host;
+  for (std::size_t inicio = host.size(); inicio > 0;) {
+    const std::size_t ponto = host.rfind('.', inicio - 1);
+    inicio = ponto == std::string_view::npos ? 0 : ponto + 1;
+    const std::string_view final = host.substr(inicio);
+    if (final.size() > p.maior_oficial) break;
+    const auto achado = p.oficiais.find(final);
     if (achado != p.oficiais.end() && (!linha || achado->second < *linha)) linha = achado->second;
-    const std::size_t ponto = d.host.find('.', inicio);
-    if (ponto == std::string::npos) break;
-    inicio = ponto + 1;
+    if (ponto == std::string_view::npos) break;
+    inicio = ponto;
   }
   if (linha) return Oficial{&tabela[*linha]};
 

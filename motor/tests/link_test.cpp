@@ -265,5 +265,15 @@ TEST(Link, Findings) {
   }
 }
 
+TEST(Link, HugeHostIsCheckedInLinearTime) {
+  std::string host;
+  for (int i = 0; i < 20000; ++i) host += "a.";
+  host += "exemplo.com";
+  const LinkConferido r = conferir_link("https://" + host + "/");
+  ASSERT_FALSE(r.sinais.empty());
+  EXPECT_EQ(r.sinais.back().codigo, "muitos_subdominios");
+  EXPECT_EQ(r.dominio, "exemplo.com");
+}
+
 }  // namespace
 }  // namespace motor
