@@ -12,11 +12,11 @@ namespace motor {
   std::string saida;
   saida.reserve(bytes.size());
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  std::size_t valido_desde = 0;  // well-formed bytes are copied in runs, not one by one
   std::size_t i = 0;
   while (i < bytes.size()) {
     const unsigned char b0 = byte(i);
     if (b0 < 0x80) {
-      saida.push_back(static_cast<char>(b0));
       ++i;
       continue;
     }
@@ -34,21 +34,20 @@ namespace motor {
       if (b0 == 0xF4) alto = 0x8F;
     }
     std::size_t aceitos = 1;
-    if (n > 0) {
-      for (; aceitos < n && i + aceitos < bytes.size(); ++aceitos) {
-        const unsigned char b = byte(i + aceitos);
-        const unsigned char min = aceitos == 1 ? baixo : 0x80;
-        const unsigned char max = aceitos == 1 ? alto : 0xBF;
-        if (b < min || b > max) break;
-      }
+    for (; n > 0 && aceitos < n && i + aceitos < bytes.size(); ++aceitos) {
+      const unsigned char b = byte(i + aceitos);
+      const unsigned char min = aceitos == 1 ? baixo : 0x80;
+      const unsigned char max = aceitos == 1 ? alto : 0xBF;
+      if (b < min || b > max) break;
     }
-    if (n > 0 && aceitos == n) {
-      saida.append(bytes.substr(i, n));
-    } else {
+    if (n == 0 || aceitos < n) {
+      saida.append(bytes.substr(valido_desde, i - valido_desde));
       saida.append("\xEF\xBF\xBD");
+      valido_desde = i + aceitos;
     }
     i += aceitos;
   }
+  saida.append(bytes.substr(valido_desde));
   return saida;
 }
 
