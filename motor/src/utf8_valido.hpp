@@ -3,18 +3,27 @@
 // truncated three-byte character gives one replacement character, not two.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace motor {
 
-[[nodiscard]] inline std::string utf8_valido(std::string_view bytes) {
-  std::string saida;
-  saida.reserve(bytes.size());
+// Calls `invalido(inicio, tamanho)` for each ill-formed subpart, in order.
+template <typename F>
+void percorrer_utf8(std::string_view bytes, F&& invalido) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  std::size_t valido_desde = 0;  // well-formed bytes are copied in runs, not one by one
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // ASCII runs, eight bytes at a time.
+    while (i + 8 <= bytes.size()) {
+      std::uint64_t oito;
+      std::memcpy(&oito, bytes.data() + i, 8);
+      if ((oito & 0x8080808080808080ULL) != 0) break;
+      i += 8;
+    }
+    if (i >= bytes.size()) break;
     const unsigned char b0 = byte(i);
     if (b0 < 0x80) {
       ++i;
@@ -40,13 +49,26 @@ namespace motor {
       const unsigned char max = aceitos == 1 ? alto : 0xBF;
       if (b < min || b > max) break;
     }
-    if (n == 0 || aceitos < n) {
-      saida.append(bytes.substr(valido_desde, i - valido_desde));
-      saida.append("\xEF\xBF\xBD");
-      valido_desde = i + aceitos;
-    }
+    if (n == 0 || aceitos < n) invalido(i, aceitos);
     i += aceitos;
   }
+}
+
+[[nodiscard]] inline bool e_utf8_valido(std::string_view bytes) {
+  bool valido = true;
+  percorrer_utf8(bytes, [&](std::size_t, std::size_t) { valido = false; });
+  return valido;
+}
+
+[[nodiscard]] inline std::string utf8_valido(std::string_view bytes) {
+  std::string saida;
+  saida.reserve(bytes.size());
+  std::size_t valido_desde = 0;  // well-formed bytes are copied in runs
+  percorrer_utf8(bytes, [&](std::size_t inicio, std::size_t tamanho) {
+    saida.append(bytes.substr(valido_desde, inicio - valido_desde));
+    saida.append("\xEF\xBF\xBD");
+    valido_desde = inicio + tamanho;
+  });
   saida.append(bytes.substr(valido_desde));
   return saida;
 }
