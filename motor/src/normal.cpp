@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "motor/utf8.hpp"
+#include "termos.hpp"
 #include "unicode.hpp"
 
 namespace motor {
@@ -70,9 +72,17 @@ const std::array<Forma, limite_da_tabela>& formas() {
   return tabela;
 }
 
-constexpr bool e_espaco_ascii(unsigned char b) noexcept {
-  return b == ' ' || (b >= 0x09 && b <= 0x0D);
-}
+// ASCII at a glance: the lower-case letter, "'" for "`", `branco` for whitespace, else the byte.
+constexpr unsigned char branco = 0xFF;
+constexpr std::array<unsigned char, 128> ascii = [] {
+  std::array<unsigned char, 128> t{};
+  for (int b = 0; b < 128; ++b) t[b] = static_cast<unsigned char>(b);
+  for (int b = 'A'; b <= 'Z'; ++b) t[b] = static_cast<unsigned char>(b + 32);
+  t['`'] = '\'';
+  t[' '] = branco;
+  for (int b = 0x09; b <= 0x0D; ++b) t[b] = branco;
+  return t;
+}();
 
 // The character that ends at byte `p` (p > 0); U+FFFD when the bytes there are not one.
 char32_t anterior(std::string_view s, std::size_t p) noexcept {
@@ -89,30 +99,43 @@ bool alfanumerico(char32_t cp) noexcept {
   return unicode::e_alfanumerico(cp);
 }
 
+// An occurrence of `tamanho` bytes at `p` counts when it starts a word and, unless it is a
+// prefix term, also ends one.
+bool aceito(std::string_view texto, std::size_t p, std::size_t tamanho, bool prefixo) noexcept {
+  if (p != 0 && alfanumerico(anterior(texto, p))) return false;
+  const std::size_t fim = p + tamanho;
+  return prefixo || fim == texto.size() || !alfanumerico(utf8::decodificar(texto, fim).cp);
+}
+
 }  // namespace
 
 std::string normalizar(std::string_view texto) {
   const auto& tabela = formas();
-  std::string saida;
-  saida.reserve(texto.size() + 8);
+  // Written through an index into a buffer grown ahead of need: push_back per byte costs more
+  // than the mapping itself. A character never gives more than 12 bytes.
+  constexpr std::size_t folga = 16;
+  std::string saida(texto.size() + folga, '\0');
+  std::size_t n = 0;
   bool em_espaco = false;
   auto espaco = [&] {
-    if (!em_espaco) saida.push_back(' ');
+    if (!em_espaco) saida[n++] = ' ';
     em_espaco = true;
   };
+  auto escrever = [&](std::string_view bytes) {
+    em_espaco = false;
+    for (char c : bytes) saida[n++] = c;
+  };
   for (std::size_t pos = 0; pos < texto.size();) {
+    if (n + folga > saida.size()) saida.resize(saida.size() + saida.size() / 2 + folga);
     const auto b = static_cast<unsigned char>(texto[pos]);
     if (b < 0x80) {
       ++pos;
-      if (e_espaco_ascii(b)) {
+      const unsigned char c = ascii[b];
+      if (c == branco) {
         espaco();
-        continue;
-      }
-      em_espaco = false;
-      if (b >= 'A' && b <= 'Z') {
-        saida.push_back(static_cast<char>(b + 32));
       } else {
-        saida.push_back(b == '`' ? '\'' : static_cast<char>(b));
+        em_espaco = false;
+        saida[n++] = static_cast<char>(c);
       }
       continue;
     }
@@ -123,8 +146,7 @@ std::string normalizar(std::string_view texto) {
       if (f.espaco) {
         espaco();
       } else {
-        em_espaco = false;
-        saida.append(f.bytes.data(), f.tamanho);
+        escrever(std::string_view(f.bytes.data(), f.tamanho));
       }
       continue;
     }
@@ -133,16 +155,18 @@ std::string normalizar(std::string_view texto) {
       continue;
     }
     std::array<char32_t, 3> baixas;
-    const std::size_t n = unicode::minusculas(d.cp, baixas);
-    for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t quantas = unicode::minusculas(d.cp, baixas);
+    for (std::size_t i = 0; i < quantas; ++i) {
       if (unicode::e_espaco_branco(baixas[i])) {
         espaco();
       } else {
-        em_espaco = false;
-        utf8::acrescentar(saida, dobrar(baixas[i]));
+        std::string bytes;
+        utf8::acrescentar(bytes, dobrar(baixas[i]));
+        escrever(bytes);
       }
     }
   }
+  saida.resize(n);
   return saida;
 }
 
@@ -153,13 +177,114 @@ Achado contem_termo(std::string_view texto, std::string_view termo) noexcept {
   for (std::size_t inicio = 0;;) {
     const std::size_t p = texto.find(termo, inicio);
     if (p == std::string_view::npos) return {};
-    const bool comeco_livre = p == 0 || !alfanumerico(anterior(texto, p));
-    const std::size_t fim = p + termo.size();
-    const bool fim_livre =
-        prefixo || fim == texto.size() || !alfanumerico(utf8::decodificar(texto, fim).cp);
-    if (comeco_livre && fim_livre) return {true, p};
+    if (aceito(texto, p, termo.size(), prefixo)) return {true, p};
     inicio = p + utf8::decodificar(texto, p).bytes;
   }
+}
+
+BuscaDeTermos::BuscaDeTermos(std::span<const std::string_view> termos) {
+  constexpr auto nenhum = std::numeric_limits<std::uint32_t>::max();
+  termos_.reserve(termos.size());
+  for (std::string_view t : termos) {
+    const bool prefixo = !t.empty() && t.back() == '*';
+    if (prefixo) t.remove_suffix(1);
+    termos_.push_back({static_cast<std::uint32_t>(t.size()), prefixo});
+    for (char c : t) {
+      auto& k = classe_[static_cast<unsigned char>(c)];
+      if (k == 0) k = static_cast<std::uint16_t>(classes_++);
+    }
+  }
+
+  // The trie: missing edges are `nenhum` until the failure links fill them in.
+  std::vector<std::vector<std::uint32_t>> proprias(1);
+  transicao_.assign(classes_, nenhum);
+  for (std::uint32_t i = 0; i < termos.size(); ++i) {
+    std::string_view t = termos[i].substr(0, termos_[i].tamanho);
+    if (t.empty()) continue;
+    ++pesquisaveis_;
+    std::uint32_t estado = 0;
+    for (char c : t) {
+      auto& proximo = transicao_[estado * classes_ + classe_[static_cast<unsigned char>(c)]];
+      if (proximo == nenhum) {
+        proximo = static_cast<std::uint32_t>(proprias.size());
+        proprias.emplace_back();
+        transicao_.resize(transicao_.size() + classes_, nenhum);
+      }
+      estado = transicao_[estado * classes_ + classe_[static_cast<unsigned char>(c)]];
+    }
+    proprias[estado].push_back(i);
+  }
+
+  // Breadth first: each state's failure link is known before its children need it, so the
+  // full transition table and the outputs (own terms plus the failure state's) come in one go.
+  const std::size_t estados = proprias.size();
+  std::vector<std::uint32_t> falha(estados, 0);
+  std::vector<std::vector<std::uint32_t>> saidas(estados);
+  std::vector<std::uint32_t> fila;
+  fila.reserve(estados);
+  for (std::uint32_t c = 0; c < classes_; ++c) {
+    auto& filho = transicao_[c];
+    if (filho == nenhum) {
+      filho = 0;
+    } else {
+      fila.push_back(filho);
+    }
+  }
+  saidas[0] = proprias[0];
+  for (std::size_t i = 0; i < fila.size(); ++i) {
+    const std::uint32_t estado = fila[i];
+    saidas[estado] = proprias[estado];
+    const auto& herdadas = saidas[falha[estado]];
+    saidas[estado].insert(saidas[estado].end(), herdadas.begin(), herdadas.end());
+    for (std::uint32_t c = 0; c < classes_; ++c) {
+      auto& filho = transicao_[estado * classes_ + c];
+      const std::uint32_t pela_falha = transicao_[falha[estado] * classes_ + c];
+      if (filho == nenhum) {
+        filho = pela_falha;
+      } else {
+        falha[filho] = pela_falha;
+        fila.push_back(filho);
+      }
+    }
+  }
+
+  inicio_saida_.reserve(estados + 1);
+  for (const auto& s : saidas) {
+    inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
+    saidas_.insert(saidas_.end(), s.begin(), s.end());
+  }
+  inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
+
+  // The scan's inner loop wants no multiply and no second lookup: each entry holds the row offset
+  // of the next state, with the top bit set when terms end there.
+  for (auto& proximo : transicao_) {
+    const bool tem_saida = inicio_saida_[proximo] != inicio_saida_[proximo + 1];
+    proximo = proximo * classes_ | (tem_saida ? com_saida : 0);
+  }
+}
+
+std::vector<Achado> BuscaDeTermos::primeiros(std::string_view texto) const {
+  std::vector<Achado> achados(termos_.size());
+  std::uint32_t faltam = pesquisaveis_;
+  if (faltam == 0) return achados;
+  std::uint32_t linha = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const std::uint32_t proximo = transicao_[linha + classe_[static_cast<unsigned char>(texto[i])]];
+    linha = proximo & ~com_saida;
+    if ((proximo & com_saida) == 0) continue;
+    const std::uint32_t estado = linha / classes_;
+    const std::uint32_t de = inicio_saida_[estado];
+    const std::uint32_t ate = inicio_saida_[estado + 1];
+    for (std::uint32_t k = de; k < ate; ++k) {
+      const std::uint32_t t = saidas_[k];
+      if (achados[t].achou) continue;
+      const std::size_t p = i + 1 - termos_[t].tamanho;
+      if (!aceito(texto, p, termos_[t].tamanho, termos_[t].prefixo)) continue;
+      achados[t] = {true, p};
+      if (--faltam == 0) return achados;
+    }
+  }
+  return achados;
 }
 
 }  // namespace motor

@@ -18,3 +18,18 @@ namespace motor::unicode {
 [[nodiscard]] std::size_t minusculas(char32_t cp, std::span<char32_t, 3> saida) noexcept;
 
 }  // namespace motor::unicode
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace motor::unicode {
+
+// UTS 46 to-ASCII as the URL Standard's "domain to ASCII" asks: non-transitional, CheckBidi and
+// CheckJoiners on, CheckHyphens and VerifyDnsLength off, STD3 rules off. Nullopt on an error.
+[[nodiscard]] std::optional<std::string> dominio_para_ascii(std::string_view dominio);
+
+// UTS 46 to-Unicode (punycode labels decoded); always gives a text, errors are ignored.
+[[nodiscard]] std::string dominio_para_unicode(std::string_view dominio);
+
+}  // namespace motor::unicode

@@ -30,9 +30,9 @@ struct Url {
   std::string usuario;  // percent-encoded, possibly empty
   std::string senha;    // percent-encoded, empty when absent
   TipoDeHost tipo_de_host = TipoDeHost::nenhum;
-  std::string host;                   // serialised: IPv6 in brackets, IPv4 dotted-decimal
+  std::string host;                    // serialised: IPv6 in brackets, IPv4 dotted-decimal
   std::optional<std::uint16_t> porta;  // absent when none or the scheme's default
-  std::string caminho;                // serialised path (opaque or "/"-joined segments)
+  std::string caminho;                 // serialised path (opaque or "/"-joined segments)
   bool caminho_opaco = false;
   std::optional<std::string> consulta;   // without the "?"
   std::optional<std::string> fragmento;  // without the "#"

@@ -38,6 +38,7 @@ TEST(Normalizar, TabelaDeCasos) {
        "\uFFFD"
        "a\uFFFD"},
       {"\xE2\x80", "\uFFFD\uFFFD"},
+      {std::string_view("A\0B", 3), std::string_view("a\0b", 3)},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.entrada);
