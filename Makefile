@@ -50,7 +50,7 @@ test-page:
 fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz
-	@for alvo in build/fuzz/motor/fuzz_*; do [ -x "$$alvo" ] || continue; \
+	@for alvo in $$(find build/fuzz -name 'fuzz_*' -type f -executable | sort); do \
 	  nome=$$(basename $$alvo | sed 's/^fuzz_//'); \
 	  corpus=motor/fuzz/corpus/$$nome; mkdir -p build/fuzz/corpus/$$nome; \
 	  echo "fuzzing $$nome for $(FUZZ_SECONDS)s"; \
