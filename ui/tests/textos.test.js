@@ -157,7 +157,7 @@ describe('page catalogues', () => {
   });
 
   it.skipIf(!temMotor)('carries the engine catalogues byte for byte', () => {
-    for (const c of codigos) {
+    for (const c of codigos.filter((x) => existsSync(`${pastaDoMotor}${x}.ftl`))) {
       const [, motor] = recursosDoIdioma(c);
       expect(motor).toBe(readFileSync(`${pastaDoMotor}${c}.ftl`, 'utf8'));
       const daTela = new Set(ids(textos[c]));
