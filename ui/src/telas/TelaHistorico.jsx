@@ -45,7 +45,7 @@ function Linha({ item, onAbrir }) {
           <bdi>{primeiraLinha(analise)}</bdi>
         </b>
         <small>
-          {nomeDoTipo(analise.tipo)} · {mostrarDataHora(item.quando)}
+          {nomeDoTipo(analise.tipo)} · <bdi>{mostrarDataHora(item.quando)}</bdi>
         </small>
       </div>
       <span class={`chip ${risco.classe}`}>{textoDaTela(risco.chip)}</span>
