@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -310,24 +311,63 @@ std::string para_utf8(std::u32string_view s) {
   return saida;
 }
 
-std::size_t distancia32(std::u32string_view a, std::u32string_view b) {
+// Restricted edit distance; stops early and answers `limite + 1` once every cell of a row
+// exceeds `limite`, since the distance can then only grow.
+std::size_t distancia32(std::u32string_view a, std::u32string_view b,
+                        std::size_t limite = static_cast<std::size_t>(-1) / 2) {
   const std::size_t n = b.size();
-  // Three rolling rows: the transposition looks two rows back.
-  std::vector<std::size_t> antes2(n + 1), antes(n + 1), atual(n + 1);
+  // Three rolling rows (the transposition looks two rows back), on the stack for short texts.
+  constexpr std::size_t curto = 64;
+  std::array<std::size_t, 3 * (curto + 1)> pilha;
+  std::vector<std::size_t> monte;
+  std::size_t* base = pilha.data();
+  if (n > curto) {
+    monte.resize(3 * (n + 1));
+    base = monte.data();
+  }
+  std::size_t* antes2 = base;
+  std::size_t* antes = base + (n + 1);
+  std::size_t* atual = base + 2 * (n + 1);
   for (std::size_t j = 0; j <= n; ++j) antes[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     atual[0] = i;
+    std::size_t menor = i;
     for (std::size_t j = 1; j <= n; ++j) {
       const std::size_t custo = a[i - 1] == b[j - 1] ? 0 : 1;
       atual[j] = std::min({antes[j] + 1, atual[j - 1] + 1, antes[j - 1] + custo});
       if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
         atual[j] = std::min(atual[j], antes2[j - 2] + 1);
       }
+      menor = std::min(menor, atual[j]);
+    }
+    // A transposition reads two rows back, so both rows must be over the limit.
+    if (menor > limite && i >= 2 && *std::min_element(antes, antes + n + 1) > limite) {
+      return limite + 1;
     }
     std::swap(antes2, antes);
     std::swap(antes, atual);
   }
   return antes[n];
+}
+
+// Characters counted by their low five bits. Each edit changes the surplus of one text over the
+// other by at most one, so the larger surplus is a lower bound of the distance that costs far
+// less than the distance itself.
+using Contagem = std::array<std::uint16_t, 32>;
+
+Contagem contar(std::u32string_view s) {
+  Contagem c{};
+  for (char32_t cp : s) ++c[cp & 31];
+  return c;
+}
+
+std::size_t limite_inferior(const Contagem& a, const Contagem& b) {
+  std::size_t sobra_a = 0, sobra_b = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] > b[i]) sobra_a += a[i] - b[i];
+    if (b[i] > a[i]) sobra_b += b[i] - a[i];
+  }
+  return std::max(sobra_a, sobra_b);
 }
 
 // ---- Taking a host apart --------------------------------------------------------------------
@@ -350,7 +390,9 @@ struct OficialPreparado {
   std::string_view texto;
   std::optional<Dominio> dominio;
   std::u32string esqueleto;
-  bool tem_digito = false;
+  bool comparavel = false;  // its name is one of the brand's keywords
+  bool difuso = false;      // the edit-distance rules apply: not exact-only, no digit, 5+ long
+  Contagem contagem{};
 };
 
 struct Preparado {
@@ -365,11 +407,16 @@ const Preparado& preparado() {
     for (const Marca& m : tabela) {
       auto& oficiais = p.oficiais.emplace_back();
       for (std::string_view o : m.oficiais) {
-        OficialPreparado of{o, analisar_dominio(o), {}, false};
+        OficialPreparado of{o, analisar_dominio(o), {}, false, false, {}};
         if (of.dominio) {
-          of.esqueleto = esqueleto32(of.dominio->nome);
-          of.tem_digito = std::any_of(of.dominio->nome.begin(), of.dominio->nome.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+          const std::string& nome = of.dominio->nome;
+          of.esqueleto = esqueleto32(nome);
+          of.contagem = contar(of.esqueleto);
+          of.comparavel = !nome.empty() &&
+                          std::find(m.palavras.begin(), m.palavras.end(), nome) != m.palavras.end();
+          of.difuso =
+              !m.so_exata && of.esqueleto.size() >= 5 &&
+              std::none_of(nome.begin(), nome.end(), [](char c) { return c >= '0' && c <= '9'; });
         }
         oficiais.push_back(std::move(of));
       }
@@ -502,13 +549,11 @@ std::optional<MarcaNoDominio> comparar_com_marcas(const Dominio& d) {
   const std::string registravel_unicode = unicode::dominio_para_unicode(d.registravel);
   const std::u32string nome =
       esqueleto32(std::string_view(registravel_unicode).substr(0, registravel_unicode.find('.')));
+  const Contagem contagem = contar(nome);
   for (std::size_t i = 0; i < tabela.size(); ++i) {
     const Marca& m = tabela[i];
     for (const OficialPreparado& o : p.oficiais[i]) {
-      if (!o.dominio || o.dominio->nome.empty() ||
-          std::find(m.palavras.begin(), m.palavras.end(), o.dominio->nome) == m.palavras.end()) {
-        continue;
-      }
+      if (!o.comparavel) continue;
       if (d.nome == o.dominio->nome) {
         if (d.sufixo != o.dominio->sufixo && d.nome.size() > 3 && !d.hospedagem) {
           return OutraTerminacao{&m, o.texto};
@@ -516,11 +561,11 @@ std::optional<MarcaNoDominio> comparar_com_marcas(const Dominio& d) {
         continue;
       }
       if (nome == o.esqueleto) return Parecido{&m, o.texto};
-      if (m.so_exata || o.tem_digito) continue;
+      if (!o.difuso) continue;
       const std::size_t l = o.esqueleto.size();
       const std::size_t diferenca = nome.size() > l ? nome.size() - l : l - nome.size();
-      if (l < 5 || diferenca > 2) continue;
-      const std::size_t dist = distancia32(nome, o.esqueleto);
+      if (diferenca > 2 || limite_inferior(contagem, o.contagem) > 2) continue;
+      const std::size_t dist = distancia32(nome, o.esqueleto, 2);
       if ((l >= 5 && dist == 1) || (l >= 8 && dist == 2)) return Parecido{&m, o.texto};
     }
   }
