@@ -126,16 +126,29 @@ describe('on the program origin without the bridge', () => {
 });
 
 describe('inside the program', () => {
+  // Stands in for the shell's bridge object: it posts {chave, cmd, args} to the message
+  // handler and decodes the JSON reply or refusal.
   let postMessage;
   beforeEach(() => {
     postMessage = vi.fn();
-    window.__casca__ = { chave: 'k1' };
-    window.webkit = { messageHandlers: { casca: { postMessage } } };
+    const valor = (t) => {
+      try {
+        return JSON.parse(t);
+      } catch {
+        return t;
+      }
+    };
+    window.__casca__ = {
+      chave: 'k1',
+      invoke: (cmd, args = {}) =>
+        postMessage({ chave: 'k1', cmd, args }).then(valor, (e) => {
+          throw valor(e.message);
+        }),
+    };
     redefinirModo('app');
   });
   afterEach(() => {
     delete window.__casca__;
-    delete window.webkit;
   });
 
   const responder = (...respostas) => {
