@@ -15,15 +15,16 @@ import { textoDaTela } from './textos.js';
 // fault to show, never a reason to invent results for what the user pasted.
 const ORIGEM_DO_PROGRAMA = { protocolo: 'mk:', host: 'app' };
 
-function calcularModo() {
-  if (typeof window === 'undefined') return 'exemplo';
-  if (window.__casca__) return 'app';
-  const { protocol, host } = window.location;
+/** 'app' with the bridge, 'sem-ponte' on our own origin without it, else 'exemplo'. */
+export function modoDaPagina(janela) {
+  if (janela === undefined) return 'exemplo';
+  if (janela.__casca__) return 'app';
+  const { protocol, host } = janela.location;
   const nossa = protocol === ORIGEM_DO_PROGRAMA.protocolo && host === ORIGEM_DO_PROGRAMA.host;
   return nossa ? 'sem-ponte' : 'exemplo';
 }
 
-let modo = calcularModo();
+let modo = modoDaPagina(typeof window === 'undefined' ? undefined : window);
 
 /** True when the page runs inside the shell. Decided once, when the page loads. */
 export const dentroDoApp = modo === 'app';

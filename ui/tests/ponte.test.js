@@ -4,6 +4,7 @@ import {
   SEM_PONTE,
   controlarJanela,
   dentroDoApp,
+  modoDaPagina,
   escolherArquivo,
   estadoDeExemplo,
   pedirConferencia,
@@ -112,6 +113,20 @@ describe('preview mode', () => {
     expect(await salvarRelatorioComo({}, 'r.html')).toMatch(/\\Documents\\r\.html$/);
     expect(await controlarJanela('fechar')).toBeUndefined();
     expect(await pedirSobre()).toEqual({ versao: '0.1.1' });
+  });
+});
+
+describe('modoDaPagina', () => {
+  const em = (href, extra = {}) => ({ location: new URL(href), ...extra });
+  it.each([
+    [em('mk://app/index.html', { __casca__: {} }), 'app'],
+    [em('mk://app/index.html'), 'sem-ponte'],
+    [em('mk://outro/index.html'), 'exemplo'],
+    [em('http://127.0.0.1:5173/'), 'exemplo'],
+    [em('http://127.0.0.1:5173/', { __casca__: {} }), 'app'],
+    [undefined, 'exemplo'],
+  ])('%#', (janela, esperado) => {
+    expect(modoDaPagina(janela)).toBe(esperado);
   });
 });
 
