@@ -79,6 +79,27 @@ describe('the built page', () => {
     await semProblemas();
   });
 
+  it('runs under the policy: its fonts load, inline scripts are refused', async () => {
+    const pagina = await ambiente.novaPagina();
+    const fontes = await pagina.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family);
+    });
+    assert.ok(fontes.some((f) => f.includes('Inter')), 'Inter loaded');
+    assert.ok(fontes.some((f) => f.includes('Montserrat')), 'Montserrat loaded');
+    const rodou = await pagina.evaluate(async () => {
+      const script = document.createElement('script');
+      script.textContent = 'window.rodouInline = true';
+      document.body.append(script);
+      await new Promise((pronto) => setTimeout(pronto, 50));
+      return window.rodouInline === true;
+    });
+    assert.equal(rodou, false, 'an inline script is refused');
+    await pagina.close();
+    const recusas = ambiente.problemas.splice(0);
+    assert.ok(recusas.length > 0 && recusas.every((p) => /CSP|Content Security Policy/i.test(p)), recusas.join('\n'));
+  });
+
   it('changes language from the menu and keeps the pick', async () => {
     const pagina = await ambiente.novaPagina();
     await pagina.getByLabel('Idioma').selectOption('de');
