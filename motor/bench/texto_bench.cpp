@@ -1,4 +1,5 @@
-// Speed of normalisation and of the tactic search on ordinary Portuguese chat.
+// Speed of normalisation, of the tactic search and of the whole pasted-text check on ordinary
+// Portuguese chat.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -67,5 +68,28 @@ void BM_TaticasGolpe(benchmark::State& estado) {
   estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * texto.size()));
 }
 BENCHMARK(BM_TaticasGolpe);
+
+void BM_AcharLinks(benchmark::State& estado) {
+  const std::string texto = conversa(static_cast<std::size_t>(estado.range(0)));
+  for (auto _ : estado) benchmark::DoNotOptimize(motor::achar_links_no_texto(texto));
+  estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * texto.size()));
+}
+BENCHMARK(BM_AcharLinks)->Arg(8 << 20);
+
+void BM_ConferirTextoMensagem(benchmark::State& estado) {
+  const std::string texto =
+      "Oi! Sua encomenda está retida. Pague a taxa de liberação em "
+      "https://correios-taxa.xyz/pagar ou fale com +1 (415) 555-2671. Rastreio: bit.ly/abc123";
+  for (auto _ : estado) benchmark::DoNotOptimize(motor::conferir_texto(texto, 20'000));
+  estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * texto.size()));
+}
+BENCHMARK(BM_ConferirTextoMensagem)->Unit(benchmark::kMicrosecond);
+
+void BM_ConferirTextoConversa(benchmark::State& estado) {
+  const std::string texto = conversa(static_cast<std::size_t>(estado.range(0)));
+  for (auto _ : estado) benchmark::DoNotOptimize(motor::conferir_texto(texto, 20'000));
+  estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * texto.size()));
+}
+BENCHMARK(BM_ConferirTextoConversa)->Arg(64 << 10)->Arg(8 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

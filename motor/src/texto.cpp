@@ -525,23 +525,52 @@ bool e_terminacao_de_link(std::string_view rotulo) noexcept {
                      [&](std::string_view t) { return igual(rotulo, t); });
 }
 
-bool separa_palavras(char32_t cp) noexcept {
-  switch (cp) {
-    case U'"':
-    case U'\'':
-    case U'(':
-    case U')':
-    case U'<':
-    case U'>':
-    case U'[':
-    case U']':
-    case U'{':
-    case U'|':
-    case U'}':
-      return true;
-    default:
-      return cp < 0x80 ? cp == U' ' || (cp >= 0x09 && cp <= 0x0D) : unicode::e_espaco_branco(cp);
+// ASCII bytes that end a word: whitespace and the quotes and brackets around a link.
+constexpr std::array<bool, 128> separa_ascii = [] {
+  std::array<bool, 128> t{};
+  for (char c : std::string_view("\t\n\v\f\r \"'()<>[]{|}"))
+    t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
+
+// Outside ASCII only White_Space ends a word, and its characters all start with one of these
+// bytes (U+0085, U+00A0; U+1680; U+2000 to U+205F; U+3000).
+constexpr bool pode_ser_espaco(unsigned char b) noexcept {
+  return b == 0xC2 || (b >= 0xE1 && b <= 0xE3);
+}
+
+// The byte length of the word separator at `pos`, or 0 when none starts there.
+std::size_t separador_em(std::string_view texto, std::size_t pos) noexcept {
+  const auto b = static_cast<unsigned char>(texto[pos]);
+  if (b < 0x80) return separa_ascii[b] ? 1 : 0;
+  if (!pode_ser_espaco(b)) return 0;
+  const auto d = utf8::decodificar(texto, pos);
+  return unicode::e_espaco_branco(d.cp) ? d.bytes : 0;
+}
+
+// Where the word holding byte `k` starts: just after the separator that ends before it.
+std::size_t inicio_da_palavra(std::string_view texto, std::size_t k) noexcept {
+  std::size_t j = k;
+  while (j > 0) {
+    const auto b = static_cast<unsigned char>(texto[j - 1]);
+    if (b < 0x80) {
+      if (separa_ascii[b]) break;
+    } else if ((b & 0xC0) == 0x80) {
+      // A continuation byte may close a multi-byte space; its lead is at most 3 bytes back.
+      std::size_t lead = j - 1;
+      for (int i = 0; i < 3 && lead > 0 && !utf8::e_inicio(texto, lead); ++i) --lead;
+      if (separador_em(texto, lead) == j - lead) break;
+    }
+    --j;
   }
+  return j;
+}
+
+// Where the word holding byte `k` ends: at the next separator or the end of the text.
+std::size_t fim_da_palavra(std::string_view texto, std::size_t k) noexcept {
+  std::size_t j = k;
+  while (j < texto.size() && separador_em(texto, j) == 0) ++j;
+  return j;
 }
 
 // A word stripped of trailing sentence marks and of the emphasis marks of chat messages.
@@ -590,24 +619,20 @@ bool parece_link(std::string_view palavra) {
 std::vector<std::string> achar_links_no_texto(std::string_view texto) {
   std::vector<std::string> links;
   std::unordered_set<std::string_view> vistos;
-  auto considerar = [&](std::string_view palavra) {
-    palavra = limpar_palavra(palavra);
-    // Without a dot only an http(s) address can be a link; most words of a long text stop here.
-    if (palavra.find('.') == std::string_view::npos && !comeca_com(palavra, "http")) return;
-    if (!parece_link(palavra)) return;
-    if (vistos.insert(palavra).second) links.emplace_back(palavra);
-  };
-  std::size_t inicio = 0;
-  for (std::size_t pos = 0; pos < texto.size();) {
-    const auto b = static_cast<unsigned char>(texto[pos]);
-    const auto d = b < 0x80 ? utf8::Decodificado{b, 1} : utf8::decodificar(texto, pos);
-    if (separa_palavras(d.cp)) {
-      if (pos > inicio) considerar(texto.substr(inicio, pos - inicio));
-      inicio = pos + d.bytes;
-    }
-    pos += d.bytes;
+  // Every link has a "." (a host, "www.") or a ":" ("http://"): only the words around those
+  // bytes are looked at, so a long text is mostly crossed at the speed of memchr.
+  std::size_t ponto = texto.find('.');
+  std::size_t dois_pontos = texto.find(':');
+  while (true) {
+    const std::size_t k = std::min(ponto, dois_pontos);
+    if (k == std::string_view::npos) break;
+    const std::size_t inicio = inicio_da_palavra(texto, k);
+    const std::size_t fim = fim_da_palavra(texto, k);
+    const std::string_view palavra = limpar_palavra(texto.substr(inicio, fim - inicio));
+    if (parece_link(palavra) && vistos.insert(palavra).second) links.emplace_back(palavra);
+    if (ponto < fim) ponto = texto.find('.', fim);
+    if (dois_pontos < fim) dois_pontos = texto.find(':', fim);
   }
-  if (inicio < texto.size()) considerar(texto.substr(inicio));
   return links;
 }
 

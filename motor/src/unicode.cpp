@@ -18,6 +18,13 @@ bool e_alfanumerico(char32_t cp) noexcept {
   return tipo == U_DECIMAL_DIGIT_NUMBER || tipo == U_LETTER_NUMBER || tipo == U_OTHER_NUMBER;
 }
 
+bool muda_em_minusculas(char32_t cp) noexcept {
+  const auto c = static_cast<UChar32>(cp);
+  // The simple mapping misses only the unconditional special casings (U+0130), which the
+  // property covers.
+  return u_tolower(c) != c || u_hasBinaryProperty(c, UCHAR_CHANGES_WHEN_LOWERCASED) != 0;
+}
+
 std::size_t minusculas(char32_t cp, std::span<char32_t, 3> saida) noexcept {
   saida[0] = cp;
   const auto c = static_cast<UChar32>(cp);
@@ -109,6 +116,20 @@ std::optional<std::string> dominio_para_ascii(std::string_view dominio) {
 }
 
 std::string dominio_para_unicode(std::string_view dominio) {
+  // ASCII labels without the punycode prefix only change case: no need to ask ICU.
+  bool simples = true;
+  for (std::size_t i = 0; i < dominio.size() && simples; ++i) {
+    const auto c = static_cast<unsigned char>(dominio[i]);
+    simples = c < 0x80 && !((i == 0 || dominio[i - 1] == '.') && i + 1 < dominio.size() &&
+                            (c | 0x20) == 'x' && (dominio[i + 1] | 0x20) == 'n');
+  }
+  if (simples) {
+    std::string saida(dominio);
+    for (char& c : saida) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    return saida;
+  }
   uint32_t erros = 0;
   auto saida = converter(uidna_nameToUnicodeUTF8, dominio, &erros);
   return saida ? std::move(*saida) : std::string(dominio);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "frases.hpp"
 #include "motor/normal.hpp"
+#include "motor/utf8.hpp"
 #include "termos.hpp"
 
 namespace motor {
@@ -329,6 +331,54 @@ TEST(AcharLinksNoTexto, TabelaDeCasos) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     EXPECT_EQ(achar_links_no_texto(c.texto), c.links);
+  }
+}
+
+// The word search jumps from dot to colon; it must cut words exactly as a plain split does.
+TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
+  auto separa = [](char32_t cp) {
+    return std::u32string_view(U"\"'()<>[]{|}").find(cp) != std::u32string_view::npos ||
+           cp == U' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
+           cp == 0x205F || cp == 0x3000;
+  };
+  auto simples = [&](std::string_view texto) {
+    std::vector<std::string> links;
+    std::vector<std::string_view> palavras;
+    std::size_t inicio = 0;
+    for (std::size_t pos = 0; pos < texto.size();) {
+      const auto d = utf8::decodificar(texto, pos);
+      if (separa(d.cp)) {
+        palavras.push_back(texto.substr(inicio, pos - inicio));
+        inicio = pos + d.bytes;
+      }
+      pos += d.bytes;
+    }
+    palavras.push_back(texto.substr(inicio));
+    for (std::string_view p : palavras) {
+      while (!p.empty() && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
+        p.remove_suffix(1);
+      }
+      while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
+      if (parece_link(p) && std::find(links.begin(), links.end(), p) == links.end()) {
+        links.emplace_back(p);
+      }
+    }
+    return links;
+  };
+  const std::string_view pecas[] = {
+      "a",      "b.com",  ".",      ":",        "//",   "http", "https://", "www.",   "xyz",
+      "br",     " ",      "(",      ")",        "\"",   "'",    "|",        "_",      "*",
+      ",",      "@",      "/",      "?",        "1",    "-",    "\u00A0",   "\u2003", "\u3000",
+      "\u0085", "\u00E9", "\u2019", "\xE2\x80", "\xC2", "\x85", "\xA0",     "\n"};
+  std::mt19937 gerador(99);
+  std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
+  std::uniform_int_distribution<int> quantas(0, 30);
+  for (int n = 0; n < 5000; ++n) {
+    std::string texto;
+    for (int i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(achar_links_no_texto(texto), simples(texto));
   }
 }
 
