@@ -165,7 +165,7 @@ TEST(ConferirBoleto, Unreadable) {
 }
 
 TEST(ConferirBoleto, RowsInOrder) {
-  const Analise bancario = conferir_boleto(itau, std::nullopt, hoje);
+  const Analise bancario = conferir_boleto(itau, std::nullopt, em_2013);
   EXPECT_THAT(rotulos(bancario), ElementsAre(t("dado-tipo"), t("dado-banco-que-recebe"),
                                              t("dado-valor"), t("dado-vencimento")));
   EXPECT_EQ(*valor_do_dado(bancario, "dado-banco-que-recebe"), "341 · Itaú Unibanco");
