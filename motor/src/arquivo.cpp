@@ -42,7 +42,7 @@ std::optional<std::string> extensao_de(const std::filesystem::path& caminho) {
   const auto ponto = nome.rfind('.');
   if (ponto == std::string::npos || ponto == 0) return std::nullopt;
   std::string ext = nome.substr(ponto + 1);
-  if (utf8_valido(ext) != ext) return std::nullopt;
+  if (!e_utf8_valido(ext)) return std::nullopt;
   for (char& c : ext) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -139,7 +139,13 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
     return Erro(erro::Formato{nome, std::move(std::get<std::string>(boleto))});
   }
 
-  const std::string texto = utf8_valido(bytes);
+  // Most files are valid UTF-8 already: then the bytes serve as the text, without a 50 MiB copy.
+  std::string convertido;
+  std::string_view texto = bytes;
+  if (!e_utf8_valido(bytes)) {
+    convertido = utf8_valido(bytes);
+    texto = convertido;
+  }
   if (aparar(texto).empty()) return Erro(erro::Vazio{});
   if (parece_email(bytes, texto)) {
     if (auto analise = conferir_email(bytes)) return std::move(*analise);

@@ -51,7 +51,9 @@ class Analisador {
       Entrada e;
       bool eh_entrada = false;
       if (entrada(e, eh_entrada) && fim_de_linha()) {
-        if (eh_entrada) r.entradas.push_back(std::move(e));
+        if (eh_entrada) {
+          r.entradas.push_back(std::move(e));
+        }
       } else {
         ErroDeSintaxe erro = std::move(falha_);
         pular_para_proxima_entrada(inicio);
@@ -73,12 +75,18 @@ class Analisador {
 
   // The character at byte i: CR LF reads as one '\n'; past the end, kFim.
   [[nodiscard]] int em(std::size_t i) const {
-    if (i >= s_.size()) return kFim;
-    if (s_[i] == '\r' && i + 1 < s_.size() && s_[i + 1] == '\n') return '\n';
+    if (i >= s_.size()) {
+      return kFim;
+    }
+    if (s_[i] == '\r' && i + 1 < s_.size() && s_[i + 1] == '\n') {
+      return '\n';
+    }
     return static_cast<unsigned char>(s_[i]);
   }
   [[nodiscard]] std::size_t depois(std::size_t i) const {
-    if (i >= s_.size()) return i;
+    if (i >= s_.size()) {
+      return i;
+    }
     return (s_[i] == '\r' && i + 1 < s_.size() && s_[i + 1] == '\n') ? i + 2 : i + 1;
   }
   [[nodiscard]] int atual() const { return em(p_); }
@@ -96,12 +104,16 @@ class Analisador {
     return false;
   }
   bool esperar(char c) {
-    if (atual() != c) return falhar("E0003", std::string(1, c));
+    if (atual() != c) {
+      return falhar("E0003", std::string(1, c));
+    }
     avancar();
     return true;
   }
   bool fim_de_linha() {
-    if (atual() == kFim) return true;
+    if (atual() == kFim) {
+      return true;
+    }
     if (atual() == '\n') {
       avancar();
       return true;
@@ -111,7 +123,9 @@ class Analisador {
 
   std::size_t espiar_espacos() {
     const std::size_t inicio = q_;
-    while (espiado() == ' ') espiar();
+    while (espiado() == ' ') {
+      espiar();
+    }
     return q_ - inicio;
   }
   std::size_t pular_espacos() {
@@ -130,7 +144,9 @@ class Analisador {
         espiar();
         continue;
       }
-      if (espiado() == kFim) return vazio;
+      if (espiado() == kFim) {
+        return vazio;
+      }
       q_ = linha;
       return vazio;
     }
@@ -143,12 +159,18 @@ class Analisador {
         avancar();
         continue;
       }
+      if (espiado() == kFim) {  // spaces before the end are blank too
+        confirmar();
+        return;
+      }
       voltar();
       return;
     }
   }
   void espiar_branco() {
-    while (espiado() == ' ' || espiado() == '\n') espiar();
+    while (espiado() == ' ' || espiado() == '\n') {
+      espiar();
+    }
   }
   void pular_branco() {
     espiar_branco();
@@ -163,7 +185,9 @@ class Analisador {
       q_ = coluna1;
       return true;
     }
-    if (q_ == coluna1) return false;
+    if (q_ == coluna1) {
+      return false;
+    }
     const int c = espiado();
     if (c != kFim && c != '}' && c != '.' && c != '[' && c != '*') {
       q_ = coluna1;
@@ -175,9 +199,13 @@ class Analisador {
   void pular_para_proxima_entrada(std::size_t inicio) {
     // Back to the start of the line when the junk began on an earlier one.
     std::size_t linha = s_.rfind('\n', std::min(p_, s_.size() - 1));
-    if (linha != std::string_view::npos && s_[linha] == '\n' && linha > 0 && s_[linha - 1] == '\r')
+    if (linha != std::string_view::npos && s_[linha] == '\n' && linha > 0 &&
+        s_[linha - 1] == '\r') {
       --linha;
-    if (linha != std::string_view::npos && inicio < linha) p_ = linha;
+    }
+    if (linha != std::string_view::npos && inicio < linha) {
+      p_ = linha;
+    }
     while (p_ < s_.size()) {
       if (atual() != '\n') {
         avancar();
@@ -185,16 +213,24 @@ class Analisador {
       }
       avancar();
       const int primeiro = p_ < s_.size() ? static_cast<unsigned char>(s_[p_]) : kFim;
-      if (inicio_de_id(primeiro) || primeiro == '-' || primeiro == '#') break;
+      if (inicio_de_id(primeiro) || primeiro == '-' || primeiro == '#') {
+        break;
+      }
     }
     q_ = p_;
   }
 
   bool entrada(Entrada& e, bool& eh_entrada) {
-    if (atual() == '#') return comentario();
+    if (atual() == '#') {
+      return comentario();
+    }
     eh_entrada = true;
-    if (atual() == '-') return termo(e);
-    if (inicio_de_id(atual())) return mensagem(e);
+    if (atual() == '-') {
+      return termo(e);
+    }
+    if (inicio_de_id(atual())) {
+      return mensagem(e);
+    }
     eh_entrada = false;
     return falhar("E0002");
   }
@@ -208,17 +244,27 @@ class Analisador {
         avancar();
         ++i;
       }
-      if (nivel == -1) nivel = i;
-      if (atual() != '\n' && atual() != kFim) {
-        if (!esperar(' ')) return false;
-        while (atual() != '\n' && atual() != kFim) avancar();
+      if (nivel == -1) {
+        nivel = i;
       }
-      if (!proxima_linha_comentario(nivel)) return true;
+      if (atual() != '\n' && atual() != kFim) {
+        if (!esperar(' ')) {
+          return false;
+        }
+        while (atual() != '\n' && atual() != kFim) {
+          avancar();
+        }
+      }
+      if (!proxima_linha_comentario(nivel)) {
+        return true;
+      }
       avancar();
     }
   }
   bool proxima_linha_comentario(int nivel) {
-    if (atual() != '\n') return false;
+    if (atual() != '\n') {
+      return false;
+    }
     espiar();
     for (int i = 0; i < nivel; ++i) {
       if (espiado() != '#') {
@@ -233,28 +279,46 @@ class Analisador {
   }
 
   bool identificador(std::string& id) {
-    if (!inicio_de_id(atual())) return falhar("E0004", "a-zA-Z");
+    if (!inicio_de_id(atual())) {
+      return falhar("E0004", "a-zA-Z");
+    }
     const std::size_t inicio = p_;
-    while (char_de_id(atual())) avancar();
+    while (char_de_id(atual())) {
+      avancar();
+    }
     id.assign(s_.substr(inicio, p_ - inicio));
     return true;
   }
 
   bool mensagem(Entrada& e) {
-    if (!identificador(e.id)) return false;
+    if (!identificador(e.id)) {
+      return false;
+    }
     pular_espacos();
-    if (!esperar('=')) return false;
-    if (!talvez_padrao(e.valor, e.tem_valor) || !atributos(e.atributos)) return false;
-    if (!e.tem_valor && e.atributos.empty()) return falhar("E0005", e.id);
+    if (!esperar('=')) {
+      return false;
+    }
+    if (!talvez_padrao(e.valor, e.tem_valor) || !atributos(e.atributos)) {
+      return false;
+    }
+    if (!e.tem_valor && e.atributos.empty()) {
+      return falhar("E0005", e.id);
+    }
     return true;
   }
 
   bool termo(Entrada& e) {
     e.termo = true;
-    if (!esperar('-') || !identificador(e.id)) return false;
+    if (!esperar('-') || !identificador(e.id)) {
+      return false;
+    }
     pular_espacos();
-    if (!esperar('=') || !talvez_padrao(e.valor, e.tem_valor)) return false;
-    if (!e.tem_valor) return falhar("E0006", e.id);
+    if (!esperar('=') || !talvez_padrao(e.valor, e.tem_valor)) {
+      return false;
+    }
+    if (!e.tem_valor) {
+      return falhar("E0006", e.id);
+    }
     return atributos(e.atributos);
   }
 
@@ -264,10 +328,16 @@ class Analisador {
       confirmar();
       Atributo a;
       bool tem = false;
-      if (!esperar('.') || !identificador(a.nome)) return false;
+      if (!esperar('.') || !identificador(a.nome)) {
+        return false;
+      }
       pular_espacos();
-      if (!esperar('=') || !talvez_padrao(a.valor, tem)) return false;
-      if (!tem) return falhar("E0012");
+      if (!esperar('=') || !talvez_padrao(a.valor, tem)) {
+        return false;
+      }
+      if (!tem) {
+        return falhar("E0012");
+      }
       lista.push_back(std::move(a));
       espiar_branco();
     }
@@ -299,7 +369,9 @@ class Analisador {
     }
     while (true) {
       const int c = atual();
-      if (c == kFim) break;
+      if (c == kFim) {
+        break;
+      }
       if (c == '\n') {
         voltar();
         std::string vazio = espiar_bloco_vazio();
@@ -315,18 +387,26 @@ class Analisador {
       }
       if (c == '{') {
         auto e = std::make_unique<Expressao>();
-        if (!placeable(*e)) return false;
+        if (!placeable(*e)) {
+          return false;
+        }
         pecas.push_back({Peca::placeable, {}, std::move(e)});
         continue;
       }
-      if (c == '}') return falhar("E0027");
+      if (c == '}') {
+        return falhar("E0027");
+      }
       const std::size_t inicio = p_;
-      while (atual() != kFim && atual() != '{' && atual() != '}' && atual() != '\n') avancar();
+      while (atual() != kFim && atual() != '{' && atual() != '}' && atual() != '\n') {
+        avancar();
+      }
       pecas.push_back({Peca::texto, std::string(s_.substr(inicio, p_ - inicio)), nullptr});
     }
     recuar(pecas, recuo_comum, padrao);
     if (padrao.empty()) {
-      if (bloco) return falhar("E0012");
+      if (bloco) {
+        return falhar("E0012");
+      }
       return true;
     }
     tem = true;
@@ -342,7 +422,9 @@ class Analisador {
       }
       if (peca.tipo == Peca::recuo) {
         peca.valor.resize(peca.valor.size() - std::min(peca.valor.size(), recuo_comum));
-        if (peca.valor.empty()) continue;
+        if (peca.valor.empty()) {
+          continue;
+        }
       }
       if (!padrao.empty() && !padrao.back().expressao) {
         padrao.back().texto += peca.valor;
@@ -352,23 +434,35 @@ class Analisador {
     }
     if (!padrao.empty() && !padrao.back().expressao) {
       std::string& t = padrao.back().texto;
-      while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r')) t.pop_back();
-      if (t.empty()) padrao.pop_back();
+      while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r')) {
+        t.pop_back();
+      }
+      if (t.empty()) {
+        padrao.pop_back();
+      }
     }
   }
 
   bool placeable(Expressao& e) {
-    if (++profundidade_ > kProfundidadeMaxima) return falhar("E0028", "nesting too deep");
-    if (!esperar('{')) return false;
+    if (++profundidade_ > kProfundidadeMaxima) {
+      return falhar("E0028", "nesting too deep");
+    }
+    if (!esperar('{')) {
+      return false;
+    }
     pular_branco();
-    if (!expressao(e) || !esperar('}')) return false;
+    if (!expressao(e) || !esperar('}')) {
+      return false;
+    }
     --profundidade_;
     return true;
   }
 
   bool expressao(Expressao& e) {
     Expressao seletor;
-    if (!inline_expressao(seletor)) return false;
+    if (!inline_expressao(seletor)) {
+      return false;
+    }
     pular_branco();
     if (atual() == '-') {
       espiar();
@@ -379,18 +473,28 @@ class Analisador {
       }
       voltar();
       using enum Expressao::Tipo;
-      if (seletor.tipo == mensagem) return falhar(seletor.atributo.empty() ? "E0016" : "E0018");
-      if (seletor.tipo == termo && seletor.atributo.empty()) return falhar("E0017");
-      if (seletor.tipo == placeable) return falhar("E0029");
+      if (seletor.tipo == mensagem) {
+        return falhar(seletor.atributo.empty() ? "E0016" : "E0018");
+      }
+      if (seletor.tipo == termo && seletor.atributo.empty()) {
+        return falhar("E0017");
+      }
+      if (seletor.tipo == placeable) {
+        return falhar("E0029");
+      }
       avancar();
       avancar();
       pular_espacos();
-      if (!fim_de_linha()) return false;
+      if (!fim_de_linha()) {
+        return false;
+      }
       e.tipo = selecao;
       e.interna = std::make_unique<Expressao>(std::move(seletor));
       return variantes(e);
     }
-    if (seletor.tipo == Expressao::Tipo::termo && !seletor.atributo.empty()) return falhar("E0019");
+    if (seletor.tipo == Expressao::Tipo::termo && !seletor.atributo.empty()) {
+      return falhar("E0019");
+    }
     e = std::move(seletor);
     return true;
   }
@@ -401,36 +505,58 @@ class Analisador {
     while (comeca_variante()) {
       Variante v;
       if (atual() == '*') {
-        if (tem_padrao) return falhar("E0015");
+        if (tem_padrao) {
+          return falhar("E0015");
+        }
         avancar();
         tem_padrao = true;
         e.padrao = e.variantes.size();
       }
-      if (!esperar('[')) return false;
+      if (!esperar('[')) {
+        return false;
+      }
       pular_branco();
-      if (atual() == kFim) return falhar("E0013");
+      if (atual() == kFim) {
+        return falhar("E0013");
+      }
       if (digito(atual()) || atual() == '-') {
         v.numerica = true;
-        if (!numero(v.numero, v.chave)) return false;
+        if (!numero(v.numero, v.chave)) {
+          return false;
+        }
       } else if (!identificador(v.chave)) {
         return false;
       }
       pular_branco();
-      if (!esperar(']')) return false;
+      if (!esperar(']')) {
+        return false;
+      }
       bool tem = false;
-      if (!talvez_padrao(v.valor, tem)) return false;
-      if (!tem) return falhar("E0012");
+      if (!talvez_padrao(v.valor, tem)) {
+        return false;
+      }
+      if (!tem) {
+        return falhar("E0012");
+      }
       e.variantes.push_back(std::move(v));
-      if (!fim_de_linha()) return false;
+      if (!fim_de_linha()) {
+        return false;
+      }
       pular_branco();
     }
-    if (e.variantes.empty()) return falhar("E0011");
-    if (!tem_padrao) return falhar("E0010");
+    if (e.variantes.empty()) {
+      return falhar("E0011");
+    }
+    if (!tem_padrao) {
+      return falhar("E0010");
+    }
     return true;
   }
   [[nodiscard]] bool comeca_variante() {
     std::size_t guardado = q_;
-    if (espiado() == '*') espiar();
+    if (espiado() == '*') {
+      espiar();
+    }
     const bool sim = espiado() == '[';
     q_ = guardado;
     return sim;
@@ -438,14 +564,20 @@ class Analisador {
 
   [[nodiscard]] bool comeca_numero() {
     int c = atual();
-    if (c == '-') c = em(depois(p_));
+    if (c == '-') {
+      c = em(depois(p_));
+    }
     return digito(c);
   }
 
   bool digitos(std::string& saida) {
     const std::size_t inicio = p_;
-    while (digito(atual())) avancar();
-    if (p_ == inicio) return falhar("E0004", "0-9");
+    while (digito(atual())) {
+      avancar();
+    }
+    if (p_ == inicio) {
+      return falhar("E0004", "0-9");
+    }
     saida.append(s_.substr(inicio, p_ - inicio));
     return true;
   }
@@ -456,13 +588,17 @@ class Analisador {
       avancar();
       escrito.push_back('-');
     }
-    if (!digitos(escrito)) return false;
+    if (!digitos(escrito)) {
+      return false;
+    }
     n.casas = 0;
     if (atual() == '.') {
       avancar();
       escrito.push_back('.');
       const std::size_t antes = escrito.size();
-      if (!digitos(escrito)) return false;
+      if (!digitos(escrito)) {
+        return false;
+      }
       n.casas = static_cast<int>(std::min<std::size_t>(escrito.size() - antes, 100));
     }
     n.valor = 0;
@@ -471,7 +607,9 @@ class Analisador {
   }
 
   bool texto_literal(std::string& valor) {
-    if (!esperar('"')) return false;
+    if (!esperar('"')) {
+      return false;
+    }
     while (atual() != kFim && atual() != '"' && atual() != '\n') {
       if (atual() != '\\') {
         valor.push_back(s_[p_]);
@@ -488,23 +626,31 @@ class Analisador {
         const int n = c == 'u' ? 4 : 6;
         char32_t cp = 0;
         for (int i = 0; i < n; ++i) {
-          if (!hex(atual())) return falhar("E0026");
+          if (!hex(atual())) {
+            return falhar("E0026");
+          }
           const int d = atual();
           cp = cp * 16 + static_cast<char32_t>(digito(d) ? d - '0' : (d | 0x20) - 'a' + 10);
           avancar();
         }
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = utf8::substituto;
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+          cp = utf8::substituto;
+        }
         utf8::acrescentar(valor, cp);
       } else {
         return falhar("E0025");
       }
     }
-    if (atual() == '\n') return falhar("E0020");
+    if (atual() == '\n') {
+      return falhar("E0020");
+    }
     return esperar('"');
   }
 
   bool inline_expressao(Expressao& e) {
-    if (++profundidade_ > kProfundidadeMaxima) return falhar("E0028", "nesting too deep");
+    if (++profundidade_ > kProfundidadeMaxima) {
+      return falhar("E0028", "nesting too deep");
+    }
     const bool ok = inline_expressao_sem_limite(e);
     --profundidade_;
     return ok;
@@ -533,10 +679,14 @@ class Analisador {
     if (atual() == '-') {
       avancar();
       e.tipo = termo;
-      if (!identificador(e.nome)) return false;
+      if (!identificador(e.nome)) {
+        return false;
+      }
       if (atual() == '.') {
         avancar();
-        if (!identificador(e.atributo)) return false;
+        if (!identificador(e.atributo)) {
+          return false;
+        }
       }
       voltar();
       espiar_branco();
@@ -548,14 +698,18 @@ class Analisador {
       return true;
     }
     if (inicio_de_id(atual())) {
-      if (!identificador(e.nome)) return false;
+      if (!identificador(e.nome)) {
+        return false;
+      }
       voltar();
       espiar_branco();
       if (espiado() == '(') {
         const bool maiusculas = std::all_of(e.nome.begin(), e.nome.end(), [](char c) {
           return (c >= 'A' && c <= 'Z') || digito(c) || c == '_' || c == '-';
         });
-        if (!maiusculas) return falhar("E0008");
+        if (!maiusculas) {
+          return falhar("E0008");
+        }
         confirmar();
         e.tipo = funcao;
         return argumentos(e);
@@ -572,35 +726,49 @@ class Analisador {
   }
 
   bool placeable_interno(Expressao& e) {
-    if (!esperar('{')) return false;
+    if (!esperar('{')) {
+      return false;
+    }
     pular_branco();
     return expressao(e) && esperar('}');
   }
 
   bool argumentos(Expressao& e) {
-    if (!esperar('(')) return false;
+    if (!esperar('(')) {
+      return false;
+    }
     pular_branco();
     while (atual() != ')') {
       auto arg = std::make_unique<Expressao>();
-      if (!inline_expressao(*arg)) return false;
+      if (!inline_expressao(*arg)) {
+        return false;
+      }
       pular_branco();
       if (atual() == ':') {
-        if (arg->tipo != Expressao::Tipo::mensagem || !arg->atributo.empty())
+        if (arg->tipo != Expressao::Tipo::mensagem || !arg->atributo.empty()) {
           return falhar("E0009");
+        }
         avancar();
         pular_branco();
         auto valor = std::make_unique<Expressao>();
         if (comeca_numero()) {
           valor->tipo = Expressao::Tipo::numero;
-          if (!numero(valor->numero, valor->nome)) return false;
+          if (!numero(valor->numero, valor->nome)) {
+            return false;
+          }
         } else if (atual() == '"') {
           valor->tipo = Expressao::Tipo::texto;
-          if (!texto_literal(valor->nome)) return false;
+          if (!texto_literal(valor->nome)) {
+            return false;
+          }
         } else {
           return falhar("E0014");
         }
-        for (const auto& [nome, _] : e.nomeados)
-          if (nome == arg->nome) return falhar("E0022");
+        for (const auto& [nome, _] : e.nomeados) {
+          if (nome == arg->nome) {
+            return falhar("E0022");
+          }
+        }
         e.nomeados.emplace_back(std::move(arg->nome), std::move(valor));
       } else if (!e.nomeados.empty()) {
         return falhar("E0021");
@@ -608,7 +776,9 @@ class Analisador {
         e.posicionais.push_back(std::move(arg));
       }
       pular_branco();
-      if (atual() != ',') break;
+      if (atual() != ',') {
+        break;
+      }
       avancar();
       pular_branco();
     }
@@ -678,14 +848,18 @@ class Formatador {
   int placeables_ = 0;
 
   void erro(std::string texto) {
-    if (erros_) erros_->push_back(std::move(texto));
+    if (erros_) {
+      erros_->push_back(std::move(texto));
+    }
   }
 
   void escrever(const Expressao& e, std::string& saida) {
     using enum Expressao::Tipo;
     if (e.tipo == variavel && !locais_) {
       for (const auto& a : args_) {
-        if (a.nome != e.nome) continue;
+        if (a.nome != e.nome) {
+          continue;
+        }
         if (const auto* t = std::get_if<std::string>(&a.valor)) {
           saida += *t;
         } else {
@@ -739,11 +913,16 @@ class Formatador {
   Valor variavel_(const std::string& nome) {
     Valor v;
     if (locais_) {
-      for (const auto& [n, valor] : *locais_)
-        if (n == nome) return avaliar(*valor);
+      for (const auto& [n, valor] : *locais_) {
+        if (n == nome) {
+          return avaliar(*valor);
+        }
+      }
     } else {
       for (const auto& a : args_) {
-        if (a.nome != nome) continue;
+        if (a.nome != nome) {
+          continue;
+        }
         if (const auto* t = std::get_if<std::string>(&a.valor)) {
           v.tipo = Valor::texto;
           v.texto_ = *t;
@@ -769,10 +948,15 @@ class Formatador {
     if (it != mapa.end()) {
       const Entrada& entrada = *it->second;
       if (e.atributo.empty()) {
-        if (entrada.tem_valor) p = &entrada.valor;
+        if (entrada.tem_valor) {
+          p = &entrada.valor;
+        }
       } else {
-        for (const auto& a : entrada.atributos)
-          if (a.nome == e.atributo) p = &a.valor;
+        for (const auto& a : entrada.atributos) {
+          if (a.nome == e.atributo) {
+            p = &a.valor;
+          }
+        }
       }
     }
     if (!p) {
@@ -781,7 +965,9 @@ class Formatador {
       return;
     }
     const auto* antes = locais_;
-    if (termo) locais_ = &e.nomeados;
+    if (termo) {
+      locais_ = &e.nomeados;
+    }
     padrao(*p, saida);
     locais_ = antes;
   }
@@ -821,7 +1007,9 @@ class Formatador {
   }
 
   std::string plural(double n) const {
-    if (!d_.plurais || std::isnan(n)) return "other";
+    if (!d_.plurais || std::isnan(n)) {
+      return "other";
+    }
     std::string categoria;
     d_.plurais->select(n).toUTF8String(categoria);
     return categoria;
@@ -834,7 +1022,9 @@ Recurso analisar(std::string_view fonte) { return Analisador(fonte).executar(); 
 
 std::string descrever(const ErroDeSintaxe& erro) {
   std::string s = erro.codigo + " at " + std::to_string(erro.posicao);
-  if (!erro.texto.empty()) s += ": " + erro.texto;
+  if (!erro.texto.empty()) {
+    s += ": " + erro.texto;
+  }
   return s;
 }
 
@@ -844,7 +1034,9 @@ Pacote::Pacote(std::string_view idioma) : d_(std::make_unique<Dados>()) {
   const icu::Locale local = icu::Locale::forLanguageTag(d_->idioma, status);
   if (U_SUCCESS(status)) {
     d_->plurais.reset(icu::PluralRules::forLocale(local, status));
-    if (U_FAILURE(status)) d_->plurais.reset();
+    if (U_FAILURE(status)) {
+      d_->plurais.reset();
+    }
   }
 }
 Pacote::~Pacote() = default;
@@ -856,9 +1048,10 @@ std::vector<std::string> Pacote::acrescentar(Recurso recurso) {
   d_->recursos.push_back(std::make_unique<Recurso>(std::move(recurso)));
   for (const Entrada& e : d_->recursos.back()->entradas) {
     auto& mapa = e.termo ? d_->termos : d_->mensagens;
-    if (!mapa.emplace(e.id, &e).second)
+    if (!mapa.emplace(e.id, &e).second) {
       erros.push_back(std::string(e.termo ? "term" : "message") +
                       " already defined: " + (e.termo ? "-" : "") + e.id);
+    }
   }
   return erros;
 }
@@ -874,16 +1067,24 @@ void Pacote::formatar(const Padrao& padrao, Argumentos args, std::string& saida,
 }
 
 std::string numero_em_texto(double valor, int casas) {
-  if (std::isnan(valor)) return "NaN";
-  if (std::isinf(valor)) return valor < 0 ? "-inf" : "inf";
+  if (std::isnan(valor)) {
+    return "NaN";
+  }
+  if (std::isinf(valor)) {
+    return valor < 0 ? "-inf" : "inf";
+  }
   char buf[400];
   const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed);
   std::string s(buf, r.ptr);
   if (casas > 0) {
     const auto ponto = s.find('.');
     const std::size_t tem = ponto == std::string::npos ? 0 : s.size() - ponto - 1;
-    if (ponto == std::string::npos) s.push_back('.');
-    if (tem < static_cast<std::size_t>(casas)) s.append(static_cast<std::size_t>(casas) - tem, '0');
+    if (ponto == std::string::npos) {
+      s.push_back('.');
+    }
+    if (tem < static_cast<std::size_t>(casas)) {
+      s.append(static_cast<std::size_t>(casas) - tem, '0');
+    }
   }
   return s;
 }
@@ -892,20 +1093,24 @@ std::variant<Pacote, std::string> montar_pacote(std::string_view codigo, std::st
   UErrorCode status = U_ZERO_ERROR;
   const std::string etiqueta(codigo);
   const icu::Locale local = icu::Locale::forLanguageTag(etiqueta, status);
-  if (U_FAILURE(status) || local.isBogus() || etiqueta.empty())
+  if (U_FAILURE(status) || local.isBogus() || etiqueta.empty()) {
     return "código de idioma válido: " + etiqueta + " (" + u_errorName(status) + ")";
+  }
   Pacote pacote(codigo);
   Recurso recurso = analisar(fonte);
   if (!recurso.erros.empty()) {
     std::string texto = "erro em locales/" + etiqueta + ": [";
-    for (std::size_t i = 0; i < recurso.erros.size(); ++i)
+    for (std::size_t i = 0; i < recurso.erros.size(); ++i) {
       texto += (i ? ", " : "") + descrever(recurso.erros[i]);
+    }
     return texto + "]";
   }
   const auto repetidas = pacote.acrescentar(std::move(recurso));
   if (!repetidas.empty()) {
     std::string texto = "frases repetidas no .ftl: [";
-    for (std::size_t i = 0; i < repetidas.size(); ++i) texto += (i ? ", " : "") + repetidas[i];
+    for (std::size_t i = 0; i < repetidas.size(); ++i) {
+      texto += (i ? ", " : "") + repetidas[i];
+    }
     return texto + "]";
   }
   return pacote;

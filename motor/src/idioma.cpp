@@ -3,12 +3,12 @@
 // choice of a locale from any language tag, and money and dates in each language's form.
 #include "motor/idioma.hpp"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <shared_mutex>
+#include <vector>
 
 #include "fluent.hpp"
 #include "motor/utf8.hpp"
@@ -33,38 +33,44 @@ constexpr std::string_view kReferencia = codigos_de_idioma[0];
   std::exit(101);
 }
 
-struct Idiomas {
-  std::array<std::unique_ptr<fluent::Pacote>, kIdiomas> pacotes;
-};
-
-Idiomas carregar_idiomas() {
-  Idiomas t;
-  for (std::size_t i = 0; i < kIdiomas; ++i) {
-    const std::string_view codigo = codigos_de_idioma[i];
+// One bundle per locale, in the order of `codigos_de_idioma`.
+std::vector<fluent::Pacote> carregar_idiomas() {
+  std::vector<fluent::Pacote> pacotes;
+  pacotes.reserve(kIdiomas);
+  for (const auto codigo : codigos_de_idioma) {
     auto pacote = fluent::montar_pacote(codigo, detalhe::catalogo_embutido(codigo));
-    if (auto* motivo = std::get_if<std::string>(&pacote)) parar(*motivo);
-    t.pacotes[i] = std::make_unique<fluent::Pacote>(std::get<fluent::Pacote>(std::move(pacote)));
+    if (auto* motivo = std::get_if<std::string>(&pacote)) {
+      parar(*motivo);
+    }
+    pacotes.push_back(std::get<fluent::Pacote>(std::move(pacote)));
   }
-  return t;
+  return pacotes;
 }
 
 // Built by the first thread that asks; the others wait for it.
-const Idiomas& idiomas() {
-  static const Idiomas tabela = carregar_idiomas();
+const std::vector<fluent::Pacote>& idiomas() {
+  static const std::vector<fluent::Pacote> tabela = carregar_idiomas();
   return tabela;
 }
 
 const fluent::Pacote* pacote_de(std::string_view codigo) {
-  for (std::size_t i = 0; i < kIdiomas; ++i)
-    if (codigos_de_idioma[i] == codigo) return idiomas().pacotes[i].get();
+  for (std::size_t i = 0; i < kIdiomas; ++i) {
+    if (codigos_de_idioma[i] == codigo) {
+      return &idiomas()[i];
+    }
+  }
   return nullptr;
 }
 
 bool tentar(const fluent::Pacote* pacote, std::string_view id, Argumentos args,
             std::string& saida) {
-  if (!pacote) return false;
+  if (!pacote) {
+    return false;
+  }
   const fluent::Entrada* m = pacote->mensagem(id);
-  if (!m || !m->tem_valor) return false;
+  if (!m || !m->tem_valor) {
+    return false;
+  }
   pacote->formatar(m->valor, args, saida);  // formatting errors are dropped on purpose
   return true;
 }
@@ -76,8 +82,12 @@ std::string_view idioma_guardado = kReferencia;
 
 std::string traduzir(std::string_view codigo, std::string_view id, Argumentos args) {
   std::string saida;
-  if (tentar(pacote_de(codigo), id, args, saida)) return saida;
-  if (tentar(idiomas().pacotes[0].get(), id, args, saida)) return saida;
+  if (tentar(pacote_de(codigo), id, args, saida)) {
+    return saida;
+  }
+  if (tentar(&idiomas()[0], id, args, saida)) {
+    return saida;
+  }
   return std::string(id);
 }
 
@@ -103,26 +113,42 @@ std::string_view escolher_idioma(std::string_view etiqueta) {
     pos += n;
   }
   std::string tag;
-  if (inicio < fim) tag.assign(etiqueta.substr(inicio, fim - inicio));
+  if (inicio < fim) {
+    tag.assign(etiqueta.substr(inicio, fim - inicio));
+  }
   for (char& c : tag) {
-    if (c == '_') c = '-';
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == '_') {
+      c = '-';
+    }
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
   }
   const std::string_view t = tag;
   const std::size_t traco = t.find('-');
   const std::string_view lingua = t.substr(0, traco);
-  if (lingua.empty()) return kReferencia;
+  if (lingua.empty()) {
+    return kReferencia;
+  }
   if (lingua == "pt") {
-    if (traco == std::string_view::npos) return kReferencia;
+    if (traco == std::string_view::npos) {
+      return kReferencia;
+    }
     const std::string_view resto = t.substr(traco + 1);
     const std::string_view regiao = resto.substr(0, resto.find('-'));
     constexpr std::string_view europeias[] = {"pt", "ao", "mz", "cv", "gw", "st", "tl"};
-    for (const auto r : europeias)
-      if (regiao == r) return codigos_de_idioma[1];
+    for (const auto r : europeias) {
+      if (regiao == r) {
+        return codigos_de_idioma[1];
+      }
+    }
     return kReferencia;
   }
-  for (std::size_t i = 2; i < kIdiomas; ++i)
-    if (lingua == codigos_de_idioma[i]) return codigos_de_idioma[i];
+  for (std::size_t i = 2; i < kIdiomas; ++i) {
+    if (lingua == codigos_de_idioma[i]) {
+      return codigos_de_idioma[i];
+    }
+  }
   return codigos_de_idioma[2];
 }
 
@@ -161,9 +187,13 @@ std::string formatar_valor(std::string_view codigo, double reais) {
     milhar = "\u202F";
   }
   std::string s = "R$ ";
-  if (centavos < 0) s += '-';
+  if (centavos < 0) {
+    s += '-';
+  }
   for (std::size_t i = 0; i < inteiro.size(); ++i) {
-    if (i > 0 && (inteiro.size() - i) % 3 == 0) s += milhar;
+    if (i > 0 && (inteiro.size() - i) % 3 == 0) {
+      s += milhar;
+    }
     s += inteiro[i];
   }
   s += decimal;
@@ -191,9 +221,15 @@ std::string formatar_data(std::string_view codigo, std::int64_t dia) {
   const std::string dd = dois(d);
   const std::string mm = dois(m);
   const std::string aaaa = std::to_string(ano);
-  if (codigo == "de") return dd + "." + mm + "." + aaaa;
-  if (codigo == "en") return mm + "/" + dd + "/" + aaaa;
-  if (codigo == "ja") return aaaa + "/" + mm + "/" + dd;
+  if (codigo == "de") {
+    return dd + "." + mm + "." + aaaa;
+  }
+  if (codigo == "en") {
+    return mm + "/" + dd + "/" + aaaa;
+  }
+  if (codigo == "ja") {
+    return aaaa + "/" + mm + "/" + dd;
+  }
   return dd + "/" + mm + "/" + aaaa;
 }
 

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <utility>
 
+#include "motor/dominio.hpp"
+#include "motor/link.hpp"
 #include "motor/normal.hpp"
+#include "motor/texto.hpp"
 #include "motor/utf8.hpp"
 #include "unicode.hpp"
 
@@ -17,10 +20,11 @@ namespace {
 
 // Domains of free mailboxes: Gmail, Hotmail, Outlook, Live, Yahoo (international and
 // Brazilian), iCloud, BOL, UOL, Proton (two), Terra, iG, GMX, AOL and mail.com.
-constexpr std::array<std::string_view, 16> emails_gratis{
+constexpr std::string_view emails_gratis[] = {
     "gmail.com",  "hotmail.com", "outlook.com", "live.com",  "yahoo.com",      "yahoo.com.br",
     "icloud.com", "bol.com.br",  "uol.com.br",  "proton.me", "protonmail.com", "terra.com.br",
     "ig.com.br",  "gmx.com",     "aol.com",     "mail.com"};
+static_assert(std::size(emails_gratis) == 16);
 
 // The globally unique identifier of the PIX arrangement inside the merchant account field.
 constexpr std::string_view identificador_pix = "br.gov.bcb.pix";
@@ -91,16 +95,33 @@ std::string minusculas_ascii(std::string_view texto) {
 }
 
 bool e_email_gratis(std::string_view dominio) {
-  return std::find(emails_gratis.begin(), emails_gratis.end(), dominio) != emails_gratis.end();
+  return std::find(std::begin(emails_gratis), std::end(emails_gratis), dominio) !=
+         std::end(emails_gratis);
 }
 
 void conferir_email(std::string_view chave, ChaveConferida& r) {
   const std::string minusculo = minusculas_ascii(chave);
   const std::size_t arroba = minusculo.find('@');
-  const std::string_view dominio = std::string_view(minusculo).substr(arroba + 1);
-  // TODO: brand in the local part of a free mailbox, link check of any other domain.
-  if (e_email_gratis(dominio)) return;
-  (void)r;
+  const std::string dominio = minusculo.substr(arroba + 1);
+  if (e_email_gratis(dominio)) {
+    // Anyone can open such a mailbox: only a brand's name in it says something.
+    std::string local = minusculo.substr(0, arroba);
+    std::replace_if(
+        local.begin(), local.end(), [](char c) { return c == '.' || c == '-' || c == '_'; }, ' ');
+    if (const Marca* marca = achar_marca_no_texto(normalizar(local))) {
+      r.sinais.push_back(
+          com_trecho(novo_sinal("marca_em_email_gratis", Gravidade::grave, "marca_em_email_gratis",
+                                {{"marca", std::string(marca->nome)}, {"dominio", dominio}}),
+                     chave));
+    }
+    return;
+  }
+  // A mail domain is no web address, so a missing https says nothing about it.
+  LinkConferido link = conferir_link(dominio);
+  for (Sinal& s : link.sinais) {
+    if (s.codigo != "sem_https") r.sinais.push_back(std::move(s));
+  }
+  if (link.dominio) r.dominios.push_back(std::move(*link.dominio));
 }
 
 void conferir_telefone(std::string_view chave, ChaveConferida& r) {
@@ -323,6 +344,12 @@ Analise conferir_pix(std::string_view texto) {
     }
     if (const CampoEmv* descricao = primeiro(*conta, "02")) {
       dados.push_back(dado("dado-descricao", std::string(descricao->valor)));
+      // Every payment description asks for money; the other tactics still count.
+      Taticas t = taticas(descricao->valor);
+      for (Sinal& s : t.sinais) {
+        if (s.codigo != "pede_dinheiro") sinais.push_back(std::move(s));
+      }
+      std::move(t.conselhos.begin(), t.conselhos.end(), std::back_inserter(conselhos));
     }
     if (const CampoEmv* url = primeiro(*conta, "25")) {
       const std::string_view gerado = url->valor.substr(0, url->valor.find('/'));

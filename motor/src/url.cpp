@@ -700,12 +700,6 @@ bool e_especial(std::string_view esquema) noexcept {
          esquema == "ftp" || esquema == "file";
 }
 
-std::optional<std::string> analisar_host(std::string_view entrada) {
-  auto host = host_especial(entrada);
-  if (!host) return std::nullopt;
-  return std::move(host->texto);
-}
-
 std::optional<Url> analisar(std::string_view entrada) {
   const std::string s = preparar(entrada);
   return Analisador(s).executar();

@@ -24,6 +24,7 @@ TEST(Analisar, LixoERecuperacao) {
       {"simples", "a = b\n", {"a"}, {}},
       {"crlf", "a = b\r\nc = d\r\n", {"a", "c"}, {}},
       {"sem fim de linha", "a = b", {"a"}, {}},
+      {"espacos antes do fim", "a = b\n   ", {"a"}, {}},
       {"comentarios", "# x\n## Grupo\n### R\n#\na = b\n", {"a"}, {}},
       {"comentario no fim", "a = b\n#", {"a"}, {}},
       {"comentario sem espaco", "#x\na = b\n", {"a"}, {"E0003"}},
