@@ -1,9 +1,7 @@
-// The program's settings: the product's web address and version (fixed when it is built) and
-// the address of the domain-age service (MARLOWEN_KORVANE_RDAP, so tests can point it at a
-// local server).
+// The program's settings fixed when it is built: the product's web address and the version.
+// (The domain-age service's address is the engine's own setting, MARLOWEN_KORVANE_RDAP.)
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace app {
@@ -12,8 +10,5 @@ namespace app {
 [[nodiscard]] std::string_view url_do_produto();
 
 [[nodiscard]] std::string_view versao();
-
-// MARLOWEN_KORVANE_RDAP when set and not empty, else "https://rdap.org".
-[[nodiscard]] std::string endereco_rdap();
 
 }  // namespace app

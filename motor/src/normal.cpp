@@ -1,6 +1,7 @@
 // Text normalisation and term matching: the one form in which texts meet the engine's tables.
 #include "motor/normal.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -43,14 +44,8 @@ Forma calcular_forma(char32_t cp) {
   std::array<char32_t, 3> baixas;
   const std::size_t n = unicode::minusculas(cp, baixas);
   std::string saida;
-  for (std::size_t i = 0; i < n; ++i) {
-    // A lower-case mapping never yields whitespace, but stay exact if it ever did.
-    if (unicode::e_espaco_branco(baixas[i])) {
-      saida.push_back(' ');
-    } else {
-      utf8::acrescentar(saida, dobrar(baixas[i]));
-    }
-  }
+  // No lower-case mapping yields whitespace (the test over every character holds us to it).
+  for (std::size_t i = 0; i < n; ++i) utf8::acrescentar(saida, dobrar(baixas[i]));
   if (saida.size() > f.bytes.size()) {
     saida.clear();
     utf8::acrescentar(saida, cp);
@@ -126,19 +121,22 @@ std::string normalizar(std::string_view texto) {
     for (char c : bytes) saida[n++] = c;
   };
   for (std::size_t pos = 0; pos < texto.size();) {
-    if (n + folga > saida.size()) saida.resize(saida.size() + saida.size() / 2 + folga);
-    const auto b = static_cast<unsigned char>(texto[pos]);
-    if (b < 0x80) {
-      ++pos;
+    if (n + folga >= saida.size()) saida.resize(saida.size() + saida.size() / 2 + folga);
+    // ASCII runs without branches: one byte out per byte in, and a space only after no space.
+    // The bound keeps the run inside the room left in the buffer.
+    const std::size_t fim_da_corrida = std::min(texto.size(), pos + (saida.size() - folga - n));
+    while (pos < fim_da_corrida) {
+      const auto b = static_cast<unsigned char>(texto[pos]);
+      if (b >= 0x80) break;
       const unsigned char c = ascii[b];
-      if (c == branco) {
-        espaco();
-      } else {
-        em_espaco = false;
-        saida[n++] = static_cast<char>(c);
-      }
-      continue;
+      const bool e_branco = c == branco;
+      saida[n] = e_branco ? ' ' : static_cast<char>(c);
+      n += !(e_branco && em_espaco);
+      em_espaco = e_branco;
+      ++pos;
     }
+    if (pos >= texto.size()) break;
+    if (static_cast<unsigned char>(texto[pos]) < 0x80) continue;
     const auto d = utf8::decodificar(texto, pos);
     pos += d.bytes;
     if (d.cp < limite_da_tabela) {
@@ -152,6 +150,13 @@ std::string normalizar(std::string_view texto) {
     }
     if (unicode::e_espaco_branco(d.cp)) {
       espaco();
+      continue;
+    }
+    // Most characters up here (emoji, CJK, symbols) neither fold nor change case: copied as
+    // they came, without asking ICU for a mapping.
+    if (dobrar(d.cp) == d.cp && !unicode::muda_em_minusculas(d.cp)) {
+      escrever(d.cp == utf8::substituto ? std::string_view("\uFFFD")
+                                        : texto.substr(pos - d.bytes, d.bytes));
       continue;
     }
     std::array<char32_t, 3> baixas;

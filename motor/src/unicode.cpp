@@ -18,6 +18,13 @@ bool e_alfanumerico(char32_t cp) noexcept {
   return tipo == U_DECIMAL_DIGIT_NUMBER || tipo == U_LETTER_NUMBER || tipo == U_OTHER_NUMBER;
 }
 
+bool muda_em_minusculas(char32_t cp) noexcept {
+  const auto c = static_cast<UChar32>(cp);
+  // The simple mapping misses only the unconditional special casings (U+0130), which the
+  // property covers.
+  return u_tolower(c) != c || u_hasBinaryProperty(c, UCHAR_CHANGES_WHEN_LOWERCASED) != 0;
+}
+
 std::size_t minusculas(char32_t cp, std::span<char32_t, 3> saida) noexcept {
   saida[0] = cp;
   const auto c = static_cast<UChar32>(cp);

@@ -12,6 +12,9 @@ namespace motor::unicode {
 // Alphabetic, or numeric (general category Nd, Nl or No): a character that continues a word.
 [[nodiscard]] bool e_alfanumerico(char32_t cp) noexcept;
 
+// Whether the lower-case mapping of `cp` differs from `cp` (cheap: no mapping is built).
+[[nodiscard]] bool muda_em_minusculas(char32_t cp) noexcept;
+
 // The full lower-case mapping of `cp` on its own, without context or locale rules (root locale):
 // writes the resulting characters to `saida` and returns how many (1 to 3; `cp` itself when it
 // has no mapping).

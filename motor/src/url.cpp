@@ -23,13 +23,17 @@ using Conjunto = std::array<bool, 256>;
 
 constexpr Conjunto conjunto(const Conjunto& base, std::string_view extra) {
   Conjunto c = base;
-  for (char x : extra) c[static_cast<unsigned char>(x)] = true;
+  for (char x : extra) {
+    c[static_cast<unsigned char>(x)] = true;
+  }
   return c;
 }
 
 constexpr Conjunto controle_c0 = [] {
   Conjunto c{};
-  for (int i = 0; i < 256; ++i) c[i] = i < 0x20 || i > 0x7E;
+  for (int i = 0; i < 256; ++i) {
+    c[i] = i < 0x20 || i > 0x7E;
+  }
   return c;
 }();
 constexpr Conjunto conjunto_fragmento = conjunto(controle_c0, " \"<>`");
@@ -41,13 +45,16 @@ constexpr Conjunto conjunto_usuario = conjunto(conjunto_caminho, "/:;=@[\\]|");
 // Code points that may not stand in any host, and the further ones a domain may not hold.
 constexpr Conjunto proibido_no_host = [] {
   Conjunto c{};
-  for (char x : std::string_view("\0\t\n\r #/:<>?@[\\]^|", 17))
+  for (char x : std::string_view("\0\t\n\r #/:<>?@[\\]^|", 17)) {
     c[static_cast<unsigned char>(x)] = true;
+  }
   return c;
 }();
 constexpr Conjunto proibido_no_dominio = [] {
   Conjunto c = proibido_no_host;
-  for (int i = 0; i < 0x20; ++i) c[i] = true;
+  for (int i = 0; i < 0x20; ++i) {
+    c[i] = true;
+  }
   c['%'] = true;
   c[0x7F] = true;
   return c;
@@ -70,9 +77,15 @@ constexpr bool e_digito(int c) { return c >= '0' && c <= '9'; }
 constexpr char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 constexpr int valor_hexa(int c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
   return -1;
 }
 
@@ -95,7 +108,9 @@ std::string decodificar_percentual(std::string_view s) {
 // One part of an IPv4 address: decimal, octal with a leading 0, or hex with 0x. Values past
 // 2^32 are clamped, as every such value fails the caller's range checks anyway.
 std::optional<std::uint64_t> numero_ipv4(std::string_view s) {
-  if (s.empty()) return std::nullopt;
+  if (s.empty()) {
+    return std::nullopt;
+  }
   int base = 10;
   if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
     base = 16;
@@ -107,9 +122,13 @@ std::optional<std::uint64_t> numero_ipv4(std::string_view s) {
   std::uint64_t n = 0;
   for (char c : s) {
     const int v = valor_hexa(c);
-    if (v < 0 || v >= base) return std::nullopt;
+    if (v < 0 || v >= base) {
+      return std::nullopt;
+    }
     n = n * static_cast<unsigned>(base) + static_cast<unsigned>(v);
-    if (n > (std::uint64_t{1} << 33)) n = std::uint64_t{1} << 33;
+    if (n > (std::uint64_t{1} << 33)) {
+      n = std::uint64_t{1} << 33;
+    }
   }
   return n;
 }
@@ -117,7 +136,9 @@ std::optional<std::uint64_t> numero_ipv4(std::string_view s) {
 // Splits at "." dropping one empty last part (a trailing dot) when there are others.
 template <typename F>
 bool partes_ipv4(std::string_view s, F&& cada) {
-  if (s.size() > 1 && s.back() == '.') s.remove_suffix(1);
+  if (s.size() > 1 && s.back() == '.') {
+    s.remove_suffix(1);
+  }
   std::size_t inicio = 0;
   for (;;) {
     const std::size_t ponto = s.find('.', inicio);
@@ -125,18 +146,26 @@ bool partes_ipv4(std::string_view s, F&& cada) {
     if (!cada(s.substr(inicio, ultima ? std::string_view::npos : ponto - inicio), ultima)) {
       return false;
     }
-    if (ultima) return true;
+    if (ultima) {
+      return true;
+    }
     inicio = ponto + 1;
   }
 }
 
 bool termina_em_numero(std::string_view s) {
-  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
+  if (!s.empty() && s.back() == '.') {
+    s.remove_suffix(1);
+  }
   const std::size_t ponto = s.rfind('.');
   const std::string_view ultima = ponto == std::string_view::npos ? s : s.substr(ponto + 1);
-  if (ultima.empty()) return false;
+  if (ultima.empty()) {
+    return false;
+  }
   bool digitos = true;
-  for (char c : ultima) digitos = digitos && e_digito(c);
+  for (char c : ultima) {
+    digitos = digitos && e_digito(c);
+  }
   return digitos || numero_ipv4(ultima).has_value();
 }
 
@@ -144,16 +173,26 @@ std::optional<std::uint32_t> analisar_ipv4(std::string_view s) {
   std::array<std::uint64_t, 4> numeros{};
   std::size_t n = 0;
   const bool ok = partes_ipv4(s, [&](std::string_view parte, bool ultima) {
-    if (n == 4) return false;
+    if (n == 4) {
+      return false;
+    }
     const auto v = numero_ipv4(parte);
-    if (!v || (!ultima && *v > 255)) return false;
+    if (!v || (!ultima && *v > 255)) {
+      return false;
+    }
     numeros[n++] = *v;
     return true;
   });
-  if (!ok) return std::nullopt;
-  if (numeros[n - 1] >= (std::uint64_t{1} << (8 * (5 - n)))) return std::nullopt;
+  if (!ok) {
+    return std::nullopt;
+  }
+  if (numeros[n - 1] >= (std::uint64_t{1} << (8 * (5 - n)))) {
+    return std::nullopt;
+  }
   std::uint64_t ip = numeros[n - 1];
-  for (std::size_t i = 0; i + 1 < n; ++i) ip += numeros[i] << (8 * (3 - i));
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    ip += numeros[i] << (8 * (3 - i));
+  }
   return static_cast<std::uint32_t>(ip);
 }
 
@@ -161,7 +200,9 @@ std::string escrever_ipv4(std::uint32_t ip) {
   std::string saida;
   for (int i = 3; i >= 0; --i) {
     saida += std::to_string((ip >> (8 * i)) & 0xFF);
-    if (i > 0) saida.push_back('.');
+    if (i > 0) {
+      saida.push_back('.');
+    }
   }
   return saida;
 }
@@ -177,14 +218,20 @@ std::optional<std::array<std::uint16_t, 8>> analisar_ipv6(std::string_view s) {
     return i < s.size() ? static_cast<unsigned char>(s[i]) : -1;
   };
   if (em(p) == ':') {
-    if (em(p + 1) != ':') return std::nullopt;
+    if (em(p + 1) != ':') {
+      return std::nullopt;
+    }
     p += 2;
     compressao = ++peca;
   }
   while (em(p) != -1) {
-    if (peca == 8) return std::nullopt;
+    if (peca == 8) {
+      return std::nullopt;
+    }
     if (em(p) == ':') {
-      if (compressao != -1) return std::nullopt;
+      if (compressao != -1) {
+        return std::nullopt;
+      }
       ++p;
       compressao = ++peca;
       continue;
@@ -196,9 +243,13 @@ std::optional<std::array<std::uint16_t, 8>> analisar_ipv6(std::string_view s) {
       ++p, ++tamanho;
     }
     if (em(p) == '.') {
-      if (tamanho == 0) return std::nullopt;
+      if (tamanho == 0) {
+        return std::nullopt;
+      }
       p -= static_cast<std::size_t>(tamanho);
-      if (peca > 6) return std::nullopt;
+      if (peca > 6) {
+        return std::nullopt;
+      }
       int vistos = 0;
       while (em(p) != -1) {
         int parte = -1;
@@ -209,7 +260,9 @@ std::optional<std::array<std::uint16_t, 8>> analisar_ipv6(std::string_view s) {
             return std::nullopt;
           }
         }
-        if (!e_digito(em(p))) return std::nullopt;
+        if (!e_digito(em(p))) {
+          return std::nullopt;
+        }
         while (e_digito(em(p))) {
           const int d = em(p) - '0';
           if (parte == -1) {
@@ -219,19 +272,27 @@ std::optional<std::array<std::uint16_t, 8>> analisar_ipv6(std::string_view s) {
           } else {
             parte = parte * 10 + d;
           }
-          if (parte > 255) return std::nullopt;
+          if (parte > 255) {
+            return std::nullopt;
+          }
           ++p;
         }
         endereco[peca] = static_cast<std::uint16_t>(endereco[peca] * 0x100 + parte);
         ++vistos;
-        if (vistos == 2 || vistos == 4) ++peca;
+        if (vistos == 2 || vistos == 4) {
+          ++peca;
+        }
       }
-      if (vistos != 4) return std::nullopt;
+      if (vistos != 4) {
+        return std::nullopt;
+      }
       break;
     }
     if (em(p) == ':') {
       ++p;
-      if (em(p) == -1) return std::nullopt;
+      if (em(p) == -1) {
+        return std::nullopt;
+      }
     } else if (em(p) != -1) {
       return std::nullopt;
     }
@@ -255,8 +316,12 @@ std::string escrever_ipv6(const std::array<std::uint16_t, 8>& endereco) {
   int inicio = -1, tamanho = 0;
   for (int i = 0; i < 8;) {
     int j = i;
-    while (j < 8 && endereco[j] == 0) ++j;
-    if (j - i > tamanho && j - i > 1) inicio = i, tamanho = j - i;
+    while (j < 8 && endereco[j] == 0) {
+      ++j;
+    }
+    if (j - i > tamanho && j - i > 1) {
+      inicio = i, tamanho = j - i;
+    }
     i = j == i ? i + 1 : j;
   }
   std::string saida = "[";
@@ -276,7 +341,9 @@ std::string escrever_ipv6(const std::array<std::uint16_t, 8>& endereco) {
         escreveu = true;
       }
     }
-    if (i < 7) saida.push_back(':');
+    if (i < 7) {
+      saida.push_back(':');
+    }
   }
   saida.push_back(']');
   return saida;
@@ -290,9 +357,13 @@ struct Host {
 };
 
 std::optional<Host> host_ipv6(std::string_view entrada) {
-  if (entrada.size() < 2 || entrada.back() != ']') return std::nullopt;
+  if (entrada.size() < 2 || entrada.back() != ']') {
+    return std::nullopt;
+  }
   auto endereco = analisar_ipv6(entrada.substr(1, entrada.size() - 2));
-  if (!endereco) return std::nullopt;
+  if (!endereco) {
+    return std::nullopt;
+  }
   return Host{TipoDeHost::ipv6, escrever_ipv6(*endereco)};
 }
 
@@ -300,40 +371,58 @@ std::optional<Host> host_ipv6(std::string_view entrada) {
 // the URL Standard leaves ASCII labels unvalidated (an invalid "xn--" label among them).
 bool e_ascii(std::string_view s) {
   for (char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      return false;
+    }
   }
   return true;
 }
 
 std::optional<Host> host_especial(std::string_view entrada) {
-  if (!entrada.empty() && entrada.front() == '[') return host_ipv6(entrada);
+  if (!entrada.empty() && entrada.front() == '[') {
+    return host_ipv6(entrada);
+  }
   const std::string dominio = decodificar_percentual(entrada);
   std::string ascii;
   if (e_ascii(dominio)) {
     ascii = dominio;
-    for (char& c : ascii) c = minuscula(c);
+    for (char& c : ascii) {
+      c = minuscula(c);
+    }
   } else {
     auto convertido = unicode::dominio_para_ascii(dominio);
-    if (!convertido) return std::nullopt;
+    if (!convertido) {
+      return std::nullopt;
+    }
     ascii = std::move(*convertido);
   }
-  if (ascii.empty()) return std::nullopt;
+  if (ascii.empty()) {
+    return std::nullopt;
+  }
   for (char c : ascii) {
-    if (proibido_no_dominio[static_cast<unsigned char>(c)]) return std::nullopt;
+    if (proibido_no_dominio[static_cast<unsigned char>(c)]) {
+      return std::nullopt;
+    }
   }
   if (termina_em_numero(ascii)) {
     const auto ip = analisar_ipv4(ascii);
-    if (!ip) return std::nullopt;
+    if (!ip) {
+      return std::nullopt;
+    }
     return Host{TipoDeHost::ipv4, escrever_ipv4(*ip)};
   }
   return Host{TipoDeHost::dominio, std::move(ascii)};
 }
 
 std::optional<Host> host_opaco(std::string_view entrada) {
-  if (!entrada.empty() && entrada.front() == '[') return host_ipv6(entrada);
+  if (!entrada.empty() && entrada.front() == '[') {
+    return host_ipv6(entrada);
+  }
   Host host{entrada.empty() ? TipoDeHost::vazio : TipoDeHost::opaco, {}};
   for (char c : entrada) {
-    if (proibido_no_host[static_cast<unsigned char>(c)]) return std::nullopt;
+    if (proibido_no_host[static_cast<unsigned char>(c)]) {
+      return std::nullopt;
+    }
     codificar(host.texto, static_cast<unsigned char>(c), controle_c0);
   }
   return host;
@@ -360,9 +449,15 @@ enum class Estado : std::uint8_t {
 };
 
 std::optional<std::uint16_t> porta_padrao(std::string_view esquema) {
-  if (esquema == "http" || esquema == "ws") return 80;
-  if (esquema == "https" || esquema == "wss") return 443;
-  if (esquema == "ftp") return 21;
+  if (esquema == "http" || esquema == "ws") {
+    return 80;
+  }
+  if (esquema == "https" || esquema == "wss") {
+    return 443;
+  }
+  if (esquema == "ftp") {
+    return 21;
+  }
   return std::nullopt;
 }
 
@@ -373,10 +468,13 @@ bool letra_de_unidade(std::string_view s) {
 bool ponto_simples(std::string_view s) { return s == "." || s == "%2e" || s == "%2E"; }
 
 bool ponto_duplo(std::string_view s) {
-  if (s == "..") return true;
-  if (s.size() == 4)
+  if (s == "..") {
+    return true;
+  }
+  if (s.size() == 4) {
     return (s[0] == '.' && ponto_simples(s.substr(1))) ||
            (ponto_simples(s.substr(0, 3)) && s[3] == '.');
+  }
   return s.size() == 6 && ponto_simples(s.substr(0, 3)) && ponto_simples(s.substr(3));
 }
 
@@ -394,7 +492,9 @@ std::string preparar(std::string_view entrada) {
   for (std::size_t i = 0; i < entrada.size();) {
     const auto c = static_cast<unsigned char>(entrada[i]);
     if (c < 0x80) {
-      if (c != '\t' && c != '\n' && c != '\r') s.push_back(static_cast<char>(c));
+      if (c != '\t' && c != '\n' && c != '\r') {
+        s.push_back(static_cast<char>(c));
+      }
       ++i;
       continue;
     }
@@ -442,11 +542,15 @@ void Analisador::encurtar_caminho() {
     return;
   }
   const std::size_t ultima = caminho.rfind('/');
-  if (ultima != std::string::npos) caminho.erase(ultima);
+  if (ultima != std::string::npos) {
+    caminho.erase(ultima);
+  }
 }
 
 std::optional<Url> Analisador::executar() {
-  if (!e_alfa(em(0))) return std::nullopt;  // no scheme: a relative reference
+  if (!e_alfa(em(0))) {
+    return std::nullopt;  // no scheme: a relative reference
+  }
   Estado estado = Estado::esquema;
   std::string buffer;
   bool arroba = false, senha_vista = false, colchetes = false;
@@ -504,7 +608,9 @@ std::optional<Url> Analisador::executar() {
 
       case Estado::autoridade:
         if (c == '@') {
-          if (arroba) buffer.insert(0, "%40");
+          if (arroba) {
+            buffer.insert(0, "%40");
+          }
           arroba = true;
           for (char x : buffer) {
             if (x == ':' && !senha_vista) {
@@ -516,7 +622,9 @@ std::optional<Url> Analisador::executar() {
           }
           buffer.clear();
         } else if (c == -1 || barra(c) || c == '?' || c == '#') {
-          if (arroba && buffer.empty()) return std::nullopt;
+          if (arroba && buffer.empty()) {
+            return std::nullopt;
+          }
           p_ -= static_cast<std::ptrdiff_t>(buffer.size()) + 1;
           buffer.clear();
           estado = Estado::host;
@@ -527,25 +635,37 @@ std::optional<Url> Analisador::executar() {
 
       case Estado::host:
         if (c == ':' && !colchetes) {
-          if (buffer.empty()) return std::nullopt;
+          if (buffer.empty()) {
+            return std::nullopt;
+          }
           auto host = especial_ ? host_especial(buffer) : host_opaco(buffer);
-          if (!host) return std::nullopt;
+          if (!host) {
+            return std::nullopt;
+          }
           url_.tipo_de_host = host->tipo;
           url_.host = std::move(host->texto);
           buffer.clear();
           estado = Estado::porta;
         } else if (c == -1 || barra(c) || c == '?' || c == '#') {
           --p_;
-          if (especial_ && buffer.empty()) return std::nullopt;
+          if (especial_ && buffer.empty()) {
+            return std::nullopt;
+          }
           auto host = especial_ ? host_especial(buffer) : host_opaco(buffer);
-          if (!host) return std::nullopt;
+          if (!host) {
+            return std::nullopt;
+          }
           url_.tipo_de_host = host->tipo;
           url_.host = std::move(host->texto);
           buffer.clear();
           estado = Estado::inicio_caminho;
         } else {
-          if (c == '[') colchetes = true;
-          if (c == ']') colchetes = false;
+          if (c == '[') {
+            colchetes = true;
+          }
+          if (c == ']') {
+            colchetes = false;
+          }
           buffer.push_back(static_cast<char>(c));
         }
         break;
@@ -558,7 +678,9 @@ std::optional<Url> Analisador::executar() {
             std::uint32_t porta = 0;
             for (char d : buffer) {
               porta = porta * 10 + static_cast<std::uint32_t>(d - '0');
-              if (porta > 65535) return std::nullopt;
+              if (porta > 65535) {
+                return std::nullopt;
+              }
             }
             if (porta_padrao(url_.esquema) != porta) {
               url_.porta = static_cast<std::uint16_t>(porta);
@@ -599,8 +721,12 @@ std::optional<Url> Analisador::executar() {
           } else {
             if (!buffer.empty()) {
               auto host = host_especial(buffer);
-              if (!host) return std::nullopt;
-              if (host->texto == "localhost") host = Host{TipoDeHost::vazio, {}};
+              if (!host) {
+                return std::nullopt;
+              }
+              if (host->texto == "localhost") {
+                host = Host{TipoDeHost::vazio, {}};
+              }
               url_.tipo_de_host = host->tipo;
               url_.host = std::move(host->texto);
               buffer.clear();
@@ -615,7 +741,9 @@ std::optional<Url> Analisador::executar() {
       case Estado::inicio_caminho:
         if (especial_) {
           estado = Estado::caminho;
-          if (c != '/' && c != '\\') --p_;
+          if (c != '/' && c != '\\') {
+            --p_;
+          }
         } else if (c == '?') {
           url_.consulta.emplace();
           estado = Estado::consulta;
@@ -624,7 +752,9 @@ std::optional<Url> Analisador::executar() {
           estado = Estado::fragmento;
         } else if (c != -1) {
           estado = Estado::caminho;
-          if (c != '/') --p_;
+          if (c != '/') {
+            --p_;
+          }
         }
         break;
 
@@ -633,9 +763,13 @@ std::optional<Url> Analisador::executar() {
           const bool com_barra = barra(c);
           if (ponto_duplo(buffer)) {
             encurtar_caminho();
-            if (!com_barra) url_.caminho.push_back('/');
+            if (!com_barra) {
+              url_.caminho.push_back('/');
+            }
           } else if (ponto_simples(buffer)) {
-            if (!com_barra) url_.caminho.push_back('/');
+            if (!com_barra) {
+              url_.caminho.push_back('/');
+            }
           } else {
             if (url_.esquema == "file" && url_.caminho.empty() && letra_de_unidade(buffer)) {
               buffer[1] = ':';
@@ -687,9 +821,13 @@ std::optional<Url> Analisador::executar() {
         }
         break;
     }
-    if (p_ >= static_cast<std::ptrdiff_t>(s_.size())) break;
+    if (p_ >= static_cast<std::ptrdiff_t>(s_.size())) {
+      break;
+    }
   }
-  if (estado == Estado::esquema) return std::nullopt;  // a scheme never closed by ":"
+  if (estado == Estado::esquema) {
+    return std::nullopt;  // a scheme never closed by ":"
+  }
   return std::move(url_);
 }
 
@@ -698,12 +836,6 @@ std::optional<Url> Analisador::executar() {
 bool e_especial(std::string_view esquema) noexcept {
   return esquema == "http" || esquema == "https" || esquema == "ws" || esquema == "wss" ||
          esquema == "ftp" || esquema == "file";
-}
-
-std::optional<std::string> analisar_host(std::string_view entrada) {
-  auto host = host_especial(entrada);
-  if (!host) return std::nullopt;
-  return std::move(host->texto);
 }
 
 std::optional<Url> analisar(std::string_view entrada) {

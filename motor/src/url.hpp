@@ -50,8 +50,4 @@ struct Url {
 // True for the special schemes: http, https, ws, wss, ftp, file.
 [[nodiscard]] bool e_especial(std::string_view esquema) noexcept;
 
-// The standard's host parser for a special scheme's host ("domain to ASCII" and the IPv4/IPv6
-// parsers); nullopt on failure. The result is the serialised host.
-[[nodiscard]] std::optional<std::string> analisar_host(std::string_view entrada);
-
 }  // namespace motor::url

@@ -3,20 +3,29 @@
 // truncated three-byte character gives one replacement character, not two.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace motor {
 
-[[nodiscard]] inline std::string utf8_valido(std::string_view bytes) {
-  std::string saida;
-  saida.reserve(bytes.size());
+// Calls `invalido(inicio, tamanho)` for each ill-formed subpart, in order.
+template <typename F>
+void percorrer_utf8(std::string_view bytes, F&& invalido) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // ASCII runs, eight bytes at a time.
+    while (i + 8 <= bytes.size()) {
+      std::uint64_t oito;
+      std::memcpy(&oito, bytes.data() + i, 8);
+      if ((oito & 0x8080808080808080ULL) != 0) break;
+      i += 8;
+    }
+    if (i >= bytes.size()) break;
     const unsigned char b0 = byte(i);
     if (b0 < 0x80) {
-      saida.push_back(static_cast<char>(b0));
       ++i;
       continue;
     }
@@ -34,21 +43,33 @@ namespace motor {
       if (b0 == 0xF4) alto = 0x8F;
     }
     std::size_t aceitos = 1;
-    if (n > 0) {
-      for (; aceitos < n && i + aceitos < bytes.size(); ++aceitos) {
-        const unsigned char b = byte(i + aceitos);
-        const unsigned char min = aceitos == 1 ? baixo : 0x80;
-        const unsigned char max = aceitos == 1 ? alto : 0xBF;
-        if (b < min || b > max) break;
-      }
+    for (; n > 0 && aceitos < n && i + aceitos < bytes.size(); ++aceitos) {
+      const unsigned char b = byte(i + aceitos);
+      const unsigned char min = aceitos == 1 ? baixo : 0x80;
+      const unsigned char max = aceitos == 1 ? alto : 0xBF;
+      if (b < min || b > max) break;
     }
-    if (n > 0 && aceitos == n) {
-      saida.append(bytes.substr(i, n));
-    } else {
-      saida.append("\xEF\xBF\xBD");
-    }
+    if (n == 0 || aceitos < n) invalido(i, aceitos);
     i += aceitos;
   }
+}
+
+[[nodiscard]] inline bool e_utf8_valido(std::string_view bytes) {
+  bool valido = true;
+  percorrer_utf8(bytes, [&](std::size_t, std::size_t) { valido = false; });
+  return valido;
+}
+
+[[nodiscard]] inline std::string utf8_valido(std::string_view bytes) {
+  std::string saida;
+  saida.reserve(bytes.size());
+  std::size_t valido_desde = 0;  // well-formed bytes are copied in runs
+  percorrer_utf8(bytes, [&](std::size_t inicio, std::size_t tamanho) {
+    saida.append(bytes.substr(valido_desde, inicio - valido_desde));
+    saida.append("\xEF\xBF\xBD");
+    valido_desde = inicio + tamanho;
+  });
+  saida.append(bytes.substr(valido_desde));
   return saida;
 }
 

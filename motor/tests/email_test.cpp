@@ -394,5 +394,324 @@ TEST(LerMensagem, LinhaFromDeCaixaPostal) {
   EXPECT_EQ(std::get<mime::Endereco>(m->de->front()).endereco, "q@w.com");
 }
 
+// ---- The whole check ----------------------------------------------------------------------------
+
+Analise conferir(std::string_view mensagem) {
+  auto a = conferir_email(mensagem);
+  EXPECT_TRUE(a) << mensagem;
+  return a ? std::move(*a) : Analise{};
+}
+
+const Sinal* achar_sinal(const Analise& a, std::string_view codigo) {
+  for (const auto& s : a.sinais) {
+    if (s.codigo == codigo) return &s;
+  }
+  return nullptr;
+}
+
+std::vector<string> valores(const Analise& a, std::string_view rotulo_id) {
+  std::vector<string> saida;
+  for (const auto& d : a.dados) {
+    if (d.rotulo == traduzir_atual(rotulo_id)) saida.push_back(d.valor);
+  }
+  return saida;
+}
+
+std::vector<string> rotulos(const Analise& a) {
+  std::vector<string> saida;
+  for (const auto& d : a.dados) saida.push_back(d.rotulo);
+  return saida;
+}
+
+TEST(ConferirEmail, SemMensagemOuSemRemetente) {
+  for (std::string_view m :
+       {std::string_view(""), std::string_view("nada aqui"),
+        std::string_view("Subject: x\r\n\r\ny"), std::string_view("From: Grupo vazio:;\r\n\r\ny"),
+        std::string_view("From: Ana Silva\r\n\r\ny")}) {
+    SCOPED_TRACE(m);
+    EXPECT_FALSE(conferir_email(m));
+  }
+}
+
+TEST(ConferirEmail, RemetenteDoUltimoFromEDeGrupos) {
+  struct Caso {
+    std::string_view mensagem;
+    std::string_view endereco;
+  } casos[] = {
+      {"From: a@primeiro.com\r\nFrom: B@Segundo.COM\r\n\r\nx", "b@segundo.com"},
+      {"From: Vazio:;, Equipe: c@grupo.com, d@grupo.com;\r\n\r\nx", "c@grupo.com"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    EXPECT_EQ(valores(conferir(c.mensagem), "dado-remetente"),
+              std::vector<string>{string(c.endereco)});
+  }
+}
+
+TEST(ConferirEmail, LinhasNaOrdem) {
+  const auto a = conferir(
+      "From: Loja Exemplo <vendas@loja-exemplo.com.br>\r\n"
+      "Reply-To: outro@outra-loja.net\r\n"
+      "Subject: Seu pedido\r\n"
+      "Authentication-Results: mx; spf=pass\r\n"
+      "Date: Mon, 02 Jan 2023 23:30:00 -0300\r\n"
+      "Content-Type: multipart/mixed; boundary=B\r\n"
+      "\r\n--B\r\nContent-Type: text/plain\r\n\r\nVeja em https://loja-exemplo.com.br/p\r\n"
+      "--B\r\nContent-Type: application/pdf; name=nota.pdf\r\n\r\nx\r\n--B--\r\n");
+  const std::vector<string> esperado{
+      traduzir_atual("dado-remetente"),   traduzir_atual("dado-nome-que-aparece"),
+      traduzir_atual("dado-assunto"),     traduzir_atual("dado-respostas-vao-para"),
+      traduzir_atual("dado-verificacao"), traduzir_atual("dado-links-levam-para"),
+      traduzir_atual("dado-anexos"),      traduzir_atual("dado-enviado-em"),
+  };
+  EXPECT_EQ(rotulos(a), esperado);
+  EXPECT_EQ(valores(a, "dado-verificacao"),
+            std::vector<string>{"SPF pass \u00B7 DKIM \u2014 \u00B7 DMARC \u2014"});
+  // 2023-01-02 is day 19359: the field's own calendar day, not the next one in UTC.
+  EXPECT_EQ(valores(a, "dado-enviado-em"),
+            std::vector<string>{formatar_data(idioma_atual(), 19359)});
+  EXPECT_EQ(valores(a, "dado-respostas-vao-para"), std::vector<string>{"outro@outra-loja.net"});
+  const Sinal* resposta = achar_sinal(a, "responder_para_outro");
+  ASSERT_NE(resposta, nullptr);
+  EXPECT_EQ(resposta->trecho, "outro@outra-loja.net");
+  EXPECT_EQ(a.tipo, Tipo::email);
+}
+
+TEST(ConferirEmail, DiaEscritoNoCampo) {
+  struct Caso {
+    std::string_view data;
+    optional<std::int64_t> dia;
+  } casos[] = {
+      {"Mon, 02 Jan 2023 23:30:00 -0300", 19359},
+      {"1 Jan 2024 00:30 +1400", 19723},
+      {"Wed, 31 Dec 1969 23:59:59 -1200", -1},
+      {"31 Feb 2023 10:00 +0000", nullopt},
+      {"lixo", nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.data);
+    const auto a = conferir("From: a@loja-exemplo.com.br\r\nDate: " + string(c.data) + "\r\n\r\nx");
+    EXPECT_EQ(
+        valores(a, "dado-enviado-em"),
+        c.dia ? std::vector<string>{formatar_data(idioma_atual(), *c.dia)} : std::vector<string>{});
+  }
+}
+
+TEST(ConferirEmail, ResponderPara) {
+  struct Caso {
+    const char* nome;
+    std::string_view mensagem;
+    bool sinal;
+  } casos[] = {
+      {"outro subdominio",
+       "From: a@loja-exemplo.com.br\r\nReply-To: b@sac.loja-exemplo.com.br\r\n\r\nx", false},
+      {"outro dominio", "From: a@loja-exemplo.com.br\r\nReply-To: b@loja-exemplo.net\r\n\r\nx",
+       true},
+      {"remetente sem arroba", "From: <semarroba>\r\nReply-To: b@loja-exemplo.net\r\n\r\nx", true},
+      {"resposta sem dominio", "From: a@loja-exemplo.com.br\r\nReply-To: b@\r\n\r\nx", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto a = conferir_email(c.mensagem);
+    if (!a) continue;  // the parser may refuse an address without "@"
+    EXPECT_EQ(achar_sinal(*a, "responder_para_outro") != nullptr, c.sinal);
+  }
+}
+
+TEST(ConferirEmail, EnderecoNoNome) {
+  struct Caso {
+    std::string_view de;
+    optional<string> outro;
+  } casos[] = {
+      {"\"<ANA@Loja-Exemplo.com.br>\" <ana@loja-exemplo.com.br>", nullopt},
+      {"\"suporte@banco-exemplo.com (Banco)\" <x@loja-exemplo.com.br>",
+       "suporte@banco-exemplo.com"},
+      {"\"<Suporte@Outro.com> e y@z.com\" <x@loja-exemplo.com.br>", "suporte@outro.com"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.de);
+    const auto a = conferir("From: " + string(c.de) + "\r\n\r\nx");
+    const Sinal* s = achar_sinal(a, "endereco_falso_no_nome");
+    if (c.outro) {
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(*s,
+                novo_sinal("endereco_falso_no_nome", Gravidade::grave, "endereco_falso_no_nome",
+                           {{"outro", *c.outro}, {"endereco", string("x@loja-exemplo.com.br")}}));
+    } else {
+      EXPECT_EQ(s, nullptr);
+    }
+  }
+}
+
+TEST(ConferirEmail, MarcaNoNome) {
+  struct Caso {
+    std::string_view de;
+    bool sinal;
+  } casos[] = {
+      {"Bradesco <aviso@bradesco.com.br>", false},
+      {"Bradesco <aviso@promo-exemplo.com>", true},
+      {"Bradesco <aviso@fazenda.gov.br>", true},
+      {"Receita Federal <aviso@fazenda.gov.br>", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.de);
+    const auto a = conferir("From: " + string(c.de) + "\r\n\r\nx");
+    const Sinal* s = achar_sinal(a, "nome_de_marca_remetente_alheio");
+    EXPECT_EQ(s != nullptr, c.sinal);
+    if (s != nullptr) {
+      const string de(c.de);
+      const auto abre = de.find(" <");
+      EXPECT_EQ(s->trecho, de.substr(0, abre) + " <" + de.substr(abre + 2));
+    }
+  }
+}
+
+TEST(ConferirEmail, Autenticacao) {
+  struct Caso {
+    const char* nome;
+    std::string_view campos;
+    optional<string> codigo;
+  } casos[] = {
+      {"sem campo", "", "sem_verificacao"},
+      {"nenhum mecanismo", "Authentication-Results: mx.exemplo\r\n", nullopt},
+      {"dmarc e spf falham", "Authentication-Results: mx; spf=fail; dmarc=fail\r\n",
+       "dmarc_falhou"},
+      {"dmarc softfail", "Authentication-Results: mx; dmarc=softfail\r\n", "dmarc_falhou"},
+      {"dmarc permerror", "Authentication-Results: mx; dmarc=permerror\r\n", "dmarc_falhou"},
+      {"spf softfail, dmarc none", "Authentication-Results: mx; spf=softfail; dmarc=none\r\n",
+       "spf_dkim_falhou"},
+      {"dkim fail", "Authentication-Results: mx; dkim=fail\r\n", "spf_dkim_falhou"},
+      {"spf vazio", "Authentication-Results: mx; spf= fail\r\n", nullopt},
+      {"dmarc pass fora de marca", "Authentication-Results: mx; dmarc=pass\r\n", nullopt},
+      {"dobrado e palavra mais longa",
+       "Authentication-Results: mx;\r\n\tarc-xdmarc=pass;\r\n  dmarc=fail\r\n", "dmarc_falhou"},
+      {"so o primeiro campo conta",
+       "Authentication-Results: mx; dmarc=pass\r\nAuthentication-Results: mx; dmarc=fail\r\n",
+       nullopt},
+  };
+  const std::string_view codigos[] = {"sem_verificacao", "dmarc_falhou", "spf_dkim_falhou",
+                                      "remetente_aprovado"};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto a = conferir("From: a@loja-exemplo.com.br\r\n" + string(c.campos) + "\r\nx");
+    std::vector<string> achados;
+    for (const auto codigo : codigos) {
+      if (achar_sinal(a, codigo) != nullptr) achados.emplace_back(codigo);
+    }
+    EXPECT_EQ(achados, c.codigo ? std::vector<string>{*c.codigo} : std::vector<string>{});
+  }
+}
+
+TEST(ConferirEmail, AutenticacaoDobradaNoTrechoENaLinha) {
+  const auto a = conferir(
+      "From: a@loja-exemplo.com.br\r\n"
+      "Authentication-Results: mx.exemplo;\r\n"
+      "\tspf=pass;\r\n"
+      "\tdmarc=fail\r\n\r\nx");
+  const Sinal* s = achar_sinal(a, "dmarc_falhou");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->trecho, "mx.exemplo; spf=pass; dmarc=fail");
+  EXPECT_EQ(valores(a, "dado-verificacao"),
+            std::vector<string>{"SPF pass \u00B7 DKIM \u2014 \u00B7 DMARC fail"});
+}
+
+TEST(ConferirEmail, RemetenteAprovado) {
+  const auto a = conferir(
+      "From: Bradesco <aviso@bradesco.com.br>\r\nAuthentication-Results: mx; "
+      "dmarc=pass\r\n\r\nx");
+  const Sinal* s = achar_sinal(a, "remetente_aprovado");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->gravidade, Gravidade::bom);
+}
+
+TEST(ConferirEmail, AssuntoCortadoNaLinhaInteiroNaEntrada) {
+  const string assunto(130, 'a');
+  const string corpo(1600, 'b');
+  const auto a = conferir("From: Ana <ana@loja-exemplo.com.br>\r\nSubject: " + assunto +
+                          "\r\n\r\n  " + corpo + "  ");
+  EXPECT_EQ(valores(a, "dado-assunto"), std::vector<string>{cortar(assunto, 120)});
+  EXPECT_EQ(a.entrada, traduzir_atual("email-de") + ": Ana <ana@loja-exemplo.com.br>\n" +
+                           traduzir_atual("dado-assunto") + ": " + assunto + "\n\n" +
+                           cortar(corpo, 1500));
+}
+
+TEST(ConferirEmail, SoHtmlETextoEmBranco) {
+  const auto so_html = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: text/html\r\n\r\n<p>Ola <b>mundo</b></p>");
+  EXPECT_TRUE(so_html.entrada.ends_with("\n\nOla  mundo"));
+  const auto texto_em_branco = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/alternative; boundary=B\r\n\r\n"
+      "--B\r\nContent-Type: text/plain\r\n\r\n   \r\n"
+      "--B\r\nContent-Type: text/html\r\n\r\n<i>do html</i>\r\n--B--\r\n");
+  EXPECT_TRUE(texto_em_branco.entrada.ends_with("\n\ndo html"));
+}
+
+TEST(ConferirEmail, LinkDisfarcado) {
+  const auto com_ancora = [](std::string_view ancora) {
+    return conferir("From: a@loja-exemplo.com.br\r\nContent-Type: text/html\r\n\r\n" +
+                    string(ancora));
+  };
+  const auto disfarcado =
+      com_ancora("<a href=\"http://login.golpe-exemplo.xyz/itau\">https://www.itau.com.br/</a>");
+  const Sinal* s = achar_sinal(disfarcado, "link_disfarcado");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(*s, com_trecho(novo_sinal("link_disfarcado", Gravidade::grave, "link_disfarcado",
+                                      {{"mostrado", string("itau.com.br")},
+                                       {"destino", string("golpe-exemplo.xyz")}}),
+                           std::string_view("https://www.itau.com.br")));
+
+  for (std::string_view honesta :
+       {"<a href=\"https://loja-exemplo.com.br/a/b\">www.loja-exemplo.com.br/</a>",
+        "<a href=\"javascript:alert(1)\">https://www.itau.com.br</a>",
+        "<a href=\"HTTP://golpe-exemplo.xyz\">https://www.itau.com.br</a>",
+        "<a href=\"#\">https://www.itau.com.br</a>",
+        "<a href=\"mailto:x@golpe-exemplo.xyz\">https://www.itau.com.br</a>"}) {
+    SCOPED_TRACE(honesta);
+    EXPECT_EQ(achar_sinal(com_ancora(honesta), "link_disfarcado"), nullptr);
+  }
+  EXPECT_NE(achar_sinal(com_ancora("<a href=\"javascript:alert(1)\">x</a>"), "esquema_perigoso"),
+            nullptr)
+      << "a javascript: target is still checked";
+}
+
+TEST(ConferirEmail, QuarentaLinksSoTrintaEUmConferidos) {
+  string html;
+  for (int i = 0; i < 40; ++i) {
+    html += "<a href=\"https://d" + std::to_string(100 + i) + "x.com/\">link</a>\r\n";
+  }
+  const auto a = conferir("From: a@loja-exemplo.com.br\r\nContent-Type: text/html\r\n\r\n" + html);
+  const auto linhas = valores(a, "dado-links-levam-para");
+  ASSERT_EQ(linhas.size(), max_links_do_email);
+  EXPECT_EQ(linhas.back(), "d130x.com");
+}
+
+TEST(ConferirEmail, MesmoLinkUmaVezEUmaLinhaPorDominio) {
+  const auto a = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/alternative; boundary=B\r\n\r\n"
+      "--B\r\nContent-Type: text/plain\r\n\r\n"
+      "Veja http://promo-exemplo.com/a e http://promo-exemplo.com/b e "
+      "http://ab.promo-exemplo.com\r\n"
+      "--B\r\nContent-Type: text/html\r\n\r\n<a href=\"http://promo-exemplo.com/a\">aqui</a>\r\n"
+      "--B--\r\n");
+  EXPECT_EQ(valores(a, "dado-links-levam-para"), std::vector<string>{"promo-exemplo.com"});
+}
+
+TEST(ConferirEmail, AnexosEMensagemAninhada) {
+  const auto a = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n"
+      "--F\r\nContent-Type: text/plain\r\n\r\nsegue\r\n"
+      "--F\r\nContent-Type: message/rfc822\r\n\r\n"
+      "From: b@c.com\r\nContent-Type: application/octet-stream; "
+      "name=\"Boleto.PDF.exe\"\r\n\r\nMZ\r\n"
+      "--F\r\nContent-Type: application/zip\r\nContent-Disposition: attachment; "
+      "filename=fotos.zip\r\n\r\nPK\r\n"
+      "--F--\r\n");
+  EXPECT_EQ(valores(a, "dado-anexos"), std::vector<string>{"Boleto.PDF.exe, fotos.zip"});
+  EXPECT_NE(achar_sinal(a, "anexo_extensao_dupla"), nullptr);
+  EXPECT_NE(achar_sinal(a, "anexo_compactado"), nullptr);
+  EXPECT_NE(std::find(a.conselhos.begin(), a.conselhos.end(), traduzir_atual("conselho-anexos")),
+            a.conselhos.end());
+}
+
 }  // namespace
 }  // namespace motor

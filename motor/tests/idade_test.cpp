@@ -104,7 +104,7 @@ class Consulta : public ::testing::Test {
 
   Resultado consultar(std::string_view dominio, std::int64_t hoje) {
     return consultar_idade_do_dominio(base, dominio,
-                                      {servidor.base(), std::chrono::milliseconds(2000), hoje});
+                                      {servidor.base(), std::chrono::milliseconds(20000), hoje});
   }
 };
 

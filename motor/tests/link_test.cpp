@@ -254,10 +254,27 @@ TEST(Link, Findings) {
     SCOPED_TRACE(c.texto);
     const LinkConferido r = conferir_link(c.texto);
     EXPECT_EQ(r.sinais, c.sinais);
+    for (const Sinal& s : r.sinais) {
+      // Every argument a message names was passed.
+      EXPECT_EQ(s.titulo.find("{$"), std::string::npos) << s.titulo;
+      EXPECT_EQ(s.explicacao.find("{$"), std::string::npos) << s.explicacao;
+    }
     EXPECT_EQ(r.dados, c.dados);
     EXPECT_EQ(r.conselhos, c.conselhos);
     EXPECT_EQ(r.dominio, c.dominio);
   }
+}
+
+TEST(Link, HugeHostIsCheckedInLinearTime) {
+  std::string host;
+  for (int i = 0; i < 20000; ++i) {
+    host += "a.";
+  }
+  host += "exemplo.com";
+  const LinkConferido r = conferir_link("https://" + host + "/");
+  ASSERT_FALSE(r.sinais.empty());
+  EXPECT_EQ(r.sinais.back().codigo, "muitos_subdominios");
+  EXPECT_EQ(r.dominio, "exemplo.com");
 }
 
 }  // namespace

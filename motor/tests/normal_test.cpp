@@ -2,6 +2,8 @@
 #include "motor/normal.hpp"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
 
 #include <string>
 #include <string_view>
@@ -44,6 +46,71 @@ TEST(Normalizar, TabelaDeCasos) {
     SCOPED_TRACE(c.entrada);
     EXPECT_EQ(normalizar(c.entrada), c.esperado);
   }
+}
+
+// Every character against the plain definition: ICU's full lower-case mapping of the character
+// alone, the folding table, and White_Space as one space.
+TEST(Normalizar, CadaCaractereComoODaDefinicao) {
+  auto dobrar = [](UChar32 c) -> UChar32 {
+    if (c >= 0xE0 && c <= 0xE5) return 'a';
+    if (c == 0xE7) return 'c';
+    if (c >= 0xE8 && c <= 0xEB) return 'e';
+    if (c >= 0xEC && c <= 0xEF) return 'i';
+    if (c == 0xF1) return 'n';
+    if (c >= 0xF2 && c <= 0xF6) return 'o';
+    if (c >= 0xF9 && c <= 0xFC) return 'u';
+    if (c == 0x2013 || c == 0x2014) return '-';
+    if (c == 0x2018 || c == 0x2019 || c == 0x60 || c == 0xB4) return '\'';
+    if (c == 0x201C || c == 0x201D) return '"';
+    return c;
+  };
+  for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    UChar origem[2];
+    int32_t n = 0;
+    U16_APPEND_UNSAFE(origem, n, c);
+    UChar baixas[8];
+    UErrorCode erro = U_ZERO_ERROR;
+    const int32_t m = u_strToLower(baixas, 8, origem, n, "", &erro);
+    ASSERT_TRUE(U_SUCCESS(erro));
+    std::string esperado;
+    for (int32_t i = 0; i < m;) {
+      UChar32 b;
+      U16_NEXT(baixas, i, m, b);
+      if (u_hasBinaryProperty(b, UCHAR_WHITE_SPACE)) {
+        if (esperado.empty() || esperado.back() != ' ') esperado += ' ';
+        continue;
+      }
+      b = dobrar(b);
+      char bytes[4];
+      int32_t k = 0;
+      U8_APPEND_UNSAFE(bytes, k, b);
+      esperado.append(bytes, static_cast<std::size_t>(k));
+    }
+    std::string entrada;
+    {
+      char bytes[4];
+      int32_t k = 0;
+      U8_APPEND_UNSAFE(bytes, k, c);
+      entrada.assign(bytes, static_cast<std::size_t>(k));
+    }
+    ASSERT_EQ(normalizar(entrada), esperado) << std::hex << c;
+  }
+}
+
+// Texts that grow while normalised (invalid bytes become three-byte U+FFFD) and long runs.
+TEST(Normalizar, TextosQueCrescem) {
+  const std::string invalidos(1000, '\xFF');
+  std::string esperado;
+  for (int i = 0; i < 1000; ++i) esperado += "\uFFFD";
+  EXPECT_EQ(normalizar(invalidos), esperado);
+  EXPECT_EQ(normalizar(invalidos + "ABC  D"), esperado + "abc d");
+  std::string i_com_ponto;
+  for (int i = 0; i < 500; ++i) i_com_ponto += "\u0130A";
+  std::string i_esperado;
+  for (int i = 0; i < 500; ++i) i_esperado += "i\u0307a";
+  EXPECT_EQ(normalizar(i_com_ponto), i_esperado);
+  EXPECT_EQ(normalizar(std::string(100000, 'X') + "\t\t"), std::string(100000, 'x') + " ");
 }
 
 TEST(ContemTermo, TabelaDeCasos) {

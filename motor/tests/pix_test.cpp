@@ -193,6 +193,7 @@ TEST(ConferirChavePix, ByKind) {
        {}},
       {"fulano@gmail.com", TipoDeChave::Email, {}, {}},
       {"fulano.silva@GMAIL.com", TipoDeChave::Email, {}, {}},
+      {"nu.atendimento@gmail.com", TipoDeChave::Email, {}, {}},  // too short to look for
       {"isto nao e chave", std::nullopt, {}, {}},
   };
   for (const auto& c : casos) {
@@ -202,6 +203,53 @@ TEST(ConferirChavePix, ByKind) {
     EXPECT_EQ(r.sinais, c.sinais);
     EXPECT_EQ(r.dados, c.dados);
     EXPECT_THAT(r.dominios, IsEmpty());
+  }
+}
+
+TEST(ConferirChavePix, BrandInAFreeMailbox) {
+  const auto marca = [](std::string_view chave, std::string_view dominio) {
+    return com_trecho(
+        novo_sinal("marca_em_email_gratis", Gravidade::grave, "marca_em_email_gratis",
+                   {{"marca", std::string("Itaú")}, {"dominio", std::string(dominio)}}),
+        chave);
+  };
+  struct Caso {
+    std::string_view chave;
+    std::string_view dominio;
+  } casos[] = {
+      {"itau.atendimento@gmail.com", "gmail.com"},
+      {"Atendimento_ITAU@Gmail.Com", "gmail.com"},
+      {"suporte-itau@proton.me", "proton.me"},
+      {"itau@yahoo.com.br", "yahoo.com.br"},
+  };
+  for (const auto& [chave, dominio] : casos) {
+    SCOPED_TRACE(chave);
+    const ChaveConferida r = conferir_chave_pix(chave);
+    EXPECT_THAT(r.sinais, ElementsAre(marca(chave, dominio)));
+    EXPECT_THAT(r.dados, IsEmpty());
+    EXPECT_THAT(r.dominios, IsEmpty());
+  }
+}
+
+TEST(ConferirChavePix, OtherMailDomainsGoThroughTheLinkCheck) {
+  struct Caso {
+    std::string_view chave;
+    std::vector<std::string> codigos;
+    std::vector<std::string> dominios;
+  } casos[] = {
+      {"atendimento@itau-seguranca.com", {"marca_em_dominio_alheio"}, {"itau-seguranca.com"}},
+      {"contato@itau.com.br", {"dominio_oficial"}, {}},
+      {"fulano@empresa.com.br", {}, {"empresa.com.br"}},
+      // A sub-domain of a free service is not the free service.
+      {"itau@mail.gmail.com", {"dominio_oficial"}, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.chave);
+    const ChaveConferida r = conferir_chave_pix(c.chave);
+    EXPECT_EQ(r.tipo, TipoDeChave::Email);
+    EXPECT_THAT(codigos(r.sinais), testing::UnorderedElementsAreArray(c.codigos));
+    EXPECT_EQ(r.dominios, c.dominios);
+    EXPECT_THAT(r.dados, IsEmpty());
   }
 }
 
@@ -255,6 +303,20 @@ TEST(ConferirPix, WholeCodes) {
     EXPECT_THAT(codigos(a.sinais), testing::UnorderedElementsAreArray(c.codigos));
     EXPECT_THAT(a.conselhos, Contains(t("conselho-confirmar-pix")));
   }
+}
+
+TEST(ConferirPix, KeyFindingsAndDomain) {
+  const Analise gratis = conferir_pix(
+      "00020126480014br.gov.bcb.pix0126itau.atendimento@gmail.com5204000053039865802BR5913Fulan"
+      "o de Tal6008BRASILIA62070503***63047594");
+  EXPECT_THAT(codigos(gratis.sinais), UnorderedElementsAre("pix_integro", "marca_em_email_gratis"));
+  EXPECT_THAT(gratis.dominios, IsEmpty());
+
+  const Analise empresa =
+      conferir_pix(com_crc("000201" + campo("26", campo("00", "br.gov.bcb.pix") +
+                                                      campo("01", "financeiro@empresa.com.br"))));
+  EXPECT_THAT(empresa.dominios, ElementsAre("empresa.com.br"));
+  EXPECT_THAT(empresa.dados, Contains(dado("dado-tipo-da-chave", t("chave-tipo-email"))));
 }
 
 TEST(ConferirPix, CutCode) {
@@ -321,6 +383,12 @@ TEST(ConferirPix, Rows) {
        {"pix_integro", "pix_dinamico"},
        {dado("dado-quem-recebe", "Fulano de Tal"), dado("dado-cidade", "BRASILIA"),
         dado("dado-valor", t("pix-valor-em-aberto")), dado("dado-gerado-por", "pix.example.com")}},
+      {"description: tactics count, asking for money does not",
+       com_crc("000201" +
+               campo("26", campo("00", "br.gov.bcb.pix") + campo("02", "Pague urgente hoje"))),
+       {"pix_integro", "urgencia", "dinheiro_com_pressa"},
+       {dado("dado-valor", t("pix-valor-em-aberto")),
+        dado("dado-descricao", "Pague urgente hoje")}},
       {"account field whose value does not read",
        com_crc("000201" + campo("26", "0014br.gov.bcb.pix01")),
        {"pix_integro", "pix_sem_conta"},

@@ -98,21 +98,6 @@ TEST(PastaDeConfiguracao, OrdemDasVariaveis) {
   }
 }
 
-TEST(Ajustes, EnderecoRdap) {
-  {
-    const Ambiente ambiente{{"MARLOWEN_KORVANE_RDAP", nada}};
-    EXPECT_EQ(endereco_rdap(), "https://rdap.org");
-  }
-  {
-    const Ambiente ambiente{{"MARLOWEN_KORVANE_RDAP", ""}};
-    EXPECT_EQ(endereco_rdap(), "https://rdap.org");
-  }
-  {
-    const Ambiente ambiente{{"MARLOWEN_KORVANE_RDAP", "http://127.0.0.1:8080"}};
-    EXPECT_EQ(endereco_rdap(), "http://127.0.0.1:8080");
-  }
-}
-
 TEST(Ajustes, UrlDoProdutoEVersao) {
   EXPECT_TRUE(url_do_produto().starts_with("https://"));
   EXPECT_EQ(url_do_produto().find('/', 8), std::string_view::npos);

@@ -8,9 +8,29 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 namespace casca {
+
+// The records a program registers with the shell, one per type, read-only from then on.
+class Gerenciados {
+ public:
+  template <typename T>
+  void guardar(T valor) {
+    registros_[std::type_index(typeid(T))] = std::make_shared<const T>(std::move(valor));
+  }
+  template <typename T>
+  [[nodiscard]] const T* obter() const {
+    auto it = registros_.find(std::type_index(typeid(T)));
+    return it == registros_.end() ? nullptr : static_cast<const T*>(it->second.get());
+  }
+
+ private:
+  std::unordered_map<std::type_index, std::shared_ptr<const void>> registros_;
+};
 
 class Chamada {
  public:
@@ -18,11 +38,13 @@ class Chamada {
   // value's JSON text. The shell's channel may be called from any thread.
   using Canal = std::function<void(bool ok, std::string json)>;
 
-  Chamada(std::string comando, nlohmann::json argumentos, std::string janela, Canal canal)
+  Chamada(std::string comando, nlohmann::json argumentos, std::string janela, Canal canal,
+          std::shared_ptr<const Gerenciados> gerenciados = {})
       : comando_(std::move(comando)),
         argumentos_(std::move(argumentos)),
         janela_(std::move(janela)),
-        canal_(std::make_shared<Estado>(std::move(canal))) {}
+        canal_(std::make_shared<Estado>(std::move(canal))),
+        gerenciados_(std::move(gerenciados)) {}
 
   Chamada(Chamada&&) noexcept = default;
   Chamada& operator=(Chamada&&) noexcept = default;
@@ -32,6 +54,13 @@ class Chamada {
   [[nodiscard]] const std::string& comando() const noexcept { return comando_; }
   [[nodiscard]] const nlohmann::json& argumentos() const noexcept { return argumentos_; }
   [[nodiscard]] const std::string& janela() const noexcept { return janela_; }
+  // The record of type T that the program registered with the shell, or null.
+  template <typename T>
+  [[nodiscard]] const T* estado() const {
+    return gerenciados_ ? gerenciados_->obter<T>() : nullptr;
+  }
+  // Whether a reply or an error has gone out.
+  [[nodiscard]] bool respondida() const noexcept { return canal_ && canal_->respondida.load(); }
 
   // Sends the reply value (JSON text). Only the first reply or error of a call is delivered.
   void responder(std::string json) const { entregar(true, std::move(json)); }
@@ -39,8 +68,8 @@ class Chamada {
   void recusar(std::string json) const { entregar(false, std::move(json)); }
   // Sends a plain text as the error value (a JSON string).
   void recusar_texto(std::string_view texto) const {
-    recusar(nlohmann::json(std::string(texto)).dump(-1, ' ', false,
-                                                    nlohmann::json::error_handler_t::replace));
+    recusar(nlohmann::json(std::string(texto))
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   }
 
   // The shell's refusal of an argument that is missing or has the wrong form; names the
@@ -67,6 +96,7 @@ class Chamada {
   nlohmann::json argumentos_;
   std::string janela_;
   std::shared_ptr<Estado> canal_;
+  std::shared_ptr<const Gerenciados> gerenciados_;
 };
 
 // The program's one handler of its own commands: true when it took the call over (answered

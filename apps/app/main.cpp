@@ -1,0 +1,78 @@
+// Start-up: language, configuration folder, the shell's builder with the dialog plug-in, the
+// state record and the command handler, the shell context built on its own thread, the build,
+// and the window loop. Every stop writes one line to standard error and exits with 101.
+#include <unistd.h>
+
+#include <casca/app.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <motor/idioma.hpp>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "comandos.hpp"
+#include "contexto.hpp"
+#include "estado.hpp"
+#include "partida.hpp"
+
+namespace app {
+// The compiled-in page files of ui/dist, generated at build time.
+casca::TabelaDaPagina tabela_da_pagina();
+}  // namespace app
+
+namespace {
+
+[[noreturn]] void parar(const std::string& linha) {
+  std::fprintf(stderr, "%s\n", linha.c_str());
+  std::exit(101);
+}
+
+// The command handler takes the state record either from the call or as an argument.
+template <typename C>
+bool despachar(C& chamada, const app::Estado& estado) {
+  if constexpr (requires { app::despachar_comando(chamada, estado); }) {
+    return app::despachar_comando(chamada, estado);
+  } else {
+    return app::despachar_comando(chamada);
+  }
+}
+
+[[noreturn]] void iniciar_app(bool automacao) {
+  motor::mudar_idioma(motor::escolher_idioma(app::idioma_preferido()));
+  app::Estado estado{app::pasta_de_configuracao()};
+
+  casca::Construtor construtor;
+  construtor.plugin(casca::plugin_de_dialogo());
+  construtor.gerenciar(estado);
+  construtor.manipulador([estado](casca::Chamada& chamada) { return despachar(chamada, estado); });
+  construtor.origem("mk", "app").automacao(automacao);
+
+  // The table only refers to data of the executable: filling it allocates nothing.
+  app::ResultadoDoContexto resultado = app::criar_contexto_em_thread(app::tabela_da_pagina());
+  if (auto* f = std::get_if<app::FalhaAoCriarThread>(&resultado)) parar(f->texto);
+  if (std::holds_alternative<app::FalhaDoContexto>(resultado)) {
+    parar("the generated shell context failed while it was being created");
+  }
+
+  auto construida =
+      std::move(construtor).construir(std::get<casca::Contexto>(std::move(resultado)));
+  if (auto* erro = std::get_if<std::string>(&construida)) {
+    parar("erro ao iniciar o Marlowen Korvane: " + *erro);
+  }
+  std::get<casca::Aplicacao>(construida).executar();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::set_new_handler([] {
+    static constexpr char texto[] = "memory allocation failed\n";
+    [[maybe_unused]] auto n = write(2, texto, sizeof texto - 1);
+    std::abort();
+  });
+  bool automacao = false;
+  for (int i = 1; i < argc; ++i) automacao = automacao || std::strcmp(argv[i], "--automation") == 0;
+  iniciar_app(automacao);
+}

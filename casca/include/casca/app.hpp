@@ -1,0 +1,81 @@
+// The shell application: a builder that gathers plug-ins, managed state and the program's
+// command handler, builds the application with a context (GTK is opened here), and runs the
+// window loop. As the loop starts the shell creates each configured window with its web view,
+// serves the page from the compiled-in files under its own scheme, and routes every call of
+// the page: key and origin checked, then the access list, then "plugin:" calls to the
+// plug-ins and all others to the handler.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "casca/chamada.hpp"
+#include "casca/contexto.hpp"
+
+typedef struct _GtkWindow GtkWindow;
+
+namespace casca {
+
+// A group of shell commands ("plugin:<nome>|<command>").
+struct Plugin {
+  std::string nome;
+  // Runs `comando` for the calling window; false when the plug-in has no such command.
+  std::function<bool(std::string_view comando, Chamada& chamada, GtkWindow* janela)> executar;
+};
+
+// The native open and save dialogs: "plugin:dialog|open" and "plugin:dialog|save" with
+// {options}; each replies the chosen path (a list for several), or null when cancelled.
+[[nodiscard]] Plugin plugin_de_dialogo();
+
+class Aplicacao;
+
+class Construtor {
+ public:
+  // Draws the per-launch bridge key.
+  Construtor();
+
+  Construtor& plugin(Plugin plugin);
+  // One record per type, handed read-only to every command (Chamada::estado<T>()).
+  template <typename T>
+  Construtor& gerenciar(T estado) {
+    gerenciados_->guardar(std::move(estado));
+    return *this;
+  }
+  Construtor& manipulador(Manipulador manipulador);
+  // The custom scheme and host the page is served from: "<esquema>://<host>/".
+  Construtor& origem(std::string esquema, std::string host);
+  // Lets WebKitWebDriver drive the window (the --automation switch).
+  Construtor& automacao(bool ligada);
+
+  // Opens the display and prepares the application; the error text otherwise.
+  [[nodiscard]] std::variant<Aplicacao, std::string> construir(Contexto contexto) &&;
+
+ private:
+  std::string chave_;
+  std::vector<Plugin> plugins_;
+  std::shared_ptr<Gerenciados> gerenciados_ = std::make_shared<Gerenciados>();
+  Manipulador manipulador_;
+  std::string esquema_ = "casca";
+  std::string host_ = "app";
+  bool automacao_ = false;
+};
+
+class Aplicacao {
+ public:
+  struct Nucleo;
+  explicit Aplicacao(std::shared_ptr<Nucleo> nucleo) : nucleo_(std::move(nucleo)) {}
+
+  // Creates the windows as the loop starts and runs it on the calling thread; the process exits
+  // with status 0 when the last window has closed, or 101 when a window cannot be created.
+  [[noreturn]] void executar();
+
+ private:
+  std::shared_ptr<Nucleo> nucleo_;
+};
+
+}  // namespace casca

@@ -1,0 +1,36 @@
+// The bridge between the page and the shell: the per-launch key, the script injected into the
+// top frame before any page script runs (the bridge object window.__casca__ and the drag-region
+// handler), and the checks of every message the page posts: {chave, cmd, args}.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace casca {
+
+// 32 random bytes from the system's source, as 64 hexadecimal digits.
+[[nodiscard]] std::string nova_chave();
+
+// The script the shell puts into the top frame of every page, carrying `chave`.
+[[nodiscard]] std::string script_da_ponte(std::string_view chave);
+
+struct PedidoDaPagina {
+  std::string comando;
+  nlohmann::json argumentos;  // always an object
+};
+
+// Reads one posted message: a JSON object whose `chave` equals the launch key, `cmd` a text and
+// `args` an object (absent: empty). The refusal is a plain text for the page.
+[[nodiscard]] std::variant<PedidoDaPagina, std::string> ler_mensagem(std::string_view json,
+                                                                     std::string_view chave);
+
+// The plug-in and command of "plugin:<group>|<command>[|...]".
+struct Rota {
+  std::string_view plugin;
+  std::string_view comando;
+};
+[[nodiscard]] Rota rota_do_plugin(std::string_view nome);
+
+}  // namespace casca

@@ -1,0 +1,118 @@
+// Builder, application and window loop of the shell.
+#include <cstdio>
+#include <cstdlib>
+
+#include "casca/ponte.hpp"
+#include "nucleo.hpp"
+
+namespace casca {
+
+Construtor::Construtor() : chave_(nova_chave()) {}
+
+Construtor& Construtor::plugin(Plugin plugin) {
+  plugins_.push_back(std::move(plugin));
+  return *this;
+}
+
+Construtor& Construtor::manipulador(Manipulador manipulador) {
+  manipulador_ = std::move(manipulador);
+  return *this;
+}
+
+Construtor& Construtor::origem(std::string esquema, std::string host) {
+  esquema_ = std::move(esquema);
+  host_ = std::move(host);
+  return *this;
+}
+
+Construtor& Construtor::automacao(bool ligada) {
+  automacao_ = ligada;
+  return *this;
+}
+
+namespace {
+
+std::string pasta_do_usuario(const char* base, const std::string& identificador) {
+  Texto caminho(g_build_filename(base, identificador.c_str(), nullptr));
+  return caminho.get();
+}
+
+void ao_iniciar_automacao(WebKitWebContext*, WebKitAutomationSession* sessao, gpointer dados) {
+  auto* nucleo = static_cast<Aplicacao::Nucleo*>(dados);
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  const Configuracao& c = nucleo->contexto.configuracao;
+  webkit_application_info_set_name(info, c.nome_do_produto.value_or(c.identificador).c_str());
+  const Versao& v = nucleo->contexto.pacote.versao;
+  webkit_application_info_set_version(info, static_cast<guint64>(v.major),
+                                      static_cast<guint64>(v.minor), static_cast<guint64>(v.patch));
+  webkit_automation_session_set_application_info(sessao, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(sessao, "create-web-view",
+                   G_CALLBACK(+[](WebKitAutomationSession*, gpointer d) -> WebKitWebView* {
+                     return static_cast<Aplicacao::Nucleo*>(d)->vista;
+                   }),
+                   nucleo);
+}
+
+}  // namespace
+
+std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) && {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    const char* tela = g_getenv("DISPLAY");
+    return std::string("cannot open display: ") + (tela != nullptr ? tela : "(unset)");
+  }
+  auto nucleo = std::make_shared<Aplicacao::Nucleo>();
+  nucleo->contexto = std::move(contexto);
+  nucleo->chave = std::move(chave_);
+  nucleo->plugins = std::move(plugins_);
+  nucleo->gerenciados = std::move(gerenciados_);
+  nucleo->manipulador = std::move(manipulador_);
+  nucleo->esquema = std::move(esquema_);
+  nucleo->host = std::move(host_);
+  nucleo->automacao = automacao_;
+  nucleo->medir_tempos = g_getenv("CASCA_TEMPOS") != nullptr;
+  nucleo->plugins.push_back(plugin_de_janela(*nucleo));
+
+  const std::string& id = nucleo->contexto.configuracao.identificador;
+  if (!id.empty()) g_set_prgname(id.c_str());
+  const std::string dados = pasta_do_usuario(g_get_user_data_dir(), id);
+  const std::string cache = pasta_do_usuario(g_get_user_cache_dir(), id);
+  Objeto<WebKitWebsiteDataManager> gerente(WEBKIT_WEBSITE_DATA_MANAGER(
+      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", dados.c_str(),
+                   "base-cache-directory", cache.c_str(), nullptr)));
+  nucleo->contexto_web.reset(WEBKIT_WEB_CONTEXT(
+      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", gerente.get(), nullptr)));
+  if (nucleo->automacao) {
+    webkit_web_context_set_automation_allowed(nucleo->contexto_web.get(), TRUE);
+    g_signal_connect(nucleo->contexto_web.get(), "automation-started",
+                     G_CALLBACK(ao_iniciar_automacao), nucleo.get());
+  }
+  registrar_esquema(*nucleo);
+  nucleo->conteudo.reset(webkit_user_content_manager_new());
+  ligar_ponte(*nucleo);
+  return Aplicacao(std::move(nucleo));
+}
+
+void Aplicacao::executar() {
+  // The windows are created as the loop starts.
+  g_idle_add_full(
+      G_PRIORITY_HIGH_IDLE,
+      +[](gpointer dados) -> gboolean {
+        auto* nucleo = static_cast<Nucleo*>(dados);
+        for (const Janela& j : nucleo->contexto.configuracao.janelas) {
+          if (!j.criar_ao_iniciar) continue;
+          if (std::string erro = criar_janela(*nucleo, j); !erro.empty()) {
+            std::fprintf(stderr, "Failed to setup app: %s\n", erro.c_str());
+            std::exit(101);
+          }
+        }
+        if (nucleo->janelas_abertas == 0) gtk_main_quit();
+        return G_SOURCE_REMOVE;
+      },
+      nucleo_.get(), nullptr);
+  gtk_main();
+  std::fflush(stdout);
+  std::exit(0);
+}
+
+}  // namespace casca

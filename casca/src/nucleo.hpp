@@ -1,0 +1,55 @@
+// The running shell's state, shared by the window, the scheme and the bridge. Lives until the
+// process exits; touched only on the GTK main thread.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "casca/app.hpp"
+#include "gobjeto.hpp"
+
+namespace casca {
+
+struct Aplicacao::Nucleo {
+  Contexto contexto;
+  std::string chave;
+  std::vector<Plugin> plugins;
+  std::shared_ptr<const Gerenciados> gerenciados;
+  Manipulador manipulador;
+  std::string esquema;
+  std::string host;
+  bool automacao = false;
+  bool medir_tempos = false;
+
+  Objeto<WebKitWebContext> contexto_web;
+  Objeto<WebKitUserContentManager> conteudo;
+
+  // The window "main" and its view (owned by GTK once shown).
+  GtkWidget* janela = nullptr;
+  WebKitWebView* vista = nullptr;
+  std::string rotulo;
+  int janelas_abertas = 0;
+
+  // Dragging: the last button press on the view, and whether the page asked to move.
+  GdkEvent* ultimo_clique = nullptr;
+  bool arrasto_pendente = false;
+};
+
+// Builds the window and web view of `janela`; the error text when it cannot.
+[[nodiscard]] std::string criar_janela(Aplicacao::Nucleo& nucleo, const Janela& janela);
+
+// The shell's own window commands (minimize, toggle_maximize, close, start_dragging,
+// internal_toggle_maximize) for the window of `nucleo`.
+[[nodiscard]] Plugin plugin_de_janela(Aplicacao::Nucleo& nucleo);
+
+// The bridge's handler of one posted message.
+void ligar_ponte(Aplicacao::Nucleo& nucleo);
+
+// The custom scheme serving the compiled-in page files.
+void registrar_esquema(Aplicacao::Nucleo& nucleo);
+
+}  // namespace casca

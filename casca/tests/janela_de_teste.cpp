@@ -1,0 +1,171 @@
+// A window of the shell for the display tests: the test page runs its steps and reports each
+// through the bridge; this program prints the reports and the window's state on standard
+// output, one line each, and waits for a line on standard input where the test must act.
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "casca/app.hpp"
+
+namespace casca_teste {
+casca::TabelaDaPagina tabela();
+}
+
+namespace {
+
+void linha(const std::string& texto) { std::cout << texto << std::endl; }
+
+GtkWindow* janela_principal() {
+  GList* todas = gtk_window_list_toplevels();
+  GtkWindow* achada = nullptr;
+  for (GList* i = todas; i != nullptr; i = i->next) {
+    if (gtk_widget_get_visible(GTK_WIDGET(i->data)) &&
+        g_strcmp0(gtk_window_get_title(GTK_WINDOW(i->data)), "casca teste") == 0) {
+      achada = GTK_WINDOW(i->data);
+    }
+  }
+  g_list_free(todas);
+  return achada;
+}
+
+std::string estado_da_janela() {
+  GtkWindow* j = janela_principal();
+  GdkWindow* w = j ? gtk_widget_get_window(GTK_WIDGET(j)) : nullptr;
+  if (w == nullptr) return "sem_janela";
+  const GdkWindowState s = gdk_window_get_state(w);
+  if (s & GDK_WINDOW_STATE_ICONIFIED) return "minimizada";
+  if (s & GDK_WINDOW_STATE_MAXIMIZED) return "maximizada";
+  return "normal";
+}
+
+casca::ComandoPermitido para_main() {
+  casca::ComandoPermitido c;
+  c.janelas.emplace_back("main");
+  return c;
+}
+
+casca::Contexto contexto() {
+  casca::Contexto c;
+  c.configuracao.nome_do_produto = "casca teste";
+  c.configuracao.identificador = "org.casca.teste";
+  casca::Janela j;
+  j.titulo = "casca teste";
+  j.largura = 1280;
+  j.altura = 800;
+  j.largura_minima = 1024;
+  j.altura_minima = 560;
+  j.centralizada = true;
+  j.moldura = false;
+  j.soltar_arquivos = false;
+  c.configuracao.janelas.push_back(j);
+  c.configuracao.seguranca.politica =
+      "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; font-src "
+      "'self' data:";
+  c.tabela_da_pagina = casca_teste::tabela();
+  for (const char* nome : {"plugin:app|version", "plugin:dialog|open", "plugin:dialog|save",
+                           "plugin:window|close", "plugin:window|internal_toggle_maximize",
+                           "plugin:window|is_maximized", "plugin:window|minimize",
+                           "plugin:window|start_dragging", "plugin:window|toggle_maximize"}) {
+    c.autoridade.permitidos[nome].push_back(para_main());
+  }
+  // Records violations of the policy from the first moment of each document.
+  c.scripts_globais = std::vector<std::string>{
+      "window.__violacoes = []; document.addEventListener('securitypolicyviolation', "
+      "(e) => window.__violacoes.push(e.violatedDirective + ' ' + e.blockedURI));"};
+  return c;
+}
+
+struct Pendente {
+  std::shared_ptr<casca::Chamada> chamada;
+};
+std::shared_ptr<casca::Chamada> continuar;
+
+bool manipular(casca::Chamada& c) {
+  const std::string& cmd = c.comando();
+  if (cmd == "relatar") {
+    linha("PAGINA " + c.argumentos().value("texto", std::string()));
+    c.responder("null");
+  } else if (cmd == "eco") {
+    c.responder(c.argumentos().dump());
+  } else if (cmd == "ordem") {
+    c.responder(R"({"z":1,"a":[true,null,2.5],"m":{"y":"\u00e7","b":-1}})");
+  } else if (cmd == "falha") {
+    c.recusar(R"({"erro":"vazio"})");
+  } else if (cmd == "tarde") {
+    auto movida = std::make_shared<casca::Chamada>(std::move(c));
+    std::thread([movida] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      movida->responder("42");
+    }).detach();
+  } else if (cmd == "medir") {
+    GtkWindow* j = janela_principal();
+    GdkWindow* w = gtk_widget_get_window(GTK_WIDGET(j));
+    GdkRectangle quadro;
+    gdk_window_get_frame_extents(w, &quadro);
+    int x = 0, y = 0;
+    gdk_window_get_root_origin(w, &x, &y);
+    linha("JANELA xid=" + std::to_string(gdk_x11_window_get_xid(w)) +
+          " largura=" + std::to_string(gdk_window_get_width(w)) +
+          " altura=" + std::to_string(gdk_window_get_height(w)) +
+          " quadro=" + std::to_string(quadro.width) + "x" + std::to_string(quadro.height) +
+          " decorada=" + std::to_string(gtk_window_get_decorated(j)) + " x=" + std::to_string(x) +
+          " y=" + std::to_string(y));
+    c.responder("null");
+  } else if (cmd == "continuar") {
+    linha("ESPERANDO");
+    continuar = std::make_shared<casca::Chamada>(std::move(c));
+  } else if (cmd == "esperar") {
+    auto pendente = new Pendente{std::make_shared<casca::Chamada>(std::move(c))};
+    g_timeout_add(
+        50,
+        +[](gpointer d) -> gboolean {
+          auto* p = static_cast<Pendente*>(d);
+          const std::string quer = p->chamada->argumentos().value("estado", std::string());
+          if (estado_da_janela() != quer) return G_SOURCE_CONTINUE;
+          linha("ESTADO " + quer);
+          p->chamada->responder("null");
+          delete p;
+          return G_SOURCE_REMOVE;
+        },
+        pendente);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main() {
+  GIOChannel* entrada = g_io_channel_unix_new(0);
+  g_io_add_watch(
+      entrada, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP),
+      +[](GIOChannel* canal, GIOCondition, gpointer) -> gboolean {
+        gchar* texto = nullptr;
+        if (g_io_channel_read_line(canal, &texto, nullptr, nullptr, nullptr) !=
+            G_IO_STATUS_NORMAL) {
+          return G_SOURCE_REMOVE;
+        }
+        g_free(texto);
+        if (continuar) {
+          continuar->responder("null");
+          continuar.reset();
+        }
+        return G_SOURCE_CONTINUE;
+      },
+      nullptr);
+  casca::Construtor construtor;
+  construtor.plugin(casca::plugin_de_dialogo()).manipulador(manipular).origem("mk", "app");
+  auto construida = std::move(construtor).construir(contexto());
+  if (auto* erro = std::get_if<std::string>(&construida)) {
+    std::fprintf(stderr, "casca teste: %s\n", erro->c_str());
+    return 101;
+  }
+  std::get<casca::Aplicacao>(construida).executar();
+}
