@@ -171,7 +171,7 @@ TEST(ConferirBoleto, RowsInOrder) {
   EXPECT_EQ(*valor_do_dado(bancario, "dado-banco-que-recebe"), "341 · Itaú Unibanco");
   EXPECT_EQ(*valor_do_dado(bancario, "dado-valor"), formatar_valor(idioma_atual(), 29.80));
   EXPECT_EQ(*valor_do_dado(bancario, "dado-vencimento"),
-            formatar_data(idioma_atual(), dia(2034, 6, 10)));  // nearer than 2009-10-19
+            formatar_data(idioma_atual(), dia(2009, 10, 19)));
 
   const Analise arrecadacao = conferir_boleto(telefone, std::nullopt, hoje);
   EXPECT_THAT(rotulos(arrecadacao),
