@@ -4,6 +4,7 @@
 // percent-encoding each of its UTF-8 bytes.
 #include "url.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +71,20 @@ void codificar(std::string& saida, unsigned char c, const Conjunto& conjunto) {
   } else {
     saida.push_back(static_cast<char>(c));
   }
+}
+
+// Percent-encodes a whole text, copying runs that need no encoding in one go.
+void codificar(std::string& saida, std::string_view s, const Conjunto& conjunto) {
+  std::size_t inicio = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (conjunto[c]) {
+      saida.append(s, inicio, i - inicio);
+      codificar(saida, c, conjunto);
+      inicio = i + 1;
+    }
+  }
+  saida.append(s, inicio, s.size() - inicio);
 }
 
 constexpr bool e_alfa(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -527,6 +542,23 @@ class Analisador {
                : std::string_view{};
   }
   bool barra(int c) const { return c == '/' || (especial_ && c == '\\'); }
+  // The input from `inicio` up to the current position.
+  std::string_view trecho(std::ptrdiff_t inicio) const {
+    return s_.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(p_ - inicio));
+  }
+  // The input from the current position up to `fim`.
+  std::string_view trecho_ate(std::size_t fim) const {
+    return s_.substr(static_cast<std::size_t>(p_), fim - static_cast<std::size_t>(p_));
+  }
+  bool definir_host(std::string_view buffer) {
+    auto host = especial_ ? host_especial(buffer) : host_opaco(buffer);
+    if (!host) {
+      return false;
+    }
+    url_.tipo_de_host = host->tipo;
+    url_.host = std::move(host->texto);
+    return true;
+  }
   void encurtar_caminho();
 
   std::string_view s_;
@@ -553,6 +585,7 @@ std::optional<Url> Analisador::executar() {
   }
   Estado estado = Estado::esquema;
   std::string buffer;
+  std::ptrdiff_t inicio = 0;  // where the authority or the host began
   bool arroba = false, senha_vista = false, colchetes = false;
 
   for (;; ++p_) {
@@ -593,6 +626,7 @@ std::optional<Url> Analisador::executar() {
       case Estado::ignorar_barras:
         if (c != '/' && c != '\\') {
           estado = Estado::autoridade;
+          inicio = p_;
           --p_;
         }
         break;
@@ -600,6 +634,7 @@ std::optional<Url> Analisador::executar() {
       case Estado::caminho_ou_autoridade:
         if (c == '/') {
           estado = Estado::autoridade;
+          inicio = p_ + 1;
         } else {
           estado = Estado::caminho;
           --p_;
@@ -607,12 +642,13 @@ std::optional<Url> Analisador::executar() {
         break;
 
       case Estado::autoridade:
+        // The buffer is the input from `inicio` up to here.
         if (c == '@') {
           if (arroba) {
-            buffer.insert(0, "%40");
+            (senha_vista ? url_.senha : url_.usuario) += "%40";
           }
           arroba = true;
-          for (char x : buffer) {
+          for (char x : trecho(inicio)) {
             if (x == ':' && !senha_vista) {
               senha_vista = true;
               continue;
@@ -620,53 +656,39 @@ std::optional<Url> Analisador::executar() {
             codificar(senha_vista ? url_.senha : url_.usuario, static_cast<unsigned char>(x),
                       conjunto_usuario);
           }
-          buffer.clear();
+          inicio = p_ + 1;
         } else if (c == -1 || barra(c) || c == '?' || c == '#') {
-          if (arroba && buffer.empty()) {
+          if (arroba && p_ == inicio) {
             return std::nullopt;
           }
-          p_ -= static_cast<std::ptrdiff_t>(buffer.size()) + 1;
-          buffer.clear();
+          p_ = inicio - 1;
           estado = Estado::host;
-        } else {
-          buffer.push_back(static_cast<char>(c));
         }
         break;
 
       case Estado::host:
+        // The buffer is the input from `inicio` up to here.
         if (c == ':' && !colchetes) {
-          if (buffer.empty()) {
+          if (p_ == inicio) {
             return std::nullopt;
           }
-          auto host = especial_ ? host_especial(buffer) : host_opaco(buffer);
-          if (!host) {
+          if (!definir_host(trecho(inicio))) {
             return std::nullopt;
           }
-          url_.tipo_de_host = host->tipo;
-          url_.host = std::move(host->texto);
-          buffer.clear();
           estado = Estado::porta;
         } else if (c == -1 || barra(c) || c == '?' || c == '#') {
+          if (especial_ && p_ == inicio) {
+            return std::nullopt;
+          }
+          if (!definir_host(trecho(inicio))) {
+            return std::nullopt;
+          }
           --p_;
-          if (especial_ && buffer.empty()) {
-            return std::nullopt;
-          }
-          auto host = especial_ ? host_especial(buffer) : host_opaco(buffer);
-          if (!host) {
-            return std::nullopt;
-          }
-          url_.tipo_de_host = host->tipo;
-          url_.host = std::move(host->texto);
-          buffer.clear();
           estado = Estado::inicio_caminho;
-        } else {
-          if (c == '[') {
-            colchetes = true;
-          }
-          if (c == ']') {
-            colchetes = false;
-          }
-          buffer.push_back(static_cast<char>(c));
+        } else if (c == '[') {
+          colchetes = true;
+        } else if (c == ']') {
+          colchetes = false;
         }
         break;
 
@@ -786,7 +808,14 @@ std::optional<Url> Analisador::executar() {
             estado = Estado::fragmento;
           }
         } else {
-          codificar(buffer, static_cast<unsigned char>(c), conjunto_caminho);
+          // The rest of the segment in one go.
+          std::size_t j = static_cast<std::size_t>(p_);
+          while (j < s_.size() && s_[j] != '/' && s_[j] != '?' && s_[j] != '#' &&
+                 !(especial_ && s_[j] == '\\')) {
+            ++j;
+          }
+          codificar(buffer, trecho_ate(j), conjunto_caminho);
+          p_ = static_cast<std::ptrdiff_t>(j) - 1;
         }
         break;
 
@@ -810,15 +839,19 @@ std::optional<Url> Analisador::executar() {
           url_.fragmento.emplace();
           estado = Estado::fragmento;
         } else if (c != -1) {
-          codificar(*url_.consulta, static_cast<unsigned char>(c),
-                    especial_ ? conjunto_consulta_especial : conjunto_consulta);
+          // Up to the fragment in one go.
+          const Conjunto& conjunto = especial_ ? conjunto_consulta_especial : conjunto_consulta;
+          const std::size_t j = std::min(s_.find('#', static_cast<std::size_t>(p_)), s_.size());
+          codificar(*url_.consulta, trecho_ate(j), conjunto);
+          p_ = static_cast<std::ptrdiff_t>(j) - 1;
         }
         break;
 
       case Estado::fragmento:
         if (c != -1) {
-          codificar(*url_.fragmento, static_cast<unsigned char>(c), conjunto_fragmento);
+          codificar(*url_.fragmento, trecho_ate(s_.size()), conjunto_fragmento);
         }
+        p_ = static_cast<std::ptrdiff_t>(s_.size());
         break;
     }
     if (p_ >= static_cast<std::ptrdiff_t>(s_.size())) {
@@ -839,6 +872,17 @@ bool e_especial(std::string_view esquema) noexcept {
 }
 
 std::optional<Url> analisar(std::string_view entrada) {
+  // Most links need no cleaning: ASCII without tabs, newlines or spaces at the ends.
+  const bool limpo = std::none_of(entrada.begin(), entrada.end(),
+                                  [](char c) {
+                                    const auto b = static_cast<unsigned char>(c);
+                                    return b >= 0x80 || b == '\t' || b == '\n' || b == '\r';
+                                  }) &&
+                     (entrada.empty() || (static_cast<unsigned char>(entrada.front()) > 0x20 &&
+                                          static_cast<unsigned char>(entrada.back()) > 0x20));
+  if (limpo) {
+    return Analisador(entrada).executar();
+  }
   const std::string s = preparar(entrada);
   return Analisador(s).executar();
 }
