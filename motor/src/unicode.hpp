@@ -1,9 +1,38 @@
 // Unicode character properties, from ICU. The rest of the engine works on UTF-8 and asks here.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 namespace motor::unicode {
 
 // The Unicode White_Space property.
 [[nodiscard]] bool e_espaco_branco(char32_t cp) noexcept;
+
+// Alphabetic, or numeric (general category Nd, Nl or No): a character that continues a word.
+[[nodiscard]] bool e_alfanumerico(char32_t cp) noexcept;
+
+// Whether the lower-case mapping of `cp` differs from `cp` (cheap: no mapping is built).
+[[nodiscard]] bool muda_em_minusculas(char32_t cp) noexcept;
+
+// The full lower-case mapping of `cp` on its own, without context or locale rules (root locale):
+// writes the resulting characters to `saida` and returns how many (1 to 3; `cp` itself when it
+// has no mapping).
+[[nodiscard]] std::size_t minusculas(char32_t cp, std::span<char32_t, 3> saida) noexcept;
+
+}  // namespace motor::unicode
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace motor::unicode {
+
+// UTS 46 to-ASCII as the URL Standard's "domain to ASCII" asks: non-transitional, CheckBidi and
+// CheckJoiners on, CheckHyphens and VerifyDnsLength off, STD3 rules off. Nullopt on an error.
+[[nodiscard]] std::optional<std::string> dominio_para_ascii(std::string_view dominio);
+
+// UTS 46 to-Unicode (punycode labels decoded); always gives a text, errors are ignored.
+[[nodiscard]] std::string dominio_para_unicode(std::string_view dominio);
 
 }  // namespace motor::unicode

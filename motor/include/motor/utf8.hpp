@@ -70,7 +70,7 @@ inline void acrescentar(std::string& saida, char32_t cp) {
 
 // Byte length of the first `n` characters of `s` (all of it when shorter).
 [[nodiscard]] constexpr std::size_t bytes_dos_primeiros(std::string_view s,
-                                                       std::size_t n) noexcept {
+                                                        std::size_t n) noexcept {
   std::size_t pos = 0;
   for (; pos < s.size() && n > 0; --n) pos += decodificar(s, pos).bytes;
   return pos;

@@ -1,0 +1,59 @@
+// The program's nine commands behind one handler: the seven short ones run on the calling (UI)
+// thread; `conferir` and `idade_do_dominio` become tasks on the async runtime, whose engine job
+// runs on the blocking pool.
+#pragma once
+
+#include <casca/chamada.hpp>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "estado.hpp"
+#include "execucao.hpp"
+#include "motor/analise.hpp"
+#include "motor/arquivo.hpp"
+
+namespace app {
+
+// What the commands call outside themselves: the engine's jobs and the desktop launcher. The
+// defaults are the program's own; tests put their own in.
+struct Ligacoes {
+  std::function<motor::Resultado(const motor::Pedido&)> conferir_pedido;
+  std::function<motor::Resultado(motor::Analise, std::string_view)> consultar_idade;
+  std::function<std::string(const motor::Analise&, std::int64_t)> relatorio_html;
+  std::function<std::optional<std::string>(const std::string& uri)> abrir_uri;
+  std::string url_do_produto;
+
+  [[nodiscard]] static Ligacoes do_programa();
+};
+
+class Comandos {
+ public:
+  // `execucao` must outlive every task this object starts.
+  Comandos(Execucao& execucao, Ligacoes ligacoes);
+
+  // Handles `chamada` when its name is one of the nine (exact bytes): answers it, or moves it
+  // into a task that will. False, with the call untouched, for any other name.
+  bool despachar(casca::Chamada& chamada, const Estado& estado) const;
+
+ private:
+  void conferir(casca::Chamada chamada, const std::filesystem::path& pasta) const;
+  void idade_do_dominio(casca::Chamada chamada) const;
+  void salvar_relatorio(const casca::Chamada& chamada) const;
+  void abrir_relatorio(const casca::Chamada& chamada) const;
+  void abrir_link(const casca::Chamada& chamada) const;
+
+  Execucao& execucao_;
+  Ligacoes ligacoes_;
+};
+
+// The program's handler: the real engine, and one async runtime for the whole process that is
+// never torn down (the process ends with its window, running jobs and all).
+bool despachar_comando(casca::Chamada& chamada, const Estado& estado);
+
+// The program's async runtime, started on first use.
+Execucao& execucao_do_programa();
+
+}  // namespace app

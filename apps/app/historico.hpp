@@ -1,0 +1,41 @@
+// The history file: the last 50 results, newest first, in "historico.json" in the
+// configuration folder. The file is always replaced whole (temporary file, fsync, rename), and
+// one process-wide lock serialises every update and the clearing, so overlapping checks lose
+// nothing and a clearing is never undone by an update that read the file before it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "json.hpp"
+#include "motor/analise.hpp"
+
+namespace app {
+
+inline constexpr std::size_t limite_do_historico = 50;
+
+[[nodiscard]] std::filesystem::path arquivo_do_historico(const std::filesystem::path& pasta);
+
+// The stored list in file order; empty when the file is missing, unreadable or damaged.
+[[nodiscard]] std::vector<Item> ler_historico(const std::filesystem::path& pasta);
+
+// Puts `analise` at the head of the history with the current time; never fails. An existing
+// history file that cannot be read at this moment is left alone: nothing is recorded.
+void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise);
+
+// As `gravar_historico`, with the time given (Unix seconds).
+void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise,
+                      std::int64_t quando);
+
+// Removes the history file: nullopt on success (a missing file or folder included), else the
+// system's text of the failure.
+[[nodiscard]] std::optional<std::string> limpar_historico(const std::filesystem::path& pasta);
+
+// Now as whole Unix seconds; a clock before 1970 gives 0.
+[[nodiscard]] std::int64_t agora_em_segundos();
+
+}  // namespace app

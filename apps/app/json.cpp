@@ -1,0 +1,642 @@
+// The JSON form of results and of the history. The writers append straight into one growing
+// buffer; the history reader fills the records straight from nlohmann's SAX events, so neither
+// side builds a tree.
+#include "json.hpp"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "motor/utf8.hpp"
+
+namespace app {
+namespace {
+
+using motor::Analise;
+using motor::Dado;
+using motor::Gravidade;
+using motor::Risco;
+using motor::Sinal;
+using motor::Tipo;
+using nlohmann::json;
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+template <class Inteiro>
+void escrever_inteiro(std::string& saida, Inteiro n) {
+  char digitos[24];
+  const auto fim = std::to_chars(digitos, digitos + sizeof digitos, n).ptr;
+  saida.append(digitos, fim);
+}
+
+void escrever_lista_de_textos(std::string& saida, const std::vector<std::string>& textos) {
+  saida += '[';
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    if (i > 0) saida += ',';
+    escrever_texto(saida, textos[i]);
+  }
+  saida += ']';
+}
+
+void escrever_sinal(std::string& saida, const Sinal& sinal) {
+  saida += R"({"codigo":)";
+  escrever_texto(saida, sinal.codigo);
+  saida += R"(,"gravidade":)";
+  escrever_texto(saida, motor::nome(sinal.gravidade));
+  saida += R"(,"titulo":)";
+  escrever_texto(saida, sinal.titulo);
+  saida += R"(,"explicacao":)";
+  escrever_texto(saida, sinal.explicacao);
+  saida += R"(,"trecho":)";
+  if (sinal.trecho) {
+    escrever_texto(saida, *sinal.trecho);
+  } else {
+    saida += "null";
+  }
+  saida += '}';
+}
+
+void escrever_analise(std::string& saida, const Analise& a) {
+  saida += R"({"tipo":)";
+  escrever_texto(saida, motor::nome(a.tipo));
+  saida += R"(,"risco":)";
+  escrever_texto(saida, motor::nome(a.risco));
+  saida += R"(,"pontos":)";
+  escrever_inteiro(saida, a.pontos);
+  saida += R"(,"resumo":)";
+  escrever_texto(saida, a.resumo);
+  saida += R"(,"sinais":[)";
+  for (std::size_t i = 0; i < a.sinais.size(); ++i) {
+    if (i > 0) saida += ',';
+    escrever_sinal(saida, a.sinais[i]);
+  }
+  saida += R"(],"dados":[)";
+  for (std::size_t i = 0; i < a.dados.size(); ++i) {
+    if (i > 0) saida += ',';
+    saida += R"({"rotulo":)";
+    escrever_texto(saida, a.dados[i].rotulo);
+    saida += R"(,"valor":)";
+    escrever_texto(saida, a.dados[i].valor);
+    saida += '}';
+  }
+  saida += R"(],"conselhos":)";
+  escrever_lista_de_textos(saida, a.conselhos);
+  saida += R"(,"dominios":)";
+  escrever_lista_de_textos(saida, a.dominios);
+  saida += R"(,"entrada":)";
+  escrever_texto(saida, a.entrada);
+  saida += '}';
+}
+
+std::string buffer_novo() {
+  std::string saida;
+  saida.reserve(128);
+  return saida;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record keys and enumeration names, shared by both readers
+
+constexpr std::array<std::string_view, 2> chaves_do_item{"quando", "analise"};
+constexpr std::array<std::string_view, 9> chaves_da_analise{
+    "tipo", "risco", "pontos", "resumo", "sinais", "dados", "conselhos", "dominios", "entrada"};
+constexpr std::array<std::string_view, 5> chaves_do_sinal{"codigo", "gravidade", "titulo",
+                                                          "explicacao", "trecho"};
+constexpr std::array<std::string_view, 2> chaves_do_dado{"rotulo", "valor"};
+
+enum CampoDaAnalise { tipo, risco, pontos, resumo, sinais, dados, conselhos, dominios, entrada };
+enum CampoDoSinal { codigo, gravidade, titulo, explicacao, trecho };
+constexpr unsigned bit_do_trecho = 1u << trecho;
+
+template <class Enum, std::size_t N>
+std::optional<Enum> enumeracao(std::string_view texto) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto valor = static_cast<Enum>(i);
+    if (motor::nome(valor) == texto) return valor;
+  }
+  return std::nullopt;
+}
+std::optional<Tipo> tipo_de(std::string_view t) { return enumeracao<Tipo, 7>(t); }
+std::optional<Risco> risco_de(std::string_view t) { return enumeracao<Risco, 3>(t); }
+std::optional<Gravidade> gravidade_de(std::string_view t) { return enumeracao<Gravidade, 4>(t); }
+
+std::string citar(std::string_view chave) {
+  std::string s = "`";
+  s.append(chave).append("`");
+  return s;
+}
+
+std::string nome_invalido(std::string_view chave, std::string_view valor) {
+  std::string s = citar(chave) + ": unknown value ";
+  escrever_texto(s, valor);
+  return s;
+}
+
+constexpr std::string_view faixa_de_pontos = ": expected an integer from 0 to 4294967295";
+constexpr std::string_view faixa_de_quando = ": expected a signed 64-bit integer";
+
+// ---------------------------------------------------------------------------------------------
+// Reading from a parsed value
+
+class LeitorDeValor {
+ public:
+  std::string falha;
+
+  bool analise(const json& v, Analise& a) {
+    if (!v.is_object()) return falhar("an analysis must be an object");
+    return enumerado(v, "tipo", tipo_de, a.tipo) && enumerado(v, "risco", risco_de, a.risco) &&
+           pontos_de(v, a.pontos) && texto(v, "resumo", a.resumo) &&
+           lista(v, "sinais", a.sinais, &LeitorDeValor::sinal) &&
+           lista(v, "dados", a.dados, &LeitorDeValor::dado) &&
+           lista(v, "conselhos", a.conselhos, &LeitorDeValor::texto_solto) &&
+           lista(v, "dominios", a.dominios, &LeitorDeValor::texto_solto) &&
+           texto(v, "entrada", a.entrada);
+  }
+
+ private:
+  bool falhar(std::string texto) {
+    if (falha.empty()) falha = std::move(texto);
+    return false;
+  }
+
+  const json* campo(const json& objeto, const char* chave) {
+    const auto it = objeto.find(chave);
+    if (it == objeto.end()) {
+      falhar("missing key " + citar(chave));
+      return nullptr;
+    }
+    return &*it;
+  }
+
+  bool texto(const json& objeto, const char* chave, std::string& destino) {
+    const json* c = campo(objeto, chave);
+    if (!c) return false;
+    if (!c->is_string()) return falhar(citar(chave) + ": expected a string");
+    destino = c->get_ref<const std::string&>();
+    return true;
+  }
+
+  bool texto_solto(const json& v, std::string& destino) {
+    if (!v.is_string()) return falhar("expected a string in a list of strings");
+    destino = v.get_ref<const std::string&>();
+    return true;
+  }
+
+  template <class Leitor, class Enum>
+  bool enumerado(const json& objeto, const char* chave, Leitor ler, Enum& destino) {
+    const json* c = campo(objeto, chave);
+    if (!c) return false;
+    if (!c->is_string()) return falhar(citar(chave) + ": expected a string");
+    const auto& s = c->get_ref<const std::string&>();
+    const auto valor = ler(s);
+    if (!valor) return falhar(nome_invalido(chave, s));
+    destino = *valor;
+    return true;
+  }
+
+  bool pontos_de(const json& objeto, std::uint32_t& destino) {
+    const json* c = campo(objeto, "pontos");
+    if (!c) return false;
+    if (c->is_number_unsigned() &&
+        c->get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
+      destino = static_cast<std::uint32_t>(c->get<std::uint64_t>());
+      return true;
+    }
+    if (c->is_number_integer() && c->get<std::int64_t>() == 0) {  // "-0"
+      destino = 0;
+      return true;
+    }
+    return falhar(citar("pontos") + std::string(faixa_de_pontos));
+  }
+
+  template <class T>
+  bool lista(const json& objeto, const char* chave, std::vector<T>& destino,
+             bool (LeitorDeValor::*ler)(const json&, T&)) {
+    const json* c = campo(objeto, chave);
+    if (!c) return false;
+    if (!c->is_array()) return falhar(citar(chave) + ": expected an array");
+    destino.reserve(c->size());
+    for (const json& e : *c) {
+      if (!(this->*ler)(e, destino.emplace_back())) return false;
+    }
+    return true;
+  }
+
+  bool sinal(const json& v, Sinal& s) {
+    if (!v.is_object()) return falhar("a finding must be an object");
+    if (!texto(v, "codigo", s.codigo) || !enumerado(v, "gravidade", gravidade_de, s.gravidade) ||
+        !texto(v, "titulo", s.titulo) || !texto(v, "explicacao", s.explicacao))
+      return false;
+    const auto it = v.find("trecho");
+    if (it == v.end() || it->is_null()) return true;
+    if (!it->is_string()) return falhar(citar("trecho") + ": expected a string or null");
+    s.trecho = it->get_ref<const std::string&>();
+    return true;
+  }
+
+  bool dado(const json& v, Dado& d) {
+    if (!v.is_object()) return falhar("a data row must be an object");
+    return texto(v, "rotulo", d.rotulo) && texto(v, "valor", d.valor);
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading the history text through SAX events
+
+class LeitorDoHistorico final : public nlohmann::json_sax<json> {
+ public:
+  std::vector<Item> itens;
+  std::string falha;
+
+  bool null() override {
+    if (em_campo(Quadro::sinal, trecho)) return fechar_campo();
+    return valor_errado("null");
+  }
+  bool boolean(bool) override { return valor_errado("a boolean"); }
+  bool number_integer(number_integer_t n) override {
+    if (em_campo(Quadro::item, 0)) {
+      item().quando = n;
+      return fechar_campo();
+    }
+    if (em_campo(Quadro::analise, pontos) && n == 0) {  // "-0"
+      analise().pontos = 0;
+      return fechar_campo();
+    }
+    return valor_errado("a number");
+  }
+  bool number_unsigned(number_unsigned_t n) override {
+    if (em_campo(Quadro::item, 0)) {
+      if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return recusar(citar("quando") + std::string(faixa_de_quando));
+      item().quando = static_cast<std::int64_t>(n);
+      return fechar_campo();
+    }
+    if (em_campo(Quadro::analise, pontos)) {
+      if (n > std::numeric_limits<std::uint32_t>::max())
+        return recusar(citar("pontos") + std::string(faixa_de_pontos));
+      analise().pontos = static_cast<std::uint32_t>(n);
+      return fechar_campo();
+    }
+    return valor_errado("a number");
+  }
+  bool number_float(number_float_t, const string_t&) override {
+    return valor_errado("a number with a fraction or an exponent");
+  }
+  bool binary(binary_t&) override { return valor_errado("binary data"); }
+
+  bool string(string_t& s) override {
+    if (pilha_.empty()) return valor_errado("a string");
+    Nivel& topo = pilha_.back();
+    switch (topo.quadro) {
+      case Quadro::ignorar:
+        return true;
+      case Quadro::lista_de_conselhos:
+        analise().conselhos.push_back(std::move(s));
+        return true;
+      case Quadro::lista_de_dominios:
+        analise().dominios.push_back(std::move(s));
+        return true;
+      case Quadro::analise:
+        switch (topo.campo) {
+          case tipo:
+            return enumerado(s, "tipo", tipo_de, analise().tipo);
+          case risco:
+            return enumerado(s, "risco", risco_de, analise().risco);
+          case resumo:
+            analise().resumo = std::move(s);
+            return fechar_campo();
+          case entrada:
+            analise().entrada = std::move(s);
+            return fechar_campo();
+        }
+        break;
+      case Quadro::sinal:
+        switch (topo.campo) {
+          case codigo:
+            sinal().codigo = std::move(s);
+            return fechar_campo();
+          case gravidade:
+            return enumerado(s, "gravidade", gravidade_de, sinal().gravidade);
+          case titulo:
+            sinal().titulo = std::move(s);
+            return fechar_campo();
+          case explicacao:
+            sinal().explicacao = std::move(s);
+            return fechar_campo();
+          case trecho:
+            sinal().trecho = std::move(s);
+            return fechar_campo();
+        }
+        break;
+      case Quadro::dado:
+        if (topo.campo == 0 || topo.campo == 1) {
+          (topo.campo == 0 ? dado().rotulo : dado().valor) = std::move(s);
+          return fechar_campo();
+        }
+        break;
+      default:
+        break;
+    }
+    return valor_errado("a string");
+  }
+
+  bool start_object(std::size_t) override {
+    if (!pilha_.empty()) {
+      Nivel& topo = pilha_.back();
+      switch (topo.quadro) {
+        case Quadro::ignorar:
+          ++topo.profundidade;
+          return true;
+        case Quadro::lista_de_itens:
+          itens.emplace_back();
+          return entrar(Quadro::item);
+        case Quadro::item:
+          if (topo.campo == 1) return entrar(Quadro::analise);
+          break;
+        case Quadro::lista_de_sinais:
+          analise().sinais.emplace_back();
+          return entrar(Quadro::sinal);
+        case Quadro::lista_de_dados:
+          analise().dados.emplace_back();
+          return entrar(Quadro::dado);
+        default:
+          break;
+      }
+      if (topo.campo == desconhecido) return entrar(Quadro::ignorar);
+    }
+    return valor_errado("an object");
+  }
+
+  bool end_object() override {
+    Nivel& topo = pilha_.back();
+    if (topo.quadro == Quadro::ignorar) return sair_de_ignorado();
+    const Quadro q = topo.quadro;
+    const auto& chaves = chaves_de(q);
+    unsigned exigidas = (1u << chaves.size()) - 1;
+    if (q == Quadro::sinal) exigidas &= ~bit_do_trecho;
+    const unsigned faltando = exigidas & ~topo.vistos;
+    if (faltando != 0) {
+      for (std::size_t i = 0; i < chaves.size(); ++i) {
+        if (faltando & (1u << i)) return recusar("missing key " + citar(chaves[i]));
+      }
+    }
+    pilha_.pop_back();
+    return pilha_.empty() || pilha_.back().quadro != Quadro::item || fechar_campo();
+  }
+
+  bool start_array(std::size_t) override {
+    if (pilha_.empty()) return entrar(Quadro::lista_de_itens);
+    Nivel& topo = pilha_.back();
+    if (topo.quadro == Quadro::ignorar) {
+      ++topo.profundidade;
+      return true;
+    }
+    if (topo.quadro == Quadro::analise) {
+      switch (topo.campo) {
+        case sinais:
+          return entrar(Quadro::lista_de_sinais);
+        case dados:
+          return entrar(Quadro::lista_de_dados);
+        case conselhos:
+          return entrar(Quadro::lista_de_conselhos);
+        case dominios:
+          return entrar(Quadro::lista_de_dominios);
+      }
+    }
+    if (e_objeto(topo.quadro) && topo.campo == desconhecido) return entrar(Quadro::ignorar);
+    return valor_errado("an array");
+  }
+
+  bool end_array() override {
+    Nivel& topo = pilha_.back();
+    if (topo.quadro == Quadro::ignorar) return sair_de_ignorado();
+    pilha_.pop_back();
+    return pilha_.empty() || fechar_campo();
+  }
+
+  bool key(string_t& chave) override {
+    Nivel& topo = pilha_.back();
+    if (topo.quadro == Quadro::ignorar) return true;
+    const auto& chaves = chaves_de(topo.quadro);
+    for (std::size_t i = 0; i < chaves.size(); ++i) {
+      if (chaves[i] != chave) continue;
+      if (topo.vistos & (1u << i)) return recusar("repeated key " + citar(chave));
+      topo.vistos |= 1u << i;
+      topo.campo = static_cast<int>(i);
+      return true;
+    }
+    topo.campo = desconhecido;
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& erro) override {
+    if (falha.empty()) falha = erro.what();
+    return false;
+  }
+
+ private:
+  enum class Quadro : std::uint8_t {
+    lista_de_itens,
+    item,
+    analise,
+    lista_de_sinais,
+    sinal,
+    lista_de_dados,
+    dado,
+    lista_de_conselhos,
+    lista_de_dominios,
+    ignorar,
+  };
+  static constexpr int nenhum = -1;
+  static constexpr int desconhecido = -2;
+
+  struct Nivel {
+    Quadro quadro;
+    unsigned vistos = 0;        // keys met in this object, one bit per key
+    int campo = nenhum;         // the key whose value comes next
+    unsigned profundidade = 1;  // nesting inside a skipped value
+  };
+  std::vector<Nivel> pilha_;
+
+  static bool e_objeto(Quadro q) {
+    return q == Quadro::item || q == Quadro::analise || q == Quadro::sinal || q == Quadro::dado;
+  }
+
+  static std::span<const std::string_view> chaves_de(Quadro q) {
+    switch (q) {
+      case Quadro::item:
+        return chaves_do_item;
+      case Quadro::analise:
+        return chaves_da_analise;
+      case Quadro::sinal:
+        return chaves_do_sinal;
+      case Quadro::dado:
+        return chaves_do_dado;
+      default:
+        return {};
+    }
+  }
+
+  Item& item() { return itens.back(); }
+  Analise& analise() { return itens.back().analise; }
+  Sinal& sinal() { return analise().sinais.back(); }
+  Dado& dado() { return analise().dados.back(); }
+
+  bool em_campo(Quadro q, int campo) const {
+    return !pilha_.empty() && pilha_.back().quadro == q && pilha_.back().campo == campo;
+  }
+
+  bool entrar(Quadro q) {
+    pilha_.push_back(Nivel{q});
+    return true;
+  }
+
+  // The value of the current key has been taken; an unknown key's scalar value is dropped.
+  bool fechar_campo() {
+    pilha_.back().campo = nenhum;
+    return true;
+  }
+
+  bool sair_de_ignorado() {
+    if (--pilha_.back().profundidade > 0) return true;
+    pilha_.pop_back();
+    return fechar_campo();
+  }
+
+  template <class Leitor, class Enum>
+  bool enumerado(const std::string& s, const char* chave, Leitor ler, Enum& destino) {
+    const auto valor = ler(s);
+    if (!valor) return recusar(nome_invalido(chave, s));
+    destino = *valor;
+    return fechar_campo();
+  }
+
+  // A scalar where none fits: fine inside a skipped value or as an unknown key's value.
+  bool valor_errado(std::string_view o_que) {
+    if (!pilha_.empty()) {
+      Nivel& topo = pilha_.back();
+      if (topo.quadro == Quadro::ignorar) return true;
+      if (e_objeto(topo.quadro) && topo.campo == desconhecido) return fechar_campo();
+      if (e_objeto(topo.quadro) && topo.campo >= 0) {
+        return recusar(citar(chaves_de(topo.quadro)[static_cast<std::size_t>(topo.campo)]) +
+                       ": unexpected " + std::string(o_que));
+      }
+      return recusar("unexpected " + std::string(o_que) + " in a list");
+    }
+    return recusar("the history must be an array, not " + std::string(o_que));
+  }
+
+  bool recusar(std::string texto) {
+    if (falha.empty()) falha = std::move(texto);
+    return false;
+  }
+};
+
+}  // namespace
+
+void escrever_texto(std::string& saida, std::string_view texto) {
+  static constexpr char hexa[] = "0123456789abcdef";
+  saida += '"';
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    // Runs of bytes that need no escaping are appended whole.
+    std::size_t fim = i;
+    while (fim < texto.size()) {
+      const auto b = static_cast<unsigned char>(texto[fim]);
+      if (b < 0x20 || b == '"' || b == '\\' || b >= 0x80) break;
+      ++fim;
+    }
+    saida.append(texto.data() + i, fim - i);
+    i = fim;
+    if (i == texto.size()) break;
+    const auto b = static_cast<unsigned char>(texto[i]);
+    if (b >= 0x80) {
+      const auto d = motor::utf8::decodificar(texto, i);
+      if (d.cp == motor::utf8::substituto && d.bytes == 1) {
+        saida += "\xEF\xBF\xBD";
+      } else {
+        saida.append(texto.data() + i, d.bytes);
+      }
+      i += d.bytes;
+      continue;
+    }
+    switch (b) {
+      case '"':
+        saida += "\\\"";
+        break;
+      case '\\':
+        saida += "\\\\";
+        break;
+      case '\b':
+        saida += "\\b";
+        break;
+      case '\t':
+        saida += "\\t";
+        break;
+      case '\n':
+        saida += "\\n";
+        break;
+      case '\f':
+        saida += "\\f";
+        break;
+      case '\r':
+        saida += "\\r";
+        break;
+      default:
+        saida += "\\u00";
+        saida += hexa[b >> 4];
+        saida += hexa[b & 0xF];
+    }
+    ++i;
+  }
+  saida += '"';
+}
+
+std::string analise_para_json(const Analise& analise) {
+  std::string saida = buffer_novo();
+  escrever_analise(saida, analise);
+  return saida;
+}
+
+std::string historico_para_json(const std::vector<Item>& itens) {
+  std::string saida = buffer_novo();
+  saida += '[';
+  for (std::size_t i = 0; i < itens.size(); ++i) {
+    if (i > 0) saida += ',';
+    saida += R"({"quando":)";
+    escrever_inteiro(saida, itens[i].quando);
+    saida += R"(,"analise":)";
+    escrever_analise(saida, itens[i].analise);
+    saida += '}';
+  }
+  saida += ']';
+  return saida;
+}
+
+Lido<Analise> analise_de_json(const json& valor) {
+  LeitorDeValor leitor;
+  Analise analise;
+  if (!leitor.analise(valor, analise)) return FalhaDeLeitura{std::move(leitor.falha)};
+  return analise;
+}
+
+Lido<std::vector<Item>> historico_de_json(std::string_view texto) {
+  // nlohmann skips a byte-order mark on its own; the history must not have one.
+  if (texto.starts_with("\xEF\xBB\xBF")) return FalhaDeLeitura{"byte-order mark before the JSON"};
+  LeitorDoHistorico leitor;
+  const bool lido = json::sax_parse(texto.begin(), texto.end(), &leitor,
+                                    nlohmann::json::input_format_t::json, true, false);
+  if (!lido) {
+    if (leitor.falha.empty()) leitor.falha = "the history could not be read";
+    return FalhaDeLeitura{std::move(leitor.falha)};
+  }
+  return std::move(leitor.itens);
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+// The JSON form of results and of the history: our own writers (compact, keys in declared
+// order, every key written, a fixed escaping table) and two strict readers, one from a parsed
+// value (a command's argument) and one straight from the history file's text.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "motor/analise.hpp"
+
+namespace app {
+
+// One history entry: when the check ran (Unix seconds) and its result.
+struct Item {
+  std::int64_t quando = 0;
+  motor::Analise analise;
+
+  friend bool operator==(const Item&, const Item&) = default;
+};
+
+// Why a reader refused its input; names the key or value at fault.
+struct FalhaDeLeitura {
+  std::string texto;
+};
+
+template <class T>
+using Lido = std::variant<T, FalhaDeLeitura>;
+
+// Appends `texto` to `saida` as a JSON string: quotation marks around it, the two-character
+// escapes for " \ \b \t \n \f \r, "\u00xx" for the other control characters, everything else
+// as its UTF-8 bytes. A byte that is not part of valid UTF-8 is written as U+FFFD, so that
+// whatever is written reads back.
+void escrever_texto(std::string& saida, std::string_view texto);
+
+[[nodiscard]] std::string analise_para_json(const motor::Analise& analise);
+[[nodiscard]] std::string historico_para_json(const std::vector<Item>& itens);
+
+// Reads an `Analise` from an already parsed value (the argument of a command).
+[[nodiscard]] Lido<motor::Analise> analise_de_json(const nlohmann::json& valor);
+
+// Reads the history file's text without building a tree: one JSON array of `Item`, RFC 8259
+// strict (no byte-order mark, no comments, nothing but whitespace after the array); a repeated
+// key of a record fails the whole read.
+[[nodiscard]] Lido<std::vector<Item>> historico_de_json(std::string_view texto);
+
+}  // namespace app

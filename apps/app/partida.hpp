@@ -1,0 +1,20 @@
+// Start-up's two first steps: the raw language text (the environment variable, else the user's
+// first preferred language from the locale variables) and the configuration folder. Neither
+// reads a file, creates a folder or can fail.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+// MARLOWEN_KORVANE_IDIOMA when it is valid UTF-8 and not blank (untrimmed); else the first
+// entry of LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, without ".codeset" and "@modifier";
+// "C" and "POSIX" name no language. The empty text when there is none.
+[[nodiscard]] std::string idioma_preferido();
+
+// The first of APPDATA, XDG_CONFIG_HOME and HOME (+ ".config") that is set, even empty, else
+// "."; then "Marlowen System/Marlowen Korvane". Taken as it is: not made absolute or checked.
+[[nodiscard]] std::filesystem::path pasta_de_configuracao();
+
+}  // namespace app

@@ -1,0 +1,98 @@
+// Report files: name candidates and create-new writing.
+#include "salvar.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <system_error>
+
+#include "motor/idioma.hpp"
+
+namespace app {
+namespace {
+
+constexpr int ultimo_candidato = 999;
+
+std::string texto_do_sistema(int erro) { return std::system_category().message(erro); }
+
+motor::Erro gravacao(std::string caminho, std::string mensagem) {
+  return motor::erro::Gravacao{std::move(caminho), std::move(mensagem)};
+}
+
+// Writes everything, retrying interrupted writes; 0 on success, else an errno value.
+int escrever_tudo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return EIO;  // a write that accepts nothing would never end
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+}  // namespace
+
+PartesDoNome partes_do_nome(std::string_view destino) {
+  const auto barra = destino.rfind('/');
+  const std::size_t inicio = barra == std::string_view::npos ? 0 : barra + 1;
+  const std::string_view nome = destino.substr(inicio);
+  PartesDoNome partes{std::string(destino.substr(0, inicio)), {}, "html"};
+  if (nome.empty()) {
+    partes.tronco = motor::traduzir_atual("relatorio-nome-padrao");
+    return partes;
+  }
+  const auto ponto = nome.rfind('.');
+  if (ponto == std::string_view::npos || ponto == 0) {
+    partes.tronco = nome;
+  } else {
+    partes.tronco = nome.substr(0, ponto);
+    partes.extensao = nome.substr(ponto + 1);
+  }
+  return partes;
+}
+
+std::string candidato(std::string_view destino, const PartesDoNome& partes, int i) {
+  if (i == 1) return std::string(destino);
+  std::string caminho = partes.pasta;
+  caminho.append(partes.tronco)
+      .append(" (")
+      .append(std::to_string(i))
+      .append(").")
+      .append(partes.extensao);
+  return caminho;
+}
+
+std::variant<std::string, motor::Erro> gravar_relatorio(std::string_view destino,
+                                                        std::string_view conteudo) {
+  const PartesDoNome partes = partes_do_nome(destino);
+  for (int i = 1; i <= ultimo_candidato; ++i) {
+    std::string caminho = candidato(destino, partes, i);
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return gravacao(std::move(caminho), texto_do_sistema(errno));
+    }
+    int erro = escrever_tudo(fd, conteudo);
+    if (::close(fd) != 0 && erro == 0) erro = errno;
+    if (erro != 0) return gravacao(std::move(caminho), texto_do_sistema(erro));
+    return caminho;
+  }
+  return gravacao(std::string(destino), motor::traduzir_atual("relatorio-nomes-ocupados"));
+}
+
+std::int64_t hoje_em_dias() {
+  const auto agora = std::chrono::system_clock::now();
+  const auto dias = std::chrono::floor<std::chrono::days>(agora).time_since_epoch().count();
+  return dias < 0 ? 0 : static_cast<std::int64_t>(dias);
+}
+
+}  // namespace app

@@ -1,0 +1,219 @@
+// The history store: the limit of 50, damaged and odd files, failures that must leave the file
+// alone, overlapping updates and a writer killed at random moments.
+#include "historico.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <set>
+#include <thread>
+
+#include "pasta_temporaria.hpp"
+
+namespace app {
+namespace {
+
+using teste::escrever;
+using teste::ler;
+
+motor::Analise analise(std::string entrada) {
+  motor::Analise a;
+  a.entrada = std::move(entrada);
+  a.resumo = "resumo";
+  return a;
+}
+
+std::vector<Item> itens(std::size_t n) {
+  std::vector<Item> lista;
+  for (std::size_t i = 0; i < n; ++i) {
+    lista.push_back({static_cast<std::int64_t>(1000 - i), analise("item " + std::to_string(i))});
+  }
+  return lista;
+}
+
+class Historico : public testing::Test {
+ protected:
+  teste::PastaTemporaria tmp;
+  std::filesystem::path pasta = tmp.caminho() / "Marlowen System" / "Marlowen Korvane";
+  std::filesystem::path arquivo = pasta / "historico.json";
+  std::filesystem::path temporario = pasta / "historico.json.tmp";
+
+  void guardar(const std::vector<Item>& lista) {
+    std::filesystem::create_directories(pasta);
+    escrever(arquivo, historico_para_json(lista));
+  }
+};
+
+TEST_F(Historico, SemPastaLeVazioELimparFunciona) {
+  EXPECT_TRUE(ler_historico(pasta).empty());
+  EXPECT_EQ(limpar_historico(pasta), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(pasta));
+}
+
+TEST_F(Historico, PrimeiraGravacaoCriaAPasta) {
+  gravar_historico(pasta, analise("novo"), 7);
+  const auto lido = ler_historico(pasta);
+  ASSERT_EQ(lido.size(), 1u);
+  EXPECT_EQ(lido[0].quando, 7);
+  EXPECT_EQ(lido[0].analise.entrada, "novo");
+  EXPECT_EQ(ler(arquivo), historico_para_json(lido));
+  EXPECT_FALSE(std::filesystem::exists(temporario));
+}
+
+TEST_F(Historico, LimiteDeCinquenta) {
+  struct Caso {
+    std::size_t antes, depois;
+  } casos[] = {{0, 1}, {49, 50}, {50, 50}, {60, 50}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.antes);
+    const auto antigos = itens(caso.antes);
+    guardar(antigos);
+    EXPECT_EQ(ler_historico(pasta), antigos);  // a hand-edited file is listed whole
+    gravar_historico(pasta, analise("novo"), 5);
+    const auto lido = ler_historico(pasta);
+    ASSERT_EQ(lido.size(), caso.depois);
+    EXPECT_EQ(lido[0].analise.entrada, "novo");
+    for (std::size_t i = 1; i < lido.size(); ++i) EXPECT_EQ(lido[i], antigos[i - 1]);
+  }
+}
+
+TEST_F(Historico, MesmoMomentoOMaisRecenteVemPrimeiro) {
+  gravar_historico(pasta, analise("a"), 9);
+  gravar_historico(pasta, analise("b"), 9);
+  const auto lido = ler_historico(pasta);
+  ASSERT_EQ(lido.size(), 2u);
+  EXPECT_EQ(lido[0].analise.entrada, "b");
+}
+
+TEST_F(Historico, ArquivosEstragadosLemVazioESaoSubstituidos) {
+  const std::string um = historico_para_json(itens(1));
+  struct Caso {
+    std::string nome, conteudo;
+  } casos[] = {
+      {"texto depois do array", "[]x"},
+      {"nao e json", "isto não é json"},
+      {"objeto", "{}"},
+      {"vazio", ""},
+      {"bom", "\xEF\xBB\xBF" + um},
+      {"cortado", um.substr(0, um.size() / 2)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::filesystem::create_directories(pasta);
+    escrever(arquivo, caso.conteudo);
+    EXPECT_TRUE(ler_historico(pasta).empty());
+    EXPECT_EQ(ler(arquivo), caso.conteudo);  // reading changes nothing
+    gravar_historico(pasta, analise("novo"), 1);
+    const auto lido = ler_historico(pasta);
+    ASSERT_EQ(lido.size(), 1u);
+    EXPECT_EQ(lido[0].analise.entrada, "novo");
+  }
+}
+
+TEST_F(Historico, EspacosEmVoltaLemNormalmente) {
+  std::filesystem::create_directories(pasta);
+  escrever(arquivo, " \r\n\t" + historico_para_json(itens(3)) + "\n \r\n");
+  EXPECT_EQ(ler_historico(pasta), itens(3));
+}
+
+TEST_F(Historico, TemporarioQueSobrouEIgnoradoESobrescrito) {
+  guardar(itens(2));
+  escrever(temporario, "lixo de uma gravação interrompida");
+  EXPECT_EQ(ler_historico(pasta), itens(2));
+  gravar_historico(pasta, analise("novo"), 1);
+  EXPECT_EQ(ler_historico(pasta).size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(temporario));
+}
+
+TEST_F(Historico, PastaQueNaoPodeSerCriada) {
+  escrever(tmp.caminho() / "arquivo", "x");
+  const auto impossivel = tmp.caminho() / "arquivo" / "pasta";
+  gravar_historico(impossivel, analise("novo"), 1);
+  EXPECT_TRUE(ler_historico(impossivel).empty());
+  EXPECT_EQ(ler(tmp.caminho() / "arquivo"), "x");
+}
+
+TEST_F(Historico, TemporarioQueNaoPodeSerEscritoDeixaOHistorico) {
+  guardar(itens(2));
+  const std::string antes = ler(arquivo);
+  std::filesystem::create_directories(temporario);  // a folder where the file would go
+  gravar_historico(pasta, analise("novo"), 1);
+  EXPECT_EQ(ler(arquivo), antes);
+}
+
+TEST_F(Historico, PastaSemPermissaoDeEscrita) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  guardar(itens(2));
+  const std::string antes = ler(arquivo);
+  std::filesystem::permissions(
+      pasta, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  gravar_historico(pasta, analise("novo"), 1);
+  EXPECT_EQ(ler(arquivo), antes);
+}
+
+TEST_F(Historico, ArquivoIlegivelNaoESubstituido) {
+  // A folder in the file's place opens but cannot be read.
+  std::filesystem::create_directories(arquivo / "dentro");
+  gravar_historico(pasta, analise("novo"), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(arquivo / "dentro"));
+  EXPECT_FALSE(std::filesystem::exists(temporario));
+}
+
+TEST_F(Historico, LimparDuasVezesELimparComFalha) {
+  guardar(itens(2));
+  escrever(temporario, "x");
+  EXPECT_EQ(limpar_historico(pasta), std::nullopt);
+  EXPECT_EQ(limpar_historico(pasta), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
+  EXPECT_TRUE(std::filesystem::exists(temporario));  // not the clearing's business
+
+  std::filesystem::create_directories(arquivo / "dentro");
+  const auto falha = limpar_historico(pasta);
+  ASSERT_TRUE(falha.has_value());
+  EXPECT_FALSE(falha->empty());
+}
+
+TEST_F(Historico, GravacoesSimultaneasNaoPerdemNada) {
+  constexpr int quantas = 40;
+  std::vector<std::thread> fios;
+  for (int i = 0; i < quantas; ++i) {
+    fios.emplace_back([&, i] { gravar_historico(pasta, analise(std::to_string(i)), i); });
+  }
+  for (auto& fio : fios) fio.join();
+  const auto lido = ler_historico(pasta);
+  ASSERT_EQ(lido.size(), static_cast<std::size_t>(quantas));
+  std::set<std::string> vistos;
+  for (const auto& item : lido) vistos.insert(item.analise.entrada);
+  EXPECT_EQ(vistos.size(), static_cast<std::size_t>(quantas));
+}
+
+// A writer killed at any moment leaves the history either as it was or as it became.
+TEST_F(Historico, EscritorMortoNuncaEstragaOArquivo) {
+  std::vector<Item> base = itens(50);
+  for (auto& item : base) item.analise.entrada.assign(2000, 'x');  // big enough to take a while
+  guardar(base);
+  std::mt19937 aleatorio(12345);
+  std::uniform_int_distribution<int> espera_us(0, 3000);
+  for (int rodada = 0; rodada < 40; ++rodada) {
+    SCOPED_TRACE(rodada);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      for (int i = 0;; ++i) gravar_historico(pasta, analise("filho " + std::to_string(i)), i);
+    }
+    ::usleep(static_cast<useconds_t>(espera_us(aleatorio)));
+    ::kill(filho, SIGKILL);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    const auto lido = historico_de_json(ler(arquivo));
+    ASSERT_TRUE(std::holds_alternative<std::vector<Item>>(lido))
+        << std::get<FalhaDeLeitura>(lido).texto;
+    EXPECT_EQ(std::get<std::vector<Item>>(lido).size(), 50u);
+  }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,282 @@
+// The JSON form of results and history: exact writer output, the escaping table, and the
+// strictness of both readers.
+#include "json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace app {
+namespace {
+
+using motor::Analise;
+using nlohmann::json;
+
+Analise exemplo() {
+  Analise a;
+  a.tipo = motor::Tipo::chave_pix;
+  a.risco = motor::Risco::alto;
+  a.pontos = 4294967295u;
+  a.resumo = "Resumo \"citado\"";
+  a.sinais = {{"pede_dinheiro", motor::Gravidade::atencao, "Pede\tdinheiro", "linha\nnova",
+               std::string("faz um pix")},
+              {"urgencia", motor::Gravidade::grave, "T", "E", std::nullopt}};
+  a.dados = {{"Valor", "R$ 1,00"}};
+  a.conselhos = {"Não pague", "Ligue"};
+  a.dominios = {"exemplo.com.br"};
+  a.entrada = "C:\\Users\\ana\\boleto.pdf";
+  return a;
+}
+
+constexpr std::string_view exemplo_em_json =
+    R"({"tipo":"chave_pix","risco":"alto","pontos":4294967295,"resumo":"Resumo \"citado\"",)"
+    R"("sinais":[{"codigo":"pede_dinheiro","gravidade":"atencao","titulo":"Pede\tdinheiro",)"
+    R"("explicacao":"linha\nnova","trecho":"faz um pix"},{"codigo":"urgencia","gravidade":"grave",)"
+    R"("titulo":"T","explicacao":"E","trecho":null}],"dados":[{"rotulo":"Valor","valor":"R$ 1,00"}],)"
+    R"("conselhos":["Não pague","Ligue"],"dominios":["exemplo.com.br"],)"
+    R"("entrada":"C:\\Users\\ana\\boleto.pdf"})";
+
+TEST(JsonEscrita, AnaliseCompletaNaOrdemDasChaves) {
+  EXPECT_EQ(analise_para_json(exemplo()), exemplo_em_json);
+}
+
+TEST(JsonEscrita, AnaliseVaziaEscreveTodasAsChaves) {
+  EXPECT_EQ(analise_para_json(Analise{}),
+            R"({"tipo":"mensagem","risco":"sem_sinais","pontos":0,"resumo":"","sinais":[],)"
+            R"("dados":[],"conselhos":[],"dominios":[],"entrada":""})");
+}
+
+TEST(JsonEscrita, TabelaDeEscape) {
+  struct Caso {
+    std::string_view entrada, saida;
+  } casos[] = {
+      {"\"", R"("\"")"},
+      {"\\", R"("\\")"},
+      {"\b\t\n\f\r", R"("\b\t\n\f\r")"},
+      {std::string_view("\0", 1), R"("\u0000")"},
+      {"\x1b\x1f\x0b", R"("\u001b\u001f\u000b")"},
+      {"\x7f/", "\"\x7f/\""},
+      {"çé 日本 😀", "\"çé 日本 😀\""},
+      {"\u2028", "\"\u2028\""},
+      // Bytes that are not UTF-8 come out as U+FFFD, so the text always reads back.
+      {"a\xff"
+       "b\xc3",
+       "\"a\uFFFDb\uFFFD\""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.saida);
+    std::string saida;
+    escrever_texto(saida, caso.entrada);
+    EXPECT_EQ(saida, caso.saida);
+    EXPECT_TRUE(json::accept(saida));
+  }
+}
+
+TEST(JsonEscrita, Historico) {
+  EXPECT_EQ(historico_para_json({}), "[]");
+  const std::vector<Item> itens{{-1, Analise{}}, {std::numeric_limits<std::int64_t>::min(), {}}};
+  const std::string texto = historico_para_json(itens);
+  EXPECT_TRUE(texto.starts_with(R"([{"quando":-1,"analise":{"tipo":"mensagem",)")) << texto;
+  EXPECT_NE(texto.find(R"(},{"quando":-9223372036854775808,"analise":{)"), std::string::npos);
+  const auto lido = historico_de_json(texto);
+  ASSERT_TRUE(std::holds_alternative<std::vector<Item>>(lido));
+  EXPECT_EQ(std::get<std::vector<Item>>(lido), itens);
+}
+
+// --- reading from a parsed value -------------------------------------------------------------
+
+Lido<Analise> ler(std::string_view texto) { return analise_de_json(json::parse(texto)); }
+
+std::string sem(std::string_view chave) {
+  json j = json::parse(exemplo_em_json);
+  j.erase(std::string(chave));
+  return j.dump();
+}
+
+std::string com(std::string_view chave, std::string_view valor) {
+  json j = json::parse(exemplo_em_json);
+  j[std::string(chave)] = json::parse(valor);
+  return j.dump();
+}
+
+std::string sinal_com(std::string_view chave, std::string_view valor) {
+  json j = json::parse(exemplo_em_json);
+  if (valor.empty()) {
+    j["sinais"][0].erase(std::string(chave));
+  } else {
+    j["sinais"][0][std::string(chave)] = json::parse(valor);
+  }
+  return j.dump();
+}
+
+TEST(JsonLeituraDeValor, IdaEVolta) {
+  const auto lido = ler(exemplo_em_json);
+  ASSERT_TRUE(std::holds_alternative<Analise>(lido));
+  EXPECT_EQ(std::get<Analise>(lido), exemplo());
+}
+
+TEST(JsonLeituraDeValor, Aceita) {
+  struct Caso {
+    std::string nome, texto;
+  } casos[] = {
+      {"chave extra", com("versao", "2")},
+      {"chave extra aninhada", com("outra", R"({"a":[1,{"b":null}]})")},
+      {"pontos 0", com("pontos", "0")},
+      {"tipo chave_pix", com("tipo", R"("chave_pix")")},
+      {"tipo dominio", com("tipo", R"("dominio")")},
+      {"risco atencao", com("risco", R"("atencao")")},
+      {"sem trecho", sinal_com("trecho", "")},
+      {"trecho vazio", sinal_com("trecho", R"("")")},
+      {"listas vazias", com("sinais", "[]")},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_TRUE(std::holds_alternative<Analise>(ler(caso.texto)))
+        << std::get<FalhaDeLeitura>(ler(caso.texto)).texto;
+  }
+  EXPECT_EQ(std::get<Analise>(ler(sinal_com("trecho", ""))).sinais[0].trecho, std::nullopt);
+  EXPECT_EQ(std::get<Analise>(ler(sinal_com("trecho", R"("")"))).sinais[0].trecho, "");
+  EXPECT_NE(analise_para_json(std::get<Analise>(ler(sinal_com("trecho", R"("")"))))
+                .find(R"("trecho":"")"),
+            std::string::npos);
+}
+
+TEST(JsonLeituraDeValor, Recusa) {
+  struct Caso {
+    std::string nome, texto, citado;
+  } casos[] = {
+      {"nao objeto", "[1]", ""},
+      {"pontos 40.0", com("pontos", "40.0"), "pontos"},
+      {"pontos 4e1", com("pontos", "4e1"), "pontos"},
+      {"pontos texto", com("pontos", R"("40")"), "pontos"},
+      {"pontos grande", com("pontos", "4294967296"), "pontos"},
+      {"pontos negativo", com("pontos", "-1"), "pontos"},
+      {"tipo Link", com("tipo", R"("Link")"), "Link"},
+      {"tipo chave-pix", com("tipo", R"("chave-pix")"), "chave-pix"},
+      {"tipo com espaco", com("tipo", R"(" link")"), "tipo"},
+      {"risco numero", com("risco", "1"), "risco"},
+      {"gravidade errada", sinal_com("gravidade", R"("Grave")"), "Grave"},
+      {"sem entrada", sem("entrada"), "entrada"},
+      {"sem sinais", sem("sinais"), "sinais"},
+      {"sinais null", com("sinais", "null"), "sinais"},
+      {"resumo null", com("resumo", "null"), "resumo"},
+      {"conselho numero", com("conselhos", R"(["a",1])"), "string"},
+      {"dado sem valor", com("dados", R"([{"rotulo":"x"}])"), "valor"},
+      {"sinal nao objeto", com("sinais", "[1]"), "finding"},
+      {"trecho numero", sinal_com("trecho", "5"), "trecho"},
+      {"codigo ausente", sinal_com("codigo", ""), "codigo"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const auto lido = ler(caso.texto);
+    ASSERT_TRUE(std::holds_alternative<FalhaDeLeitura>(lido));
+    EXPECT_NE(std::get<FalhaDeLeitura>(lido).texto.find(caso.citado), std::string::npos)
+        << std::get<FalhaDeLeitura>(lido).texto;
+  }
+}
+
+// --- reading the history text ----------------------------------------------------------------
+
+std::string item_em_json(std::string_view quando, std::string_view analise = exemplo_em_json) {
+  std::string s = R"({"quando":)";
+  s.append(quando).append(R"(,"analise":)").append(analise).append("}");
+  return s;
+}
+
+TEST(JsonLeituraDoHistorico, Aceita) {
+  const std::string um = "[" + item_em_json("1") + "]";
+  struct Caso {
+    std::string nome, texto;
+    std::size_t quantos;
+  } casos[] = {
+      {"vazio", "[]", 0},
+      {"espacos em volta", " \t\r\n[ ]\n\r\t ", 0},
+      {"um item", um, 1},
+      {"dois itens", "[" + item_em_json("2") + "," + item_em_json("-1") + "]", 2},
+      {"chaves fora de ordem",
+       R"([{"analise":)" + std::string(exemplo_em_json) + R"(,"quando":5}])", 1},
+      {"chave desconhecida com valor aninhado",
+       R"([{"x":{"y":[1,2,{"z":null}],"w":"v"},"quando":1,"x":[true],"analise":)" +
+           std::string(exemplo_em_json) + "}]",
+       1},
+      {"sem trecho", "[" + item_em_json("1", sinal_com("trecho", "")) + "]", 1},
+      {"quando maximo", "[" + item_em_json("9223372036854775807") + "]", 1},
+      {"quando minimo", "[" + item_em_json("-9223372036854775808") + "]", 1},
+      {"pontos zero negativo", "[" + item_em_json("1", com("pontos", "0")) + "]", 1},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const auto lido = historico_de_json(caso.texto);
+    ASSERT_TRUE(std::holds_alternative<std::vector<Item>>(lido))
+        << std::get<FalhaDeLeitura>(lido).texto;
+    EXPECT_EQ(std::get<std::vector<Item>>(lido).size(), caso.quantos);
+  }
+  const auto lido = std::get<std::vector<Item>>(historico_de_json(um));
+  EXPECT_EQ(lido[0].quando, 1);
+  EXPECT_EQ(lido[0].analise, exemplo());
+}
+
+TEST(JsonLeituraDoHistorico, Recusa) {
+  const std::string item = item_em_json("1");
+  const std::string ex(exemplo_em_json);
+  struct Caso {
+    std::string nome, texto;
+  } casos[] = {
+      {"vazio", ""},
+      {"so espacos", "  "},
+      {"objeto", item},
+      {"bom", "\xEF\xBB\xBF[]"},
+      {"texto depois", "[]x"},
+      {"segundo array", "[][]"},
+      {"comentario", "[]//x"},
+      {"comentario dentro", "[/*x*/]"},
+      {"virgula sobrando", "[" + item + ",]"},
+      {"espaco unicode", "[]\u00a0"},
+      {"item nao objeto", "[1]"},
+      {"item texto", R"(["a"])"},
+      {"sem quando", "[" + std::string(R"({"analise":)") + ex + "}]"},
+      {"sem analise", R"([{"quando":1}])"},
+      {"quando fracionario", "[" + item_em_json("1.0") + "]"},
+      {"quando expoente", "[" + item_em_json("1e3") + "]"},
+      {"quando grande", "[" + item_em_json("9223372036854775808") + "]"},
+      {"quando pequeno", "[" + item_em_json("-9223372036854775809") + "]"},
+      {"quando texto", "[" + item_em_json(R"("1")") + "]"},
+      {"pontos 40.0", "[" + item_em_json("1", com("pontos", "40.0")) + "]"},
+      {"pontos grande", "[" + item_em_json("1", com("pontos", "4294967296")) + "]"},
+      {"pontos negativo", "[" + item_em_json("1", com("pontos", "-1")) + "]"},
+      {"tipo Link", "[" + item_em_json("1", com("tipo", R"("Link")")) + "]"},
+      {"pontos repetido",
+       "[" + item_em_json("1", ex.substr(0, ex.size() - 1) + R"(,"pontos":3})") + "]"},
+      {"quando repetido", "[" + std::string(R"({"quando":1,"quando":2,"analise":)") + ex + "}]"},
+      {"lista null", "[" + item_em_json("1", com("dominios", "null")) + "]"},
+      {"sinal sem codigo", "[" + item_em_json("1", sinal_com("codigo", "")) + "]"},
+      {"controle cru", ""},
+      {"controle na string", "[" + item_em_json("1", com("resumo", "\"a\"")) + "]"},
+      {"escape invalido", R"([{"quando":1,"analise":{"tipo":"\x"}}])"},
+      {"utf8 invalido", "[" + item_em_json("1", com("resumo", "\"a\"")) + "]"},
+      {"incompleto", "[" + item},
+      {"item null", "[null]"},
+  };
+  // Raw bytes that nlohmann's builders would never write.
+  casos[27].texto = R"([{"quando":1,"analise":{"resumo":")" + std::string("a\x01") + R"("}}])";
+  casos[28].texto = R"([{"quando":1,"analise":{"resumo":")" + std::string("a\tb") + R"("}}])";
+  casos[30].texto = R"([{"quando":1,"analise":{"resumo":")" + std::string("a\xff") + R"("}}])";
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const auto lido = historico_de_json(caso.texto);
+    ASSERT_TRUE(std::holds_alternative<FalhaDeLeitura>(lido));
+    EXPECT_FALSE(std::get<FalhaDeLeitura>(lido).texto.empty());
+  }
+}
+
+TEST(JsonLeituraDoHistorico, ChaveDesconhecidaRepetidaEIgnorada) {
+  const std::string texto =
+      R"([{"x":1,"x":2,"quando":1,"analise":)" + std::string(exemplo_em_json) + "}]";
+  EXPECT_TRUE(std::holds_alternative<std::vector<Item>>(historico_de_json(texto)));
+}
+
+}  // namespace
+}  // namespace app

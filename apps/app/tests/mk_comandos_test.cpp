@@ -1,0 +1,134 @@
+// The mk-comandos driver as a separate process: the real engine and runtime behind the line
+// protocol, and the desktop's default handler receiving what abrir_link and abrir_relatorio
+// open (a desktop file of our own, found through XDG_DATA_DIRS, records its argument).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "ajustes.hpp"
+#include "pasta_temporaria.hpp"
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+using teste::escrever;
+using teste::ler;
+
+class Driver : public testing::Test {
+ protected:
+  teste::PastaTemporaria tmp;
+  std::filesystem::path config = tmp.caminho() / "config";
+  std::filesystem::path pasta = config / "Marlowen System" / "Marlowen Korvane";
+  std::string ambiente_extra;
+
+  // Runs the driver over `entrada` and returns its replies by call id.
+  std::map<int, json> rodar(std::string_view entrada) {
+    escrever(tmp.caminho() / "entrada", entrada);
+    const std::string t = tmp.caminho().string();
+    const std::string comando =
+        "cd '" + t + "' && env -u APPDATA -u LANGUAGE -u LC_ALL -u LC_MESSAGES " +
+        "XDG_CONFIG_HOME='" + config.string() + "' HOME='" + t + "' XDG_DATA_HOME='" + t +
+        "/dados-usuario' XDG_CACHE_HOME='" + t + "/cache' MARLOWEN_KORVANE_IDIOMA=pt-BR " +
+        ambiente_extra + " '" MK_COMANDOS "' < entrada > saida 2> erros";
+    EXPECT_EQ(std::system(comando.c_str()), 0) << ler(tmp.caminho() / "erros");
+    std::map<int, json> respostas;
+    std::istringstream linhas(ler(tmp.caminho() / "saida"));
+    for (std::string linha; std::getline(linhas, linha);) {
+      const json resposta = json::parse(linha);
+      const int id = resposta["id"].is_number() ? resposta["id"].get<int>() : -1;
+      EXPECT_FALSE(respostas.contains(id)) << linha;
+      respostas[id] = resposta;
+    }
+    return respostas;
+  }
+};
+
+TEST_F(Driver, ConfereComOMotorDeVerdadeEGrava) {
+  auto r = rodar(
+      R"({"id":1,"cmd":"conferir","args":{"pedido":{"tipo":"texto","texto":"Oi mãe, troquei de número. Faz um pix?"}}})"
+      "\n");
+  ASSERT_TRUE(r[1].contains("ok")) << r[1].dump();
+  const json& analise = r[1]["ok"];
+  EXPECT_EQ(analise["risco"], "alto");
+  bool achou = false;
+  for (const auto& sinal : analise["sinais"]) achou |= sinal["codigo"] == "golpe_numero_novo";
+  EXPECT_TRUE(achou) << analise.dump();
+  const json historico = json::parse(ler(pasta / "historico.json"));
+  ASSERT_EQ(historico.size(), 1u);
+  EXPECT_EQ(historico[0]["analise"], analise);
+}
+
+TEST_F(Driver, UmaLinhaPorResposta) {
+  auto r = rodar(
+      "{\"id\":1,\"cmd\":\"sobre\"}\n"
+      "\n"
+      "{\"id\":2,\"cmd\":\"Conferir\",\"args\":{}}\n"
+      "{\"id\":3,\"cmd\":\"conferir\",\"args\":{\"pedido\":{\"tipo\":\"texto\",\"texto\":\" \"}}}\n"
+      "{\"id\":4,\"cmd\":\"conferir\",\"args\":{}}\n"
+      "{\"id\":5,\"cmd\":\"conferir\",\"args\":{\"pedido\":{\"tipo\":\"arquivo\","
+      "\"caminho\":\"/nao/existe.eml\"}}}\n"
+      "{\"id\":6,\"cmd\":\"historico\"}\n"
+      "isto não é json\n");
+  EXPECT_EQ(r[1]["ok"]["versao"], "0.1.1");
+  EXPECT_EQ(r[2]["erro"], "Command Conferir not found");
+  EXPECT_EQ(r[3]["erro"], json::parse(R"({"erro":"vazio"})"));
+  EXPECT_TRUE(r[4]["erro"].is_string());
+  EXPECT_EQ(r[5]["erro"]["erro"], "nao_existe");
+  EXPECT_EQ(r[6]["ok"], json::array());
+  EXPECT_TRUE(r[-1]["erro"].is_string());
+  EXPECT_EQ(r.size(), 7u);
+}
+
+// Waits for the recording handler, which runs on its own, to write `esperado`.
+bool gravado(const std::filesystem::path& registro, std::string_view esperado) {
+  for (int i = 0; i < 600; ++i) {
+    if (ler(registro).find(esperado) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+TEST_F(Driver, AbreComOProgramaPadraoDoSistema) {
+  const auto dados = tmp.caminho() / "dados";
+  const auto registro = tmp.caminho() / "abertos.txt";
+  std::filesystem::create_directories(dados / "applications");
+  std::filesystem::create_directories(config);
+  const auto gravador = tmp.caminho() / "gravador.sh";
+  escrever(gravador, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + registro.string() + "'\n");
+  ::chmod(gravador.c_str(), 0755);
+  escrever(dados / "applications" / "mk-gravador.desktop",
+           "[Desktop Entry]\nType=Application\nName=Gravador\nExec=" + gravador.string() +
+               " %u\nMimeType=text/html;x-scheme-handler/https;\nNoDisplay=true\n");
+  escrever(config / "mimeapps.list",
+           "[Default Applications]\ntext/html=mk-gravador.desktop\n"
+           "x-scheme-handler/https=mk-gravador.desktop\n");
+  ambiente_extra = "XDG_DATA_DIRS='" + dados.string() + ":/usr/share'";
+  const auto relatorio = tmp.caminho() / "Relatório 1.HTML";
+  escrever(relatorio, "<p>r</p>");
+
+  const std::string link = std::string(url_do_produto()) + "/ajuda?x=1";
+  const json chamadas[] = {
+      {{"id", 1}, {"cmd", "abrir_link"}, {"args", {{"url", link}}}},
+      {{"id", 2}, {"cmd", "abrir_relatorio"}, {"args", {{"caminho", relatorio.string()}}}},
+      {{"id", 3}, {"cmd", "abrir_link"}, {"args", {{"url", "https://golpe.example/"}}}},
+  };
+  std::string entrada;
+  for (const auto& c : chamadas) entrada += c.dump() + "\n";
+  auto r = rodar(entrada);
+  EXPECT_EQ(r[1]["ok"], nullptr) << r[1].dump();
+  EXPECT_EQ(r[2]["ok"], nullptr) << r[2].dump();
+  EXPECT_TRUE(r[3]["erro"].is_string());
+  EXPECT_TRUE(gravado(registro, link + "\n")) << ler(registro);
+  EXPECT_TRUE(gravado(registro, "Relat")) << ler(registro);
+  EXPECT_EQ(ler(registro).find("golpe"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,57 @@
+// The engine job of one check request, and the file intake behind it: a pasted text or a boleto
+// line goes straight to its check; a file is examined, read (at most 50 MiB) and sent to the check
+// that fits its extension and content: a saved e-mail, a boleto PDF, or anything else as text.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "motor/analise.hpp"
+
+namespace motor {
+
+// What the page asks to check, tagged by kind.
+namespace pedido {
+struct Texto {
+  std::string texto;
+  friend bool operator==(const Texto&, const Texto&) = default;
+};
+struct Arquivo {
+  std::string caminho;  // the path the user chose
+  friend bool operator==(const Arquivo&, const Arquivo&) = default;
+};
+struct Boleto {
+  std::string linha;
+  std::optional<double> valor;  // the amount the user expects, in reais
+  friend bool operator==(const Boleto&, const Boleto&) = default;
+};
+}  // namespace pedido
+using Pedido = std::variant<pedido::Texto, pedido::Arquivo, pedido::Boleto>;
+
+// Files above this size are refused without being read; one of exactly this size is accepted.
+inline constexpr std::uintmax_t tamanho_maximo_de_arquivo = 52'428'800;
+
+// Only the first pages of a PDF are read.
+inline constexpr std::size_t paginas_lidas_do_pdf = 10;
+
+// Today as a day number (whole days since 1970-01-01 UTC; 0 for a clock before 1970).
+[[nodiscard]] std::int64_t dia_de_hoje();
+
+// Runs one request on the calling thread: reads today once, then the check the request asks for.
+[[nodiscard]] Resultado conferir_pedido(const Pedido& pedido);
+
+// Examines, reads and checks one file. The first failure ends it: `nao_existe` (missing, not a
+// plain file), `leitura` (size or contents unreadable: the system's text), `formato` (too large,
+// Outlook .msg, .eml without a message, unusable PDF), `vazio` (a text file with only blanks).
+[[nodiscard]] Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t hoje);
+
+// Finds the boleto line in the text of a PDF's first pages and checks it, adding the grave
+// tactics of the text. On failure, the reason in the current language.
+[[nodiscard]] std::variant<Analise, std::string> conferir_boleto_pdf(std::string_view bytes,
+                                                                     std::int64_t hoje);
+
+}  // namespace motor

@@ -1,0 +1,19 @@
+// The HTML report: one self-contained, printable document of a result in the current language
+// (inline stylesheet; no script, image, link or web font).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "motor/analise.hpp"
+
+namespace motor {
+
+// The document for `analise`, dated `dia` (a day number).
+[[nodiscard]] std::string relatorio_html(const Analise& analise, std::int64_t dia);
+
+// Escapes "&", "<", ">" and the quotation mark; the apostrophe stays (attributes use quotes).
+[[nodiscard]] std::string escapar_html(std::string_view texto);
+
+}  // namespace motor

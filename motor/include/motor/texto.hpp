@@ -1,0 +1,41 @@
+// Free text: the scam tactics of a text and the check of whatever the user pasted.
+//
+// `taticas` reads a text for the phrases of eleven scam tactics, gives one finding per tactic
+// (with an excerpt of the normalised text around the phrase that counted), adds the findings of
+// the known scam scripts and collects their advice in the current language.
+//
+// `conferir_texto` guesses what was pasted (PIX code, boleto line, PIX key, link, or a message)
+// and runs the matching check; a message gets its tactics, its first 20 links, foreign phone
+// numbers and any PIX code or boleto line inside it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "motor/analise.hpp"
+
+namespace motor {
+
+// Findings in the order they were made and advice texts (already translated) in the order added.
+struct Taticas {
+  std::vector<Sinal> sinais;
+  std::vector<std::string> conselhos;
+};
+
+// The tactics of `texto` as the caller has it (not normalised). Never fails.
+[[nodiscard]] Taticas taticas(std::string_view texto);
+
+// The check of a pasted text; `hoje` is today as a day number. `erro::Vazio` for a blank text.
+[[nodiscard]] Resultado conferir_texto(std::string_view texto, std::int64_t hoje);
+
+// The link-like words of `texto`, stripped of surrounding punctuation, in order of first
+// appearance, without repeats.
+[[nodiscard]] std::vector<std::string> achar_links_no_texto(std::string_view texto);
+
+// Whether one word looks like a link: an http(s):// or www. address, or a bare host whose ending
+// is a known one.
+[[nodiscard]] bool parece_link(std::string_view palavra);
+
+}  // namespace motor

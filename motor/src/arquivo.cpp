@@ -1,0 +1,192 @@
+// The engine job of a check request and the file intake: which check a file goes to, the order in
+// which a file can fail, and the boleto PDF check.
+#include "motor/arquivo.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+#include "motor/boleto.hpp"
+#include "motor/email.hpp"
+#include "motor/texto.hpp"
+#include "pdf.hpp"
+#include "utf8_valido.hpp"
+
+namespace motor {
+namespace {
+
+// Closes the descriptor however the read ends.
+class Descritor {
+ public:
+  explicit Descritor(int fd) : fd_(fd) {}
+  Descritor(const Descritor&) = delete;
+  Descritor& operator=(const Descritor&) = delete;
+  ~Descritor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  [[nodiscard]] int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string texto_do_erro(int numero) { return std::system_category().message(numero); }
+
+// The extension the intake looks at: after the name's last ".", unless that "." is the name's
+// first character; ASCII lower-cased; none when it is not valid UTF-8.
+std::optional<std::string> extensao_de(const std::filesystem::path& caminho) {
+  const std::string nome = caminho.filename().string();
+  const auto ponto = nome.rfind('.');
+  if (ponto == std::string::npos || ponto == 0) return std::nullopt;
+  std::string ext = nome.substr(ponto + 1);
+  if (!e_utf8_valido(ext)) return std::nullopt;
+  for (char& c : ext) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return ext;
+}
+
+// A file's bytes. The buffer is left uninitialised: zeroing 50 MiB only to overwrite it costs as
+// much as reading it.
+struct Conteudo {
+  std::unique_ptr<char[]> dados;
+  std::size_t tamanho = 0;
+  int erro = 0;  // errno of the failed call; 0 when the file was read
+
+  [[nodiscard]] std::string_view bytes() const { return {dados.get(), tamanho}; }
+};
+
+// Reads the whole file. Reading stops one byte past the limit, so a file that grew after its size
+// was asked for is still never loaded whole.
+Conteudo ler_tudo(const std::filesystem::path& caminho, std::uintmax_t tamanho) {
+  const Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return {nullptr, 0, errno};
+  std::size_t capacidade = static_cast<std::size_t>(tamanho) + 1;
+  Conteudo c{std::make_unique_for_overwrite<char[]>(capacidade), 0, 0};
+  while (c.tamanho <= tamanho_maximo_de_arquivo) {
+    if (c.tamanho == capacidade) {  // the file grew since its size was read
+      capacidade = tamanho_maximo_de_arquivo + 1;
+      auto maior = std::make_unique_for_overwrite<char[]>(capacidade);
+      std::memcpy(maior.get(), c.dados.get(), c.tamanho);
+      c.dados = std::move(maior);
+    }
+    const ssize_t n = ::read(fd.get(), c.dados.get() + c.tamanho, capacidade - c.tamanho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {nullptr, 0, errno};
+    if (n == 0) break;
+    c.tamanho += static_cast<std::size_t>(n);
+  }
+  return c;
+}
+
+bool parece_email(std::string_view bytes, std::string_view texto) {
+  return bytes.starts_with("From ") || (texto.find("\nSubject:") != std::string_view::npos &&
+                                        texto.find("\nFrom:") != std::string_view::npos);
+}
+
+}  // namespace
+
+std::int64_t dia_de_hoje() {
+  using namespace std::chrono;
+  const auto segundos = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  return segundos < 0 ? 0 : segundos / 86'400;
+}
+
+Resultado conferir_pedido(const Pedido& pedido) {
+  const std::int64_t hoje = dia_de_hoje();
+  return std::visit(
+      [hoje](const auto& p) -> Resultado {
+        using T = std::decay_t<decltype(p)>;
+        if constexpr (std::is_same_v<T, pedido::Texto>) {
+          return conferir_texto(p.texto, hoje);
+        } else if constexpr (std::is_same_v<T, pedido::Boleto>) {
+          return conferir_boleto(p.linha, p.valor, hoje);
+        } else {
+          return conferir_arquivo(std::filesystem::path(p.caminho), hoje);
+        }
+      },
+      pedido);
+}
+
+Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t hoje) {
+  const std::string nome = utf8_valido(caminho.native());
+  const auto formato = [&nome](std::string_view id) -> Resultado {
+    return Erro(erro::Formato{nome, traduzir_atual(id)});
+  };
+
+  std::error_code ec;
+  const auto estado = std::filesystem::status(caminho, ec);
+  if (ec || !std::filesystem::is_regular_file(estado)) return Erro(erro::NaoExiste{nome});
+
+  // Only three-byte extensions are told apart; "html" or "emlx" read as text.
+  const auto ext = extensao_de(caminho);
+  const auto e = [&ext](std::string_view qual) { return ext && *ext == qual; };
+
+  const auto tamanho = std::filesystem::file_size(caminho, ec);
+  if (ec) return Erro(erro::Leitura{nome, ec.message()});
+  if (tamanho > tamanho_maximo_de_arquivo) return formato("formato-grande-demais");
+
+  auto lido = ler_tudo(caminho, tamanho);
+  if (lido.erro != 0) return Erro(erro::Leitura{nome, texto_do_erro(lido.erro)});
+  const std::string_view bytes = lido.bytes();
+  if (bytes.size() > tamanho_maximo_de_arquivo) return formato("formato-grande-demais");
+
+  if (e("msg")) return formato("formato-msg-outlook");
+  if (e("eml")) {
+    if (auto analise = conferir_email(bytes)) return std::move(*analise);
+    return formato("formato-nao-e-email");
+  }
+  if (e("pdf")) {
+    auto boleto = conferir_boleto_pdf(bytes, hoje);
+    if (auto* analise = std::get_if<Analise>(&boleto)) return std::move(*analise);
+    return Erro(erro::Formato{nome, std::move(std::get<std::string>(boleto))});
+  }
+
+  // Most files are valid UTF-8 already: then the bytes serve as the text, without a 50 MiB copy.
+  std::string convertido;
+  std::string_view texto = bytes;
+  if (!e_utf8_valido(bytes)) {
+    convertido = utf8_valido(bytes);
+    texto = convertido;
+  }
+  if (aparar(texto).empty()) return Erro(erro::Vazio{});
+  if (parece_email(bytes, texto)) {
+    if (auto analise = conferir_email(bytes)) return std::move(*analise);
+  }
+  return conferir_texto(texto, hoje);
+}
+
+std::variant<Analise, std::string> conferir_boleto_pdf(std::string_view bytes, std::int64_t hoje) {
+  const auto documento = pdf::Documento::abrir(bytes);
+  if (!documento) return traduzir_atual("boleto-pdf-nao-abriu");
+
+  auto paginas = documento->paginas();
+  if (paginas.size() > paginas_lidas_do_pdf) paginas.resize(paginas_lidas_do_pdf);
+  std::string texto;
+  for (const auto& pagina : documento->textos(paginas)) {
+    // One page that cannot be read empties the text: a line split around it could be wrong.
+    if (!pagina) {
+      texto.clear();
+      break;
+    }
+    texto += *pagina;
+  }
+
+  const auto linha = achar_linha_digitavel(texto);
+  if (!linha) return traduzir_atual("boleto-pdf-sem-linha");
+  Analise analise = conferir_boleto(*linha, std::nullopt, hoje);
+
+  std::vector<Sinal> graves;
+  for (auto& sinal : taticas(texto).sinais) {
+    if (sinal.gravidade == Gravidade::grave) graves.push_back(std::move(sinal));
+  }
+  if (graves.empty()) return analise;
+  return acrescentar(std::move(analise), std::move(graves), {});
+}
+
+}  // namespace motor

@@ -1,0 +1,240 @@
+// The content of an e-mail: which body the tactics read, HTML made plain text, the anchors of an
+// HTML body and the judgement of attachment names. Pure text work: no other check is called.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "motor/email.hpp"
+#include "motor/utf8.hpp"
+#include "unicode.hpp"
+
+namespace motor {
+namespace {
+
+std::string minusculas_ascii(std::string_view texto) {
+  std::string saida(texto);
+  for (char& c : saida) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return saida;
+}
+
+bool so_espaco_branco(std::string_view texto) {
+  for (std::size_t pos = 0; pos < texto.size();) {
+    const auto d = utf8::decodificar(texto, pos);
+    if (!unicode::e_espaco_branco(d.cp)) return false;
+    pos += d.bytes;
+  }
+  return true;
+}
+
+struct Entidade {
+  std::string_view nome;
+  std::string_view valor;
+};
+
+// Applied in this order: "&amp;" first, so "&amp;lt;" ends as "<".
+constexpr std::array<Entidade, 6> entidades{{
+    {"&amp;", "&"},
+    {"&quot;", "\""},
+    {"&#39;", "'"},
+    {"&lt;", "<"},
+    {"&gt;", ">"},
+    {"&nbsp;", " "},
+}};
+static_assert(entidades.size() == 6);
+
+// Extensions a harmless file shows before the real one.
+constexpr std::array<std::string_view, 11> extensoes_isca{
+    "pdf", "doc", "xls", "jpg", "png", "txt", "rtf", "odt", "docx", "xlsx", "jpeg"};
+static_assert(extensoes_isca.size() == 11);
+
+// Files that run code when opened (programs, scripts, shortcuts, disk images, active pages).
+constexpr std::array<std::string_view, 25> extensoes_perigosas{
+    "exe", "scr", "bat", "cmd", "com", "pif", "jse", "vbs", "vbe", "wsf", "hta",  "jar",  "ps1",
+    "lnk", "msi", "apk", "iso", "img", "vhd", "one", "htm", "svg", "js",  "html", "shtml"};
+static_assert(extensoes_perigosas.size() == 25);
+
+constexpr std::array<std::string_view, 7> extensoes_compactadas{"zip", "rar", "tar", "cab",
+                                                                "arj", "7z",  "gz"};
+static_assert(extensoes_compactadas.size() == 7);
+
+constexpr std::array<std::string_view, 7> extensoes_com_macro{"docm", "xlsm", "pptm", "dotm",
+                                                              "xltm", "xlam", "ppsm"};
+static_assert(extensoes_com_macro.size() == 7);
+
+template <std::size_t N>
+bool pertence(const std::array<std::string_view, N>& lista, std::string_view ext) {
+  return std::find(lista.begin(), lista.end(), ext) != lista.end();
+}
+
+std::optional<Sinal> julgar_anexo(const std::string& nome) {
+  const std::string minusculo = minusculas_ascii(nome);
+  const std::string_view v = minusculo;
+  const auto ultimo_ponto = v.rfind('.');
+  const std::string_view ext = ultimo_ponto == v.npos ? v : v.substr(ultimo_ponto + 1);
+  if (ultimo_ponto != v.npos) {
+    const std::string_view antes = v.substr(0, ultimo_ponto);
+    const auto penultimo_ponto = antes.rfind('.');
+    if (penultimo_ponto != antes.npos) {  // three pieces or more
+      const std::string_view isca = antes.substr(penultimo_ponto + 1);
+      if (pertence(extensoes_isca, isca) &&
+          (pertence(extensoes_perigosas, ext) || pertence(extensoes_compactadas, ext))) {
+        return com_trecho(
+            novo_sinal("anexo_extensao_dupla", Gravidade::grave, "anexo_extensao_dupla",
+                       {{"nome", nome}, {"parece", std::string(isca)}, {"ext", std::string(ext)}}),
+            nome);
+      }
+    }
+  }
+  if (pertence(extensoes_perigosas, ext)) {
+    return com_trecho(novo_sinal("anexo_perigoso", Gravidade::grave, "anexo_perigoso",
+                                 {{"ext", std::string(ext)}, {"nome", nome}}),
+                      nome);
+  }
+  if (pertence(extensoes_compactadas, ext)) {
+    return com_trecho(
+        novo_sinal("anexo_compactado", Gravidade::atencao, "anexo_compactado", {{"nome", nome}}),
+        nome);
+  }
+  if (pertence(extensoes_com_macro, ext)) {
+    return com_trecho(
+        novo_sinal("anexo_com_macro", Gravidade::grave, "anexo_com_macro", {{"nome", nome}}), nome);
+  }
+  return std::nullopt;
+}
+
+// The next occurrence of `agulha` at or after `desde`, remembered between calls so that scans
+// over overlapping tags stay linear.
+class Busca {
+ public:
+  Busca(std::string_view texto, std::string_view agulha) : texto_(texto), agulha_(agulha) {}
+
+  std::size_t a_partir_de(std::size_t desde) {
+    if (!procurado_ || (achado_ != texto_.npos && achado_ < desde)) {
+      achado_ = texto_.find(agulha_, desde);
+      procurado_ = true;
+    }
+    return achado_;
+  }
+
+ private:
+  std::string_view texto_;
+  std::string_view agulha_;
+  std::size_t achado_ = 0;
+  bool procurado_ = false;
+};
+
+}  // namespace
+
+std::string corpo_do_email(std::string_view texto, std::string_view html) {
+  return so_espaco_branco(texto) ? html_para_texto(html) : std::string(texto);
+}
+
+std::string html_para_texto(std::string_view html) {
+  const std::string minusculo = minusculas_ascii(html);
+  const std::string_view baixo = minusculo;
+  std::string saida;
+  saida.reserve(html.size());
+  std::size_t pos = 0;
+  while (pos < html.size()) {
+    const std::string_view resto = baixo.substr(pos);
+    std::string_view fim_do_bloco;
+    if (resto.starts_with("<style")) fim_do_bloco = "</style>";
+    if (resto.starts_with("<script")) fim_do_bloco = "</script>";
+    if (!fim_do_bloco.empty()) {
+      const auto fim = baixo.find(fim_do_bloco, pos);
+      if (fim == baixo.npos) break;
+      pos = fim + fim_do_bloco.size();
+      continue;
+    }
+    if (html[pos] == '<') {
+      saida += ' ';
+      const auto fim = baixo.find('>', pos);
+      if (fim == baixo.npos) break;
+      pos = fim + 1;
+      continue;
+    }
+    // Copy up to the next "<" at once; "<" never occurs inside a multi-byte character.
+    const auto proximo = std::min(html.find('<', pos), html.size());
+    saida.append(html.substr(pos, proximo - pos));
+    pos = proximo;
+  }
+  return decodificar_entidades(saida);
+}
+
+std::string decodificar_entidades(std::string_view texto) {
+  std::string atual(texto);
+  std::string proximo;
+  for (const auto& [nome, valor] : entidades) {
+    if (atual.find(nome) == std::string::npos) continue;
+    proximo.clear();
+    std::size_t pos = 0;
+    for (auto achado = atual.find(nome); achado != std::string::npos;
+         achado = atual.find(nome, pos)) {
+      proximo.append(atual, pos, achado - pos);
+      proximo.append(valor);
+      pos = achado + nome.size();
+    }
+    proximo.append(atual, pos);
+    std::swap(atual, proximo);
+  }
+  return atual;
+}
+
+std::vector<Ancora> achar_ancoras(std::string_view html) {
+  const std::string minusculo = minusculas_ascii(html);
+  const std::string_view baixo = minusculo;
+  Busca abre(baixo, "<a"), fecha_tag(baixo, ">"), href(baixo, "href="), fecha_a(baixo, "</a");
+  std::vector<Ancora> ancoras;
+  std::size_t pos = 0;
+  while (ancoras.size() < max_ancoras) {
+    const auto inicio = abre.a_partir_de(pos);
+    if (inicio == baixo.npos) break;
+    const auto fim_da_tag = fecha_tag.a_partir_de(inicio);
+    if (fim_da_tag == baixo.npos) break;
+    const std::string_view tag = html.substr(inicio, fim_da_tag - inicio);
+
+    std::optional<std::string_view> destino;
+    const auto h = href.a_partir_de(inicio);
+    if (h != baixo.npos && h + 5 < fim_da_tag) {
+      std::string_view valor = tag.substr(h + 5 - inicio);
+      if (valor.front() == '"' || valor.front() == '\'') {
+        valor.remove_prefix(1);
+        valor = valor.substr(0, valor.find(tag[h + 5 - inicio]));
+      } else {
+        valor = valor.substr(0, valor.find(' '));
+      }
+      destino = valor;
+    }
+
+    const auto fim_do_texto = fecha_a.a_partir_de(fim_da_tag);
+    if (destino) {
+      const std::string_view mostrado =
+          fim_do_texto == baixo.npos ? std::string_view()
+                                     : html.substr(fim_da_tag + 1, fim_do_texto - fim_da_tag - 1);
+      ancoras.push_back(
+          {decodificar_entidades(*destino), std::string(aparar(html_para_texto(mostrado)))});
+    }
+    pos = std::max(inicio + 2, fim_do_texto == baixo.npos ? fim_da_tag + 1 : fim_do_texto);
+  }
+  return ancoras;
+}
+
+void conferir_anexos(const std::vector<std::optional<std::string>>& nomes, ListasDoEmail& listas) {
+  std::string lista_de_nomes;
+  bool algum = false;
+  for (const auto& nome : nomes) {
+    if (!nome) continue;
+    if (algum) lista_de_nomes += ", ";
+    lista_de_nomes += *nome;
+    algum = true;
+    if (auto sinal = julgar_anexo(*nome)) listas.sinais.push_back(std::move(*sinal));
+  }
+  if (!algum) return;
+  listas.dados.push_back({traduzir_atual("dado-anexos"), std::move(lista_de_nomes)});
+  listas.conselhos.push_back(traduzir_atual("conselho-anexos"));
+}
+
+}  // namespace motor

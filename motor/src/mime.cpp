@@ -1,0 +1,185 @@
+// The e-mail parser behind the check: GMime reads the message; this file picks out what the check
+// needs and turns every text into valid UTF-8.
+#include "mime.hpp"
+
+#include <gmime/gmime.h>
+
+#include <mutex>
+
+#include "gobject.hpp"
+#include "motor/email.hpp"
+#include "utf8_valido.hpp"
+
+namespace motor::mime {
+namespace {
+
+// Multiparts inside multiparts are walked this deep at most; a hostile message cannot exhaust
+// the stack.
+constexpr int max_profundidade = 64;
+
+void iniciar_gmime() {
+  static std::once_flag feito;
+  std::call_once(feito, [] { g_mime_init(); });
+}
+
+std::string texto_de(const char* c) { return c == nullptr ? std::string() : utf8_valido(c); }
+
+// The last header of the root part named `nome` (compared ignoring case).
+GMimeHeader* ultimo_campo(GMimeObject* raiz, const char* nome) {
+  GMimeHeaderList* campos = g_mime_object_get_header_list(raiz);
+  if (campos == nullptr) return nullptr;
+  GMimeHeader* achado = nullptr;
+  const int n = g_mime_header_list_get_count(campos);
+  for (int i = 0; i < n; ++i) {
+    GMimeHeader* campo = g_mime_header_list_get_header_at(campos, i);
+    const char* nome_do_campo = g_mime_header_get_name(campo);
+    if (nome_do_campo != nullptr && g_ascii_strcasecmp(nome_do_campo, nome) == 0) achado = campo;
+  }
+  return achado;
+}
+
+Endereco endereco_de(InternetAddress* ia) {
+  Endereco e{texto_de(internet_address_get_name(ia)), std::nullopt};
+  const char* addr = internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(ia));
+  if (addr != nullptr && *addr != '\0') e.endereco = utf8_valido(addr);
+  return e;
+}
+
+std::optional<Enderecos> ler_enderecos(GMimeObject* raiz, const char* nome) {
+  GMimeHeader* campo = ultimo_campo(raiz, nome);
+  if (campo == nullptr) return std::nullopt;
+  Enderecos saida;
+  const char* bruto = g_mime_header_get_raw_value(campo);
+  if (bruto == nullptr) return saida;
+  auto lista = glib::adotar(internet_address_list_parse(nullptr, bruto));
+  if (!lista) return saida;
+  const int n = internet_address_list_length(lista.get());
+  for (int i = 0; i < n; ++i) {
+    InternetAddress* ia = internet_address_list_get_address(lista.get(), i);
+    if (INTERNET_ADDRESS_IS_MAILBOX(ia)) {
+      saida.emplace_back(endereco_de(ia));
+    } else if (INTERNET_ADDRESS_IS_GROUP(ia)) {
+      Grupo g{texto_de(internet_address_get_name(ia)), {}};
+      InternetAddressList* membros = internet_address_group_get_members(INTERNET_ADDRESS_GROUP(ia));
+      const int m = membros == nullptr ? 0 : internet_address_list_length(membros);
+      for (int j = 0; j < m; ++j) {
+        InternetAddress* membro = internet_address_list_get_address(membros, j);
+        // Groups do not nest in RFC 5322; GMime keeps only mailboxes in them.
+        if (INTERNET_ADDRESS_IS_MAILBOX(membro)) g.membros.push_back(endereco_de(membro));
+      }
+      saida.emplace_back(std::move(g));
+    }
+  }
+  return saida;
+}
+
+std::optional<DiaEscrito> ler_data(GMimeObject* raiz) {
+  GMimeHeader* campo = ultimo_campo(raiz, "Date");
+  if (campo == nullptr) return std::nullopt;
+  const char* valor = g_mime_header_get_value(campo);
+  if (valor == nullptr) return std::nullopt;
+  // GMime keeps the field's own offset, so the calendar day is the one written in the field.
+  const glib::Data data(g_mime_utils_header_decode_date(valor));
+  if (!data) return std::nullopt;
+  DiaEscrito dia;
+  g_date_time_get_ymd(data.get(), &dia.ano, &dia.mes, &dia.dia);
+  return dia;
+}
+
+std::string escapar_html(std::string_view texto) {
+  std::string saida;
+  saida.reserve(texto.size());
+  for (const char c : texto) {
+    switch (c) {
+      case '<':
+        saida += "&lt;";
+        break;
+      case '>':
+        saida += "&gt;";
+        break;
+      case '&':
+        saida += "&amp;";
+        break;
+      default:
+        saida += c;
+    }
+  }
+  return saida;
+}
+
+struct Percurso {
+  std::optional<std::string> texto;
+  std::optional<std::string> html;
+  std::vector<std::optional<std::string>> anexos;
+
+  // The bodies are the root message's own; a nested message only contributes attachments.
+  void folha(GMimePart* parte, bool aninhada) {
+    GMimeContentType* tipo = g_mime_object_get_content_type(GMIME_OBJECT(parte));
+    const bool anexo = aninhada || g_mime_part_is_attachment(parte);
+    if (!anexo && GMIME_IS_TEXT_PART(parte) && tipo != nullptr) {
+      std::optional<std::string>* corpo = nullptr;
+      if (!texto && g_mime_content_type_is_type(tipo, "text", "plain")) corpo = &texto;
+      if (!html && g_mime_content_type_is_type(tipo, "text", "html")) corpo = &html;
+      if (corpo != nullptr) {
+        const glib::Texto conteudo(g_mime_text_part_get_text(GMIME_TEXT_PART(parte)));
+        *corpo = texto_de(conteudo.get());
+        return;
+      }
+    }
+    const char* nome = g_mime_part_get_filename(parte);
+    anexos.push_back(nome == nullptr ? std::nullopt : std::optional(utf8_valido(nome)));
+  }
+
+  void percorrer(GMimeObject* objeto, int aninhadas, int profundidade) {
+    if (objeto == nullptr || profundidade > max_profundidade) return;
+    if (GMIME_IS_MESSAGE_PART(objeto)) {
+      if (aninhadas >= niveis_aninhados) return;
+      GMimeMessage* interna = g_mime_message_part_get_message(GMIME_MESSAGE_PART(objeto));
+      if (interna != nullptr) {
+        percorrer(g_mime_message_get_mime_part(interna), aninhadas + 1, profundidade + 1);
+      }
+    } else if (GMIME_IS_MULTIPART(objeto)) {
+      GMimeMultipart* multi = GMIME_MULTIPART(objeto);
+      const int n = g_mime_multipart_get_count(multi);
+      for (int i = 0; i < n; ++i) {
+        percorrer(g_mime_multipart_get_part(multi, i), aninhadas, profundidade + 1);
+      }
+    } else if (GMIME_IS_PART(objeto)) {
+      folha(GMIME_PART(objeto), aninhadas > 0);
+    }
+  }
+};
+
+}  // namespace
+
+std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
+  iniciar_gmime();
+  auto fluxo = glib::adotar(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+  auto leitor = glib::adotar(g_mime_parser_new_with_stream(fluxo.get()));
+  if (bytes.starts_with("From ")) g_mime_parser_set_format(leitor.get(), GMIME_FORMAT_MBOX);
+  auto mensagem = glib::adotar(g_mime_parser_construct_message(leitor.get(), nullptr));
+  if (!mensagem) return std::nullopt;
+
+  GMimeObject* raiz = GMIME_OBJECT(mensagem.get());
+  Mensagem m;
+  m.de = ler_enderecos(raiz, "From");
+  m.responder_para = ler_enderecos(raiz, "Reply-To");
+  if (GMimeHeader* assunto = ultimo_campo(raiz, "Subject")) {
+    m.assunto = texto_de(g_mime_header_get_value(assunto));
+  }
+  m.data = ler_data(raiz);
+
+  Percurso percurso;
+  percurso.percorrer(g_mime_message_get_mime_part(mensagem.get()), 0, 0);
+  m.anexos = std::move(percurso.anexos);
+  if (percurso.texto) {
+    m.texto = std::move(*percurso.texto);
+    m.html = percurso.html ? std::move(*percurso.html) : escapar_html(m.texto);
+  } else if (percurso.html) {
+    m.html = std::move(*percurso.html);
+    m.texto = html_para_texto(m.html);
+  }
+  return m;
+}
+
+}  // namespace motor::mime

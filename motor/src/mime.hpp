@@ -1,0 +1,51 @@
+// What the e-mail check reads from a message, and nothing more: the sender and reply fields of the
+// root part, the subject and the written date, the first plain-text and HTML bodies, and the
+// attachment names. GMime does the parsing; this is the only file that talks to it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace motor::mime {
+
+// One mailbox: the display name as decoded (empty when there is none) and the address part
+// (none when the mailbox has no address).
+struct Endereco {
+  std::string nome;
+  std::optional<std::string> endereco;
+};
+
+struct Grupo {
+  std::string nome;
+  std::vector<Endereco> membros;
+};
+
+// An address field: plain mailboxes and groups, in the order written.
+using Enderecos = std::vector<std::variant<Endereco, Grupo>>;
+
+// Year, month and day as written in the Date field, before any time-zone shift.
+struct DiaEscrito {
+  int ano = 1970, mes = 1, dia = 1;
+};
+
+struct Mensagem {
+  std::optional<Enderecos> de;              // the last From field
+  std::optional<Enderecos> responder_para;  // the last Reply-To field
+  std::optional<std::string> assunto;       // the last Subject field, decoded
+  std::optional<DiaEscrito> data;           // the last Date field, when it parses
+  std::string texto;                        // the first plain-text body, or the HTML body made text
+  std::string html;  // the first HTML body, or the plain-text body escaped as HTML
+  std::vector<std::optional<std::string>> anexos;  // attachment names, in order
+};
+
+// Nested messages are followed this many levels below the root.
+inline constexpr int niveis_aninhados = 3;
+
+// Parses a message from raw bytes; none when GMime finds no message in them. A first line
+// "From " is taken as a mailbox separator. Every text is valid UTF-8.
+[[nodiscard]] std::optional<Mensagem> ler_mensagem(std::string_view bytes);
+
+}  // namespace motor::mime

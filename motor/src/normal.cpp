@@ -1,0 +1,295 @@
+// Text normalisation and term matching: the one form in which texts meet the engine's tables.
+#include "motor/normal.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "motor/utf8.hpp"
+#include "termos.hpp"
+#include "unicode.hpp"
+
+namespace motor {
+namespace {
+
+// The folding applied to each character after lower-casing.
+constexpr char32_t dobrar(char32_t cp) noexcept {
+  if (cp >= 0xE0 && cp <= 0xE5) return U'a';
+  if (cp == 0xE7) return U'c';
+  if (cp >= 0xE8 && cp <= 0xEB) return U'e';
+  if (cp >= 0xEC && cp <= 0xEF) return U'i';
+  if (cp == 0xF1) return U'n';
+  if (cp >= 0xF2 && cp <= 0xF6) return U'o';
+  if (cp >= 0xF9 && cp <= 0xFC) return U'u';
+  if (cp == 0x2013 || cp == 0x2014) return U'-';
+  if (cp == 0x2018 || cp == 0x2019 || cp == 0x60 || cp == 0xB4) return U'\'';
+  if (cp == 0x201C || cp == 0x201D) return U'"';
+  return cp;
+}
+
+// What one input character becomes: its folded lower-case form, or a whitespace mark.
+struct Forma {
+  std::array<char, 7> bytes{};
+  std::uint8_t tamanho = 0;
+  bool espaco = false;
+};
+
+Forma calcular_forma(char32_t cp) {
+  Forma f;
+  if (unicode::e_espaco_branco(cp)) {
+    f.espaco = true;
+    return f;
+  }
+  std::array<char32_t, 3> baixas;
+  const std::size_t n = unicode::minusculas(cp, baixas);
+  std::string saida;
+  // No lower-case mapping yields whitespace (the test over every character holds us to it).
+  for (std::size_t i = 0; i < n; ++i) utf8::acrescentar(saida, dobrar(baixas[i]));
+  if (saida.size() > f.bytes.size()) {
+    saida.clear();
+    utf8::acrescentar(saida, cp);
+  }
+  for (std::size_t i = 0; i < saida.size(); ++i) f.bytes[i] = saida[i];
+  f.tamanho = static_cast<std::uint8_t>(saida.size());
+  return f;
+}
+
+// The two-byte range covers Latin-1, Latin Extended, Greek, Cyrillic and Hebrew: worth a table.
+constexpr char32_t limite_da_tabela = 0x800;
+
+const std::array<Forma, limite_da_tabela>& formas() {
+  static const auto tabela = [] {
+    std::array<Forma, limite_da_tabela> t{};
+    for (char32_t cp = 0; cp < limite_da_tabela; ++cp) t[cp] = calcular_forma(cp);
+    return t;
+  }();
+  return tabela;
+}
+
+// ASCII at a glance: the lower-case letter, "'" for "`", `branco` for whitespace, else the byte.
+constexpr unsigned char branco = 0xFF;
+constexpr std::array<unsigned char, 128> ascii = [] {
+  std::array<unsigned char, 128> t{};
+  for (int b = 0; b < 128; ++b) t[b] = static_cast<unsigned char>(b);
+  for (int b = 'A'; b <= 'Z'; ++b) t[b] = static_cast<unsigned char>(b + 32);
+  t['`'] = '\'';
+  t[' '] = branco;
+  for (int b = 0x09; b <= 0x0D; ++b) t[b] = branco;
+  return t;
+}();
+
+// The character that ends at byte `p` (p > 0); U+FFFD when the bytes there are not one.
+char32_t anterior(std::string_view s, std::size_t p) noexcept {
+  std::size_t inicio = p - 1;
+  for (int k = 0; k < 3 && inicio > 0 && !utf8::e_inicio(s, inicio); ++k) --inicio;
+  const auto d = utf8::decodificar(s, inicio);
+  return inicio + d.bytes == p ? d.cp : utf8::substituto;
+}
+
+bool alfanumerico(char32_t cp) noexcept {
+  if (cp < 0x80) {
+    return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z') || (cp >= U'0' && cp <= U'9');
+  }
+  return unicode::e_alfanumerico(cp);
+}
+
+// An occurrence of `tamanho` bytes at `p` counts when it starts a word and, unless it is a
+// prefix term, also ends one.
+bool aceito(std::string_view texto, std::size_t p, std::size_t tamanho, bool prefixo) noexcept {
+  if (p != 0 && alfanumerico(anterior(texto, p))) return false;
+  const std::size_t fim = p + tamanho;
+  return prefixo || fim == texto.size() || !alfanumerico(utf8::decodificar(texto, fim).cp);
+}
+
+}  // namespace
+
+std::string normalizar(std::string_view texto) {
+  const auto& tabela = formas();
+  // Written through an index into a buffer grown ahead of need: push_back per byte costs more
+  // than the mapping itself. A character never gives more than 12 bytes.
+  constexpr std::size_t folga = 16;
+  std::string saida(texto.size() + folga, '\0');
+  std::size_t n = 0;
+  bool em_espaco = false;
+  auto espaco = [&] {
+    if (!em_espaco) saida[n++] = ' ';
+    em_espaco = true;
+  };
+  auto escrever = [&](std::string_view bytes) {
+    em_espaco = false;
+    for (char c : bytes) saida[n++] = c;
+  };
+  for (std::size_t pos = 0; pos < texto.size();) {
+    if (n + folga >= saida.size()) saida.resize(saida.size() + saida.size() / 2 + folga);
+    // ASCII runs without branches: one byte out per byte in, and a space only after no space.
+    // The bound keeps the run inside the room left in the buffer.
+    const std::size_t fim_da_corrida = std::min(texto.size(), pos + (saida.size() - folga - n));
+    while (pos < fim_da_corrida) {
+      const auto b = static_cast<unsigned char>(texto[pos]);
+      if (b >= 0x80) break;
+      const unsigned char c = ascii[b];
+      const bool e_branco = c == branco;
+      saida[n] = e_branco ? ' ' : static_cast<char>(c);
+      n += !(e_branco && em_espaco);
+      em_espaco = e_branco;
+      ++pos;
+    }
+    if (pos >= texto.size()) break;
+    if (static_cast<unsigned char>(texto[pos]) < 0x80) continue;
+    const auto d = utf8::decodificar(texto, pos);
+    pos += d.bytes;
+    if (d.cp < limite_da_tabela) {
+      const Forma& f = tabela[d.cp];
+      if (f.espaco) {
+        espaco();
+      } else {
+        escrever(std::string_view(f.bytes.data(), f.tamanho));
+      }
+      continue;
+    }
+    if (unicode::e_espaco_branco(d.cp)) {
+      espaco();
+      continue;
+    }
+    // Most characters up here (emoji, CJK, symbols) neither fold nor change case: copied as
+    // they came, without asking ICU for a mapping.
+    if (dobrar(d.cp) == d.cp && !unicode::muda_em_minusculas(d.cp)) {
+      escrever(d.cp == utf8::substituto ? std::string_view("\uFFFD")
+                                        : texto.substr(pos - d.bytes, d.bytes));
+      continue;
+    }
+    std::array<char32_t, 3> baixas;
+    const std::size_t quantas = unicode::minusculas(d.cp, baixas);
+    for (std::size_t i = 0; i < quantas; ++i) {
+      if (unicode::e_espaco_branco(baixas[i])) {
+        espaco();
+      } else {
+        std::string bytes;
+        utf8::acrescentar(bytes, dobrar(baixas[i]));
+        escrever(bytes);
+      }
+    }
+  }
+  saida.resize(n);
+  return saida;
+}
+
+Achado contem_termo(std::string_view texto, std::string_view termo) noexcept {
+  const bool prefixo = !termo.empty() && termo.back() == '*';
+  if (prefixo) termo.remove_suffix(1);
+  if (termo.empty()) return {};
+  for (std::size_t inicio = 0;;) {
+    const std::size_t p = texto.find(termo, inicio);
+    if (p == std::string_view::npos) return {};
+    if (aceito(texto, p, termo.size(), prefixo)) return {true, p};
+    inicio = p + utf8::decodificar(texto, p).bytes;
+  }
+}
+
+BuscaDeTermos::BuscaDeTermos(std::span<const std::string_view> termos) {
+  constexpr auto nenhum = std::numeric_limits<std::uint32_t>::max();
+  termos_.reserve(termos.size());
+  for (std::string_view t : termos) {
+    const bool prefixo = !t.empty() && t.back() == '*';
+    if (prefixo) t.remove_suffix(1);
+    termos_.push_back({static_cast<std::uint32_t>(t.size()), prefixo});
+    for (char c : t) {
+      auto& k = classe_[static_cast<unsigned char>(c)];
+      if (k == 0) k = static_cast<std::uint16_t>(classes_++);
+    }
+  }
+
+  // The trie: missing edges are `nenhum` until the failure links fill them in.
+  std::vector<std::vector<std::uint32_t>> proprias(1);
+  transicao_.assign(classes_, nenhum);
+  for (std::uint32_t i = 0; i < termos.size(); ++i) {
+    std::string_view t = termos[i].substr(0, termos_[i].tamanho);
+    if (t.empty()) continue;
+    ++pesquisaveis_;
+    std::uint32_t estado = 0;
+    for (char c : t) {
+      auto& proximo = transicao_[estado * classes_ + classe_[static_cast<unsigned char>(c)]];
+      if (proximo == nenhum) {
+        proximo = static_cast<std::uint32_t>(proprias.size());
+        proprias.emplace_back();
+        transicao_.resize(transicao_.size() + classes_, nenhum);
+      }
+      estado = transicao_[estado * classes_ + classe_[static_cast<unsigned char>(c)]];
+    }
+    proprias[estado].push_back(i);
+  }
+
+  // Breadth first: each state's failure link is known before its children need it, so the
+  // full transition table and the outputs (own terms plus the failure state's) come in one go.
+  const std::size_t estados = proprias.size();
+  std::vector<std::uint32_t> falha(estados, 0);
+  std::vector<std::vector<std::uint32_t>> saidas(estados);
+  std::vector<std::uint32_t> fila;
+  fila.reserve(estados);
+  for (std::uint32_t c = 0; c < classes_; ++c) {
+    auto& filho = transicao_[c];
+    if (filho == nenhum) {
+      filho = 0;
+    } else {
+      fila.push_back(filho);
+    }
+  }
+  saidas[0] = proprias[0];
+  for (std::size_t i = 0; i < fila.size(); ++i) {
+    const std::uint32_t estado = fila[i];
+    saidas[estado] = proprias[estado];
+    const auto& herdadas = saidas[falha[estado]];
+    saidas[estado].insert(saidas[estado].end(), herdadas.begin(), herdadas.end());
+    for (std::uint32_t c = 0; c < classes_; ++c) {
+      auto& filho = transicao_[estado * classes_ + c];
+      const std::uint32_t pela_falha = transicao_[falha[estado] * classes_ + c];
+      if (filho == nenhum) {
+        filho = pela_falha;
+      } else {
+        falha[filho] = pela_falha;
+        fila.push_back(filho);
+      }
+    }
+  }
+
+  inicio_saida_.reserve(estados + 1);
+  for (const auto& s : saidas) {
+    inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
+    saidas_.insert(saidas_.end(), s.begin(), s.end());
+  }
+  inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
+
+  // The scan's inner loop wants no multiply and no second lookup: each entry holds the row offset
+  // of the next state, with the top bit set when terms end there.
+  for (auto& proximo : transicao_) {
+    const bool tem_saida = inicio_saida_[proximo] != inicio_saida_[proximo + 1];
+    proximo = proximo * classes_ | (tem_saida ? com_saida : 0);
+  }
+}
+
+std::vector<Achado> BuscaDeTermos::primeiros(std::string_view texto) const {
+  std::vector<Achado> achados(termos_.size());
+  std::uint32_t faltam = pesquisaveis_;
+  if (faltam == 0) return achados;
+  std::uint32_t linha = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const std::uint32_t proximo = transicao_[linha + classe_[static_cast<unsigned char>(texto[i])]];
+    linha = proximo & ~com_saida;
+    if ((proximo & com_saida) == 0) continue;
+    const std::uint32_t estado = linha / classes_;
+    const std::uint32_t de = inicio_saida_[estado];
+    const std::uint32_t ate = inicio_saida_[estado + 1];
+    for (std::uint32_t k = de; k < ate; ++k) {
+      const std::uint32_t t = saidas_[k];
+      if (achados[t].achou) continue;
+      const std::size_t p = i + 1 - termos_[t].tamanho;
+      if (!aceito(texto, p, termos_[t].tamanho, termos_[t].prefixo)) continue;
+      achados[t] = {true, p};
+      if (--faltam == 0) return achados;
+    }
+  }
+  return achados;
+}
+
+}  // namespace motor

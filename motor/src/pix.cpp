@@ -1,0 +1,419 @@
+// PIX keys and copy-and-paste codes: the kind of a key and its offline checks, the EMV fields of
+// a code, its CRC-16 check value and the rows and findings of a code.
+#include "motor/pix.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "motor/dominio.hpp"
+#include "motor/link.hpp"
+#include "motor/normal.hpp"
+#include "motor/texto.hpp"
+#include "motor/utf8.hpp"
+#include "unicode.hpp"
+
+namespace motor {
+namespace {
+
+// Domains of free mailboxes: Gmail, Hotmail, Outlook, Live, Yahoo (international and
+// Brazilian), iCloud, BOL, UOL, Proton (two), Terra, iG, GMX, AOL and mail.com.
+constexpr std::string_view emails_gratis[] = {
+    "gmail.com",  "hotmail.com", "outlook.com", "live.com",  "yahoo.com",      "yahoo.com.br",
+    "icloud.com", "bol.com.br",  "uol.com.br",  "proton.me", "protonmail.com", "terra.com.br",
+    "ig.com.br",  "gmx.com",     "aol.com",     "mail.com"};
+static_assert(std::size(emails_gratis) == 16);
+
+// The globally unique identifier of the PIX arrangement inside the merchant account field.
+constexpr std::string_view identificador_pix = "br.gov.bcb.pix";
+
+constexpr bool e_digito(char32_t c) { return c >= U'0' && c <= U'9'; }
+constexpr bool e_hexadecimal(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+constexpr bool e_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+template <typename Predicado>
+bool todos(std::string_view texto, Predicado aceita) {
+  for (std::size_t pos = 0; pos < texto.size();) {
+    const auto d = utf8::decodificar(texto, pos);
+    if (!aceita(d.cp)) {
+      return false;
+    }
+    pos += d.bytes;
+  }
+  return true;
+}
+
+bool tem_espaco_branco(std::string_view texto) {
+  return !todos(texto, [](char32_t c) { return !unicode::e_espaco_branco(c); });
+}
+
+std::size_t contar_digitos(std::string_view texto) {
+  return static_cast<std::size_t>(
+      std::count_if(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+bool em(std::u32string_view conjunto, char32_t c) {
+  return conjunto.find(c) != std::u32string_view::npos;
+}
+
+std::optional<TipoDeChave> tipo_de_email(std::string_view t, std::size_t arroba) {
+  const std::string_view depois = t.substr(arroba + 1);
+  if (arroba == 0 || depois.find('.') == std::string_view::npos || depois.front() == '.' ||
+      t.find('/') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return TipoDeChave::Email;
+}
+
+bool e_aleatoria(std::string_view t) {
+  if (t.size() != 36) {
+    return false;
+  }
+  std::size_t hex = 0;
+  for (char c : t) {
+    if (c == '-') {
+      continue;
+    }
+    if (!e_hexadecimal(c)) {
+      return false;
+    }
+    ++hex;
+  }
+  return hex == 32;
+}
+
+Sinal sinal(std::string_view codigo, Gravidade gravidade) {
+  return novo_sinal(codigo, gravidade, codigo);
+}
+
+Dado dado(std::string_view rotulo, std::string valor) {
+  return Dado{traduzir_atual(rotulo), std::move(valor)};
+}
+
+std::string minusculas_ascii(std::string_view texto) {
+  std::string s(texto);
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return s;
+}
+
+bool e_email_gratis(std::string_view dominio) {
+  return std::find(std::begin(emails_gratis), std::end(emails_gratis), dominio) !=
+         std::end(emails_gratis);
+}
+
+void conferir_email(std::string_view chave, ChaveConferida& r) {
+  const std::string minusculo = minusculas_ascii(chave);
+  const std::size_t arroba = minusculo.find('@');
+  const std::string dominio = minusculo.substr(arroba + 1);
+  if (e_email_gratis(dominio)) {
+    // Anyone can open such a mailbox: only a brand's name in it says something.
+    std::string local = minusculo.substr(0, arroba);
+    std::replace_if(
+        local.begin(), local.end(), [](char c) { return c == '.' || c == '-' || c == '_'; }, ' ');
+    if (const Marca* marca = achar_marca_no_texto(normalizar(local))) {
+      r.sinais.push_back(
+          com_trecho(novo_sinal("marca_em_email_gratis", Gravidade::grave, "marca_em_email_gratis",
+                                {{"marca", std::string(marca->nome)}, {"dominio", dominio}}),
+                     chave));
+    }
+    return;
+  }
+  // A mail domain is no web address, so a missing https says nothing about it.
+  LinkConferido link = conferir_link(dominio);
+  for (Sinal& s : link.sinais) {
+    if (s.codigo != "sem_https") {
+      r.sinais.push_back(std::move(s));
+    }
+  }
+  if (link.dominio) {
+    r.dominios.push_back(std::move(*link.dominio));
+  }
+}
+
+void conferir_telefone(std::string_view chave, ChaveConferida& r) {
+  std::string digitos;
+  for (char c : chave) {
+    if (c >= '0' && c <= '9') {
+      digitos.push_back(c);
+    }
+  }
+  if (digitos.starts_with("55")) {
+    return;
+  }
+  r.sinais.push_back(com_trecho(sinal("chave_telefone_estrangeiro", Gravidade::atencao), chave));
+}
+
+// The value of the amount field as a number: plain decimal with a dot, optional sign and
+// exponent. Anything else, and amounts too large to be finite, count as 0.
+double ler_valor(std::string_view texto) {
+  if (texto.starts_with('+') && texto.size() > 1 && texto[1] != '-') {
+    texto.remove_prefix(1);
+  }
+  if (texto.empty() || !todos(texto, [](char32_t c) {
+        return e_digito(c) || c == U'.' || c == U'-' || c == U'+' || c == U'e' || c == U'E';
+      })) {
+    return 0;
+  }
+  double v = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  if (erro != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(v)) {
+    return 0;
+  }
+  return v;
+}
+
+// Whether the code ends in "6304" and the CRC of everything up to it, in hexadecimal.
+bool crc_confere(std::string_view codigo) {
+  if (codigo.size() < 9) {
+    return false;
+  }
+  const std::string_view fim = codigo.substr(codigo.size() - 8);
+  if (!fim.starts_with("6304")) {
+    return false;
+  }
+  unsigned valor = 0;
+  for (char c : fim.substr(4)) {
+    if (!e_hexadecimal(c)) {
+      return false;
+    }
+    valor = valor * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+  }
+  return valor == crc16_ccitt_false(codigo.substr(0, codigo.size() - 4));
+}
+
+const CampoEmv* primeiro(const std::vector<CampoEmv>& campos, std::string_view id) {
+  const auto it =
+      std::find_if(campos.begin(), campos.end(), [&](const CampoEmv& c) { return c.id == id; });
+  return it == campos.end() ? nullptr : &*it;
+}
+
+std::string limpar_codigo(std::string_view texto) {
+  std::string codigo;
+  for (char c : aparar(texto)) {
+    if (c != '\n' && c != '\r') {
+      codigo.push_back(c);
+    }
+  }
+  return codigo;
+}
+
+}  // namespace
+
+std::optional<TipoDeChave> tipo_de_chave(std::string_view texto) {
+  const std::string_view t = aparar(texto);
+  if (t.empty()) {
+    return std::nullopt;
+  }
+  if (tem_espaco_branco(t) &&
+      !todos(t, [](char32_t c) { return e_digito(c) || em(U" .-/()+", c); })) {
+    return std::nullopt;
+  }
+  if (const std::size_t arroba = t.find('@'); arroba != std::string_view::npos) {
+    return tipo_de_email(t, arroba);
+  }
+  if (e_aleatoria(t)) {
+    return TipoDeChave::Aleatoria;
+  }
+  if (t.starts_with('+') &&
+      todos(t.substr(1), [](char32_t c) { return e_digito(c) || em(U" ()-", c); })) {
+    const std::size_t n = contar_digitos(t);
+    if (n >= 8 && n <= 15) {
+      return TipoDeChave::Telefone;
+    }
+    return std::nullopt;
+  }
+  if (todos(t, [](char32_t c) { return e_digito(c) || em(U".-/", c); })) {
+    switch (contar_digitos(t)) {
+      case 11:
+        return TipoDeChave::Cpf;
+      case 14:
+        return TipoDeChave::Cnpj;
+      default:
+        return std::nullopt;
+    }
+  }
+  const std::string s = so_alfanumericos(t);
+  if (s.size() == 14 && std::any_of(s.begin(), s.end(), e_letra) &&
+      t.find('/') != std::string_view::npos) {
+    return TipoDeChave::Cnpj;
+  }
+  return std::nullopt;
+}
+
+std::string nome_do_tipo_de_chave(TipoDeChave tipo) {
+  switch (tipo) {
+    case TipoDeChave::Email:
+      return traduzir_atual("chave-tipo-email");
+    case TipoDeChave::Telefone:
+      return traduzir_atual("chave-tipo-telefone");
+    case TipoDeChave::Cpf:
+      return "CPF";
+    case TipoDeChave::Cnpj:
+      return "CNPJ";
+    case TipoDeChave::Aleatoria:
+      return traduzir_atual("chave-tipo-aleatoria");
+  }
+  return {};
+}
+
+ChaveConferida conferir_chave_pix(std::string_view chave) {
+  ChaveConferida r;
+  r.tipo = tipo_de_chave(chave);
+  if (!r.tipo) {
+    return r;
+  }
+  switch (*r.tipo) {
+    case TipoDeChave::Email:
+      conferir_email(chave, r);
+      break;
+    case TipoDeChave::Telefone:
+      conferir_telefone(chave, r);
+      break;
+    case TipoDeChave::Cpf:
+      if (cpf_confere(chave)) {
+        r.sinais.push_back(sinal("chave_cpf", Gravidade::info));
+      } else {
+        r.sinais.push_back(com_trecho(sinal("cpf_invalido", Gravidade::atencao), chave));
+      }
+      break;
+    case TipoDeChave::Cnpj:
+      if (cnpj_confere(chave)) {
+        r.dados.push_back(Dado{"CNPJ", std::string(chave)});
+      } else {
+        r.sinais.push_back(com_trecho(sinal("cnpj_invalido", Gravidade::atencao), chave));
+      }
+      break;
+    case TipoDeChave::Aleatoria:
+      r.sinais.push_back(sinal("chave_aleatoria", Gravidade::info));
+      break;
+  }
+  return r;
+}
+
+std::optional<std::vector<CampoEmv>> campos_emv(std::string_view texto) {
+  std::vector<CampoEmv> campos;
+  std::size_t p = 0;
+  while (p < texto.size()) {
+    // The identifier and the length: 4 characters.
+    std::array<std::size_t, 5> marcas{p};
+    for (std::size_t i = 1; i < marcas.size(); ++i) {
+      if (marcas[i - 1] >= texto.size()) {
+        return std::nullopt;
+      }
+      marcas[i] = marcas[i - 1] + utf8::decodificar(texto, marcas[i - 1]).bytes;
+    }
+    std::string_view comprimento = texto.substr(marcas[2], marcas[4] - marcas[2]);
+    if (comprimento.starts_with('+')) {
+      comprimento.remove_prefix(1);
+    }
+    if (comprimento.empty() || !todos(comprimento, e_digito)) {
+      return std::nullopt;
+    }
+    std::size_t n = 0;
+    for (char c : comprimento) {
+      n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+
+    std::size_t fim = marcas[4];
+    for (; n > 0; --n) {
+      if (fim >= texto.size()) {
+        return std::nullopt;
+      }
+      fim += utf8::decodificar(texto, fim).bytes;
+    }
+    campos.push_back(
+        CampoEmv{texto.substr(p, marcas[2] - p), texto.substr(marcas[4], fim - marcas[4])});
+    p = fim;
+  }
+  return campos;
+}
+
+std::uint16_t crc16_ccitt_false(std::string_view bytes) noexcept {
+  std::uint16_t crc = 0xFFFF;
+  for (char c : bytes) {
+    crc ^= static_cast<std::uint16_t>(static_cast<unsigned char>(c) << 8);
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = static_cast<std::uint16_t>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
+    }
+  }
+  return crc;
+}
+
+Analise conferir_pix(std::string_view texto) {
+  const std::string codigo = limpar_codigo(texto);
+  const bool crc = crc_confere(codigo);
+  const auto campos = campos_emv(codigo);
+
+  std::vector<Sinal> sinais;
+  std::vector<Dado> dados;
+  std::vector<std::string> conselhos{traduzir_atual("conselho-confirmar-pix")};
+  std::vector<std::string> dominios;
+  sinais.push_back(crc && campos ? sinal("pix_integro", Gravidade::bom)
+                                 : sinal("pix_alterado", Gravidade::grave));
+  if (!campos) {
+    return montar_analise(Tipo::pix, codigo, std::move(sinais), std::move(dados),
+                          std::move(conselhos), std::move(dominios));
+  }
+
+  std::optional<std::vector<CampoEmv>> conta;
+  for (const CampoEmv& c : *campos) {
+    if (normalizar(c.valor).find(identificador_pix) != std::string::npos) {
+      conta = campos_emv(c.valor);
+      break;
+    }
+  }
+
+  if (const CampoEmv* nome = primeiro(*campos, "59")) {
+    dados.push_back(dado("dado-quem-recebe", std::string(aparar(nome->valor))));
+  }
+  if (const CampoEmv* cidade = primeiro(*campos, "60")) {
+    dados.push_back(dado("dado-cidade", std::string(aparar(cidade->valor))));
+  }
+  const CampoEmv* valor = primeiro(*campos, "54");
+  dados.push_back(dado("dado-valor", valor ? formatar_valor(idioma_atual(), ler_valor(valor->valor))
+                                           : traduzir_atual("pix-valor-em-aberto")));
+
+  if (conta) {
+    if (const CampoEmv* chave = primeiro(*conta, "01")) {
+      dados.push_back(dado("dado-chave", std::string(chave->valor)));
+      ChaveConferida c = conferir_chave_pix(chave->valor);
+      if (c.tipo) {
+        dados.push_back(dado("dado-tipo-da-chave", nome_do_tipo_de_chave(*c.tipo)));
+      }
+      std::move(c.dados.begin(), c.dados.end(), std::back_inserter(dados));
+      std::move(c.sinais.begin(), c.sinais.end(), std::back_inserter(sinais));
+      std::move(c.dominios.begin(), c.dominios.end(), std::back_inserter(dominios));
+    }
+    if (const CampoEmv* descricao = primeiro(*conta, "02")) {
+      dados.push_back(dado("dado-descricao", std::string(descricao->valor)));
+      // Every payment description asks for money; the other tactics still count.
+      Taticas t = taticas(descricao->valor);
+      for (Sinal& s : t.sinais) {
+        if (s.codigo != "pede_dinheiro") {
+          sinais.push_back(std::move(s));
+        }
+      }
+      std::move(t.conselhos.begin(), t.conselhos.end(), std::back_inserter(conselhos));
+    }
+    if (const CampoEmv* url = primeiro(*conta, "25")) {
+      const std::string_view gerado = url->valor.substr(0, url->valor.find('/'));
+      dados.push_back(dado("dado-gerado-por", std::string(gerado)));
+      sinais.push_back(sinal("pix_dinamico", Gravidade::info));
+    }
+  } else if (crc) {
+    sinais.push_back(sinal("pix_sem_conta", Gravidade::atencao));
+  }
+
+  return montar_analise(Tipo::pix, codigo, std::move(sinais), std::move(dados),
+                        std::move(conselhos), std::move(dominios));
+}
+
+}  // namespace motor

@@ -1,0 +1,644 @@
+// The scam tactics of a free text (the phrase tables, the one-pass search over them, the
+// excerpts and the combinations that make up known scam scripts) and the link-like words of a
+// text.
+#include "motor/texto.hpp"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <unordered_set>
+#include <utility>
+
+#include "frases.hpp"
+#include "motor/normal.hpp"
+#include "motor/utf8.hpp"
+#include "termos.hpp"
+#include "unicode.hpp"
+
+namespace motor {
+namespace frases {
+namespace {
+
+using enum Gravidade;
+
+constexpr std::string_view urgencia[] = {"urgente",
+                                         "urgencia",
+                                         "imediatamente",
+                                         "ultima chance",
+                                         "ultimo aviso",
+                                         "aviso final",
+                                         "ainda hoje",
+                                         "hoje ainda",
+                                         "em ate 24 horas",
+                                         "em ate 24h",
+                                         "nas proximas horas",
+                                         "sera bloquead*",
+                                         "sera cancelad*",
+                                         "sera suspens*",
+                                         "sera desativad*",
+                                         "sera encerrad*",
+                                         "foi bloquead*",
+                                         "foi suspens*",
+                                         "evite o bloqueio",
+                                         "evitar o bloqueio",
+                                         "prazo final",
+                                         "expira hoje",
+                                         "vence hoje",
+                                         "nao perca",
+                                         "corre que",
+                                         "so hoje",
+                                         "antes que seja tarde",
+                                         "urgent",
+                                         "immediately",
+                                         "within 24 hours",
+                                         "final notice",
+                                         "last chance",
+                                         "will be suspended",
+                                         "will be locked",
+                                         "will be closed",
+                                         "has been suspended",
+                                         "act now",
+                                         "inmediatamente",
+                                         "ultima oportunidad",
+                                         "sera bloquead*",
+                                         "sera suspendid*",
+                                         "en las proximas 24 horas",
+                                         "aviso final"};
+static_assert(std::size(urgencia) == 43);
+
+constexpr std::string_view pede_codigo[] = {"codigo de verificacao",
+                                            "codigo de seguranca",
+                                            "codigo de confirmacao",
+                                            "codigo de 6 digitos",
+                                            "codigo de seis digitos",
+                                            "codigo que chegou",
+                                            "codigo que voce recebeu",
+                                            "codigo que te enviaram",
+                                            "codigo que foi enviado",
+                                            "me passa o codigo",
+                                            "me manda o codigo",
+                                            "envie o codigo",
+                                            "informe o codigo",
+                                            "repasse o codigo",
+                                            "passar o codigo",
+                                            "digite sua senha",
+                                            "digite a sua senha",
+                                            "informe sua senha",
+                                            "informe a sua senha",
+                                            "confirme sua senha",
+                                            "confirme a sua senha",
+                                            "sua senha do cartao",
+                                            "senha de 4 digitos",
+                                            "senha de 6 digitos",
+                                            "token",
+                                            "itoken",
+                                            "codigo do token",
+                                            "cvv",
+                                            "codigo de seguranca do cartao",
+                                            "verification code",
+                                            "security code",
+                                            "one-time code",
+                                            "one time code",
+                                            "send me the code",
+                                            "share the code",
+                                            "your password",
+                                            "confirm your password",
+                                            "6-digit code",
+                                            "codigo de verificacion",
+                                            "codigo de seguridad",
+                                            "tu contrasena",
+                                            "su contrasena",
+                                            "enviame el codigo",
+                                            "pasame el codigo"};
+static_assert(std::size(pede_codigo) == 44);
+
+constexpr std::string_view pede_dinheiro[] = {"pix",
+                                              "faz um pix",
+                                              "faca um pix",
+                                              "manda um pix",
+                                              "chave pix",
+                                              "transferencia",
+                                              "transfere",
+                                              "deposito",
+                                              "deposite",
+                                              "pague",
+                                              "pagar",
+                                              "pagamento",
+                                              "boleto",
+                                              "taxa",
+                                              "cartao presente",
+                                              "cartao-presente",
+                                              "gift card",
+                                              "giftcard",
+                                              "bitcoin",
+                                              "cripto",
+                                              "criptomoeda",
+                                              "usdt",
+                                              "recarga",
+                                              "wire transfer",
+                                              "send money",
+                                              "payment",
+                                              "pay now",
+                                              "pagar ahora",
+                                              "haz el pago",
+                                              "realiza el pago",
+                                              "paga la",
+                                              "tasa",
+                                              "tarjeta de regalo"};
+static_assert(std::size(pede_dinheiro) == 33);
+
+constexpr std::string_view numero_novo[] = {"troquei de numero",      "troquei o numero",
+                                            "meu numero novo",        "meu novo numero",
+                                            "esse e meu novo numero", "este e meu novo numero",
+                                            "salva esse numero",      "salve esse numero",
+                                            "salva meu numero",       "mudei de numero",
+                                            "mudei o numero",         "perdi meu celular",
+                                            "perdi o celular",        "meu celular quebrou",
+                                            "celular caiu na agua",   "to com numero novo",
+                                            "estou com numero novo",  "novo numero",
+                                            "numero provisorio",      "new number",
+                                            "my new number",          "changed my number",
+                                            "lost my phone",          "cambie de numero",
+                                            "mi nuevo numero",        "este es mi nuevo numero",
+                                            "perdi mi celular"};
+static_assert(std::size(numero_novo) == 27);
+
+constexpr std::string_view premio[] = {"voce ganhou",
+                                       "voce foi sorteado",
+                                       "foi sorteado",
+                                       "foi contemplado",
+                                       "premio",
+                                       "resgate seu",
+                                       "resgatar seu",
+                                       "resgate agora",
+                                       "lucro garantido",
+                                       "rendimento garantido",
+                                       "retorno garantido",
+                                       "renda extra",
+                                       "trabalhe de casa",
+                                       "ganhe dinheiro",
+                                       "dinheiro facil",
+                                       "investimento garantido",
+                                       "dobrar seu dinheiro",
+                                       "sem risco",
+                                       "valores a receber",
+                                       "dinheiro esquecido",
+                                       "restituicao",
+                                       "indenizacao",
+                                       "cashback de",
+                                       "brinde",
+                                       "you won",
+                                       "you have won",
+                                       "congratulations",
+                                       "claim your",
+                                       "guaranteed profit",
+                                       "easy money",
+                                       "ganaste",
+                                       "has ganado",
+                                       "felicidades",
+                                       "reclama tu premio"};
+static_assert(std::size(premio) == 34);
+
+constexpr std::string_view falsa_central[] = {"central de seguranca",
+                                              "central de atendimento",
+                                              "setor de fraude",
+                                              "setor de seguranca",
+                                              "departamento de fraude",
+                                              "compra suspeita",
+                                              "compra nao reconhecida",
+                                              "transacao suspeita",
+                                              "movimentacao suspeita",
+                                              "acesso suspeito",
+                                              "tentativa de acesso",
+                                              "seu cartao foi clonado",
+                                              "cartao clonado",
+                                              "atualize seus dados",
+                                              "atualizar seus dados",
+                                              "atualizacao cadastral",
+                                              "recadastramento",
+                                              "regularize",
+                                              "regularizar",
+                                              "confirme seus dados",
+                                              "valide seus dados",
+                                              "validar sua conta",
+                                              "verificar sua conta",
+                                              "suspicious activity",
+                                              "unusual activity",
+                                              "verify your account",
+                                              "update your information",
+                                              "confirm your identity",
+                                              "actividad sospechosa",
+                                              "verifica tu cuenta",
+                                              "actualiza tus datos"};
+static_assert(std::size(falsa_central) == 31);
+
+constexpr std::string_view falsa_entrega[] = {
+    "encomenda retida",    "pacote retido",       "objeto retido",         "encomenda esta retida",
+    "taxa de importacao",  "taxa alfandegaria",   "imposto de importacao", "tributo de importacao",
+    "entrega pendente",    "reagendar a entrega", "reagendar entrega",     "tentativa de entrega",
+    "endereco incompleto", "taxa de envio",       "taxa de liberacao",     "package is on hold",
+    "customs fee",         "delivery attempt",    "reschedule delivery",   "paquete retenido",
+    "tasa de aduana",      "entrega pendiente"};
+static_assert(std::size(falsa_entrega) == 22);
+
+constexpr std::string_view ameaca_oficial[] = {"cpf irregular",
+                                               "cpf sera cancelado",
+                                               "cpf cancelado",
+                                               "cpf bloqueado",
+                                               "pendencia na receita",
+                                               "pendencia no seu cpf",
+                                               "malha fina",
+                                               "multa",
+                                               "divida",
+                                               "nome sujo",
+                                               "nome negativado",
+                                               "protesto",
+                                               "processo judicial",
+                                               "intimacao",
+                                               "mandado",
+                                               "oficial de justica",
+                                               "acao judicial",
+                                               "bloqueio judicial",
+                                               "titulo de eleitor cancelado",
+                                               "cnh suspensa",
+                                               "cnh sera suspensa",
+                                               "tax refund",
+                                               "legal action",
+                                               "arrest warrant",
+                                               "multa de transito",
+                                               "deuda pendiente"};
+static_assert(std::size(ameaca_oficial) == 26);
+
+constexpr std::string_view acesso_remoto[] = {"anydesk",
+                                              "teamviewer",
+                                              "rustdesk",
+                                              "quicksupport",
+                                              "acesso remoto",
+                                              "compartilhar a tela",
+                                              "compartilhe a tela",
+                                              "compartilhamento de tela",
+                                              "instale o aplicativo",
+                                              "instalar o aplicativo",
+                                              "baixe o aplicativo",
+                                              "baixar o aplicativo",
+                                              "aplicativo de seguranca",
+                                              "modulo de seguranca",
+                                              "atualizar o aplicativo do banco",
+                                              "remote access",
+                                              "share your screen",
+                                              "install the app",
+                                              "acceso remoto",
+                                              "comparte tu pantalla",
+                                              "instala la aplicacion"};
+static_assert(std::size(acesso_remoto) == 21);
+
+constexpr std::string_view segredo[] = {"nao conte",
+                                        "nao fala para ninguem",
+                                        "nao fale para ninguem",
+                                        "nao comente com",
+                                        "segredo",
+                                        "sigilo",
+                                        "sigiloso",
+                                        "so entre nos",
+                                        "nao avise",
+                                        "keep this confidential",
+                                        "keep it secret",
+                                        "don't tell anyone",
+                                        "no le digas",
+                                        "no se lo cuentes",
+                                        "confidencial"};
+static_assert(std::size(segredo) == 15);
+
+constexpr std::string_view emprego_facil[] = {"curtir videos",
+                                              "curtir posts",
+                                              "avaliar produtos",
+                                              "avaliar hoteis",
+                                              "tarefas pagas",
+                                              "tarefa paga",
+                                              "ganhe por curtida",
+                                              "ganhe por tarefa",
+                                              "vaga de meio periodo",
+                                              "trabalho de meio periodo",
+                                              "comissao por tarefa",
+                                              "recrutadora",
+                                              "recrutador da",
+                                              "salario de r$",
+                                              "like videos",
+                                              "rate products",
+                                              "part-time job",
+                                              "daily tasks",
+                                              "dar like",
+                                              "trabajo desde casa"};
+static_assert(std::size(emprego_facil) == 20);
+
+constexpr std::array<Tatica, 11> tabela{{
+    {"urgencia", atencao, urgencia},
+    {"pede_codigo", grave, pede_codigo},
+    {"pede_dinheiro", atencao, pede_dinheiro},
+    {"numero_novo", atencao, numero_novo},
+    {"premio", atencao, premio},
+    {"falsa_central", atencao, falsa_central},
+    {"falsa_entrega", atencao, falsa_entrega},
+    {"ameaca_oficial", atencao, ameaca_oficial},
+    {"acesso_remoto", grave, acesso_remoto},
+    {"segredo", atencao, segredo},
+    {"emprego_facil", atencao, emprego_facil},
+}};
+
+constexpr std::string_view nao_compartilhar[] = {
+    "nao compartilhe",  "nunca compartilhe", "nao passe para", "nao informe a ninguem",
+    "nao informe para", "nunca pedimos",     "nunca pede",     "do not share",
+    "don't share",      "never share",       "no compartas",   "no lo compartas",
+    "nunca compartas"};
+static_assert(std::size(nao_compartilhar) == 13);
+
+constexpr std::size_t total_de_frases = [] {
+  std::size_t n = std::size(nao_compartilhar);
+  for (const auto& t : tabela) n += t.frases.size();
+  return n;
+}();
+static_assert(total_de_frases == 329);
+
+}  // namespace
+
+std::span<const Tatica> taticas() noexcept { return tabela; }
+std::span<const std::string_view> nao_compartilhe() noexcept { return nao_compartilhar; }
+
+}  // namespace frases
+
+namespace {
+
+// Row positions the combination rules refer to.
+enum Linha : std::size_t {
+  urgencia,
+  pede_codigo,
+  pede_dinheiro,
+  numero_novo,
+  premio,
+  falsa_central,
+  falsa_entrega,
+  ameaca_oficial,
+  acesso_remoto,
+  segredo,
+  emprego_facil,
+};
+static_assert(emprego_facil + 1 == std::size(frases::tabela));
+
+// Every phrase of the tactics, row after row, then the don't-share list: one automaton for all.
+struct Busca {
+  std::vector<std::string_view> termos;
+  std::array<std::size_t, 11> inicio_da_linha{};
+  std::size_t inicio_nao_compartilhe = 0;
+  BuscaDeTermos automato;
+
+  static std::vector<std::string_view> todos() {
+    std::vector<std::string_view> v;
+    for (const auto& t : frases::tabela) v.insert(v.end(), t.frases.begin(), t.frases.end());
+    v.insert(v.end(), std::begin(frases::nao_compartilhar), std::end(frases::nao_compartilhar));
+    return v;
+  }
+
+  Busca() : termos(todos()), automato(termos) {
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < frases::tabela.size(); ++i) {
+      inicio_da_linha[i] = inicio;
+      inicio += frases::tabela[i].frases.size();
+    }
+    inicio_nao_compartilhe = inicio;
+  }
+};
+
+const Busca& busca() {
+  static const Busca b;
+  return b;
+}
+
+constexpr std::string_view reticencias = "\u2026";
+
+// The excerpt around an occurrence at `p` of a phrase stored with `tamanho` bytes: 31 characters
+// back, 40 bytes past the phrase (moved to the end of a character), trimmed, "…" where cut.
+std::string trecho_em_volta(std::string_view texto, std::size_t p, std::size_t tamanho) {
+  std::size_t inicio = p;
+  for (int i = 0; i < 31 && inicio > 0; ++i) {
+    do {
+      --inicio;
+    } while (inicio > 0 && !utf8::e_inicio(texto, inicio));
+  }
+  std::size_t fim = std::min(p + tamanho + 40, texto.size());
+  while (fim < texto.size() && !utf8::e_inicio(texto, fim)) ++fim;
+  std::string trecho;
+  if (inicio != 0) trecho.append(reticencias);
+  trecho.append(aparar(texto.substr(inicio, fim - inicio)));
+  if (fim < texto.size()) trecho.append(reticencias);
+  return trecho;
+}
+
+}  // namespace
+
+Taticas taticas(std::string_view texto) {
+  const std::string normal = normalizar(texto);
+  const Busca& b = busca();
+  const std::vector<Achado> achados = b.automato.primeiros(normal);
+
+  Taticas r;
+  std::array<bool, 11> achou{};
+  for (std::size_t linha = 0; linha < frases::tabela.size(); ++linha) {
+    const auto& tatica = frases::tabela[linha];
+    for (std::size_t i = 0; i < tatica.frases.size(); ++i) {
+      const Achado& a = achados[b.inicio_da_linha[linha] + i];
+      if (!a.achou) continue;
+      r.sinais.push_back(com_trecho(novo_sinal(tatica.codigo, tatica.gravidade, tatica.codigo),
+                                    trecho_em_volta(normal, a.posicao, tatica.frases[i].size())));
+      achou[linha] = true;
+      break;
+    }
+  }
+
+  auto sinal = [&r](std::string_view codigo, Gravidade g) {
+    r.sinais.push_back(novo_sinal(codigo, g, codigo));
+  };
+  auto conselho = [&r](std::string_view id) { r.conselhos.push_back(traduzir_atual(id)); };
+
+  // A code message that itself warns not to share the code is what a bank or app sends.
+  if (achou[pede_codigo]) {
+    const bool avisa = std::any_of(achados.begin() + b.inicio_nao_compartilhe, achados.end(),
+                                   [](const Achado& a) { return a.achou; });
+    if (avisa) {
+      std::erase_if(r.sinais, [](const Sinal& s) { return s.codigo == "pede_codigo"; });
+      achou[pede_codigo] = false;
+      sinal("sms_de_codigo", Gravidade::info);
+    }
+  }
+  if (achou[numero_novo] && achou[pede_dinheiro]) {
+    sinal("golpe_numero_novo", Gravidade::grave);
+    conselho("conselho-ligar-numero-antigo");
+  }
+  if (achou[pede_dinheiro] && (achou[urgencia] || achou[segredo])) {
+    sinal("dinheiro_com_pressa", Gravidade::atencao);
+  }
+  if (achou[premio] && achou[pede_dinheiro]) sinal("taxa_para_receber", Gravidade::grave);
+  if (achou[emprego_facil] && achou[pede_dinheiro]) sinal("golpe_da_tarefa", Gravidade::grave);
+  if (achou[falsa_central] &&
+      (achou[pede_codigo] || achou[acesso_remoto] || achou[pede_dinheiro])) {
+    conselho("conselho-falsa-central");
+  }
+  if (achou[pede_codigo]) conselho("conselho-codigo");
+  if (achou[falsa_entrega]) conselho("conselho-encomenda");
+  return r;
+}
+
+namespace {
+
+// Endings a bare host may have to count as a link.
+constexpr std::string_view terminacoes_de_link[] = {
+    "com",   "br",      "net", "org",   "info", "biz",  "io",     "co",   "me",    "app",  "dev",
+    "xyz",   "top",     "icu", "click", "link", "site", "online", "shop", "store", "live", "pt",
+    "es",    "mx",      "ar",  "cl",    "pe",   "uk",   "us",     "fr",   "de",    "it",   "jp",
+    "ly",    "gl",      "gd",  "to",    "cc",   "tk",   "ml",     "ga",   "cf",    "gq",   "pw",
+    "ru",    "cn",      "vip", "fun",   "buzz", "cfd",  "sbs",    "rest", "bond",  "lol",  "mom",
+    "space", "website", "ai",  "tv",    "ws",   "su",   "in"};
+static_assert(std::size(terminacoes_de_link) == 62);
+
+constexpr char minuscula(char c) noexcept { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
+constexpr bool letra_ascii(char c) noexcept {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+constexpr bool digito_ascii(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// ASCII case-insensitive comparisons: a word is looked at without making a lower-case copy.
+bool comeca_com(std::string_view s, std::string_view inicio) noexcept {
+  if (s.size() < inicio.size()) return false;
+  for (std::size_t i = 0; i < inicio.size(); ++i) {
+    if (minuscula(s[i]) != inicio[i]) return false;
+  }
+  return true;
+}
+
+bool igual(std::string_view s, std::string_view minusculo) noexcept {
+  return s.size() == minusculo.size() && comeca_com(s, minusculo);
+}
+
+bool e_terminacao_de_link(std::string_view rotulo) noexcept {
+  return std::any_of(std::begin(terminacoes_de_link), std::end(terminacoes_de_link),
+                     [&](std::string_view t) { return igual(rotulo, t); });
+}
+
+// ASCII bytes that end a word: whitespace and the quotes and brackets around a link.
+constexpr std::array<bool, 128> separa_ascii = [] {
+  std::array<bool, 128> t{};
+  for (char c : std::string_view("\t\n\v\f\r \"'()<>[]{|}"))
+    t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
+
+// Outside ASCII only White_Space ends a word, and its characters all start with one of these
+// bytes (U+0085, U+00A0; U+1680; U+2000 to U+205F; U+3000).
+constexpr bool pode_ser_espaco(unsigned char b) noexcept {
+  return b == 0xC2 || (b >= 0xE1 && b <= 0xE3);
+}
+
+// The byte length of the word separator at `pos`, or 0 when none starts there.
+std::size_t separador_em(std::string_view texto, std::size_t pos) noexcept {
+  const auto b = static_cast<unsigned char>(texto[pos]);
+  if (b < 0x80) return separa_ascii[b] ? 1 : 0;
+  if (!pode_ser_espaco(b)) return 0;
+  const auto d = utf8::decodificar(texto, pos);
+  return unicode::e_espaco_branco(d.cp) ? d.bytes : 0;
+}
+
+// Where the word holding byte `k` starts: just after the separator that ends before it.
+std::size_t inicio_da_palavra(std::string_view texto, std::size_t k) noexcept {
+  std::size_t j = k;
+  while (j > 0) {
+    const auto b = static_cast<unsigned char>(texto[j - 1]);
+    if (b < 0x80) {
+      if (separa_ascii[b]) break;
+    } else if ((b & 0xC0) == 0x80) {
+      // A continuation byte may close a multi-byte space; its lead is at most 3 bytes back.
+      std::size_t lead = j - 1;
+      for (int i = 0; i < 3 && lead > 0 && !utf8::e_inicio(texto, lead); ++i) --lead;
+      if (separador_em(texto, lead) == j - lead) break;
+    }
+    --j;
+  }
+  return j;
+}
+
+// Where the word holding byte `k` ends: at the next separator or the end of the text.
+std::size_t fim_da_palavra(std::string_view texto, std::size_t k) noexcept {
+  std::size_t j = k;
+  while (j < texto.size() && separador_em(texto, j) == 0) ++j;
+  return j;
+}
+
+// A word stripped of trailing sentence marks and of the emphasis marks of chat messages.
+std::string_view limpar_palavra(std::string_view p) noexcept {
+  while (!p.empty() && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
+    p.remove_suffix(1);
+  }
+  while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
+  return p;
+}
+
+}  // namespace
+
+bool parece_link(std::string_view palavra) {
+  // Words cut out of a text have no whitespace around them; only ask for trimming when needed.
+  const auto ascii_sem_espaco = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b > 0x20 && b < 0x80;
+  };
+  std::string_view p = palavra;
+  if (!p.empty() && !(ascii_sem_espaco(p.front()) && ascii_sem_espaco(p.back()))) {
+    p = aparar(p);
+  }
+  while (!p.empty() && std::string_view(",.!):;?").find(p.back()) != std::string_view::npos) {
+    p.remove_suffix(1);
+  }
+  if (comeca_com(p, "http://") || comeca_com(p, "https://") || comeca_com(p, "www.")) {
+    return p.size() >= 9;
+  }
+  if (p.find('@') != std::string_view::npos && p.find('/') == std::string_view::npos) return false;
+
+  std::string_view host = p.substr(0, std::min(p.find_first_of("/?#"), p.size()));
+  host = host.substr(0, std::min(host.find(':'), host.size()));
+
+  std::size_t rotulos = 0;
+  std::string_view ultimo;
+  bool primeiro_tem_letra = false;
+  for (std::size_t inicio = 0;;) {
+    const std::size_t ponto = std::min(host.find('.', inicio), host.size());
+    const std::string_view rotulo = host.substr(inicio, ponto - inicio);
+    if (rotulo.empty()) return false;
+    for (char c : rotulo) {
+      if (!letra_ascii(c) && !digito_ascii(c) && c != '-') return false;
+    }
+    if (rotulos == 0) primeiro_tem_letra = std::any_of(rotulo.begin(), rotulo.end(), letra_ascii);
+    ++rotulos;
+    ultimo = rotulo;
+    if (ponto == host.size()) break;
+    inicio = ponto + 1;
+  }
+  return rotulos >= 2 && primeiro_tem_letra && e_terminacao_de_link(ultimo);
+}
+
+std::vector<std::string> achar_links_no_texto(std::string_view texto) {
+  std::vector<std::string> links;
+  std::unordered_set<std::string_view> vistos;
+  // Every link has a "." (a host, "www.") or a "://" (an http address without a dot): only the
+  // words around those are looked at, so a long text is crossed a byte at a time, not a word.
+  for (std::size_t k = 0; k < texto.size(); ++k) {
+    const char c = texto[k];
+    if (c != '.' && (c != ':' || texto.substr(k + 1, 2) != "//")) continue;
+    const std::size_t inicio = inicio_da_palavra(texto, k);
+    const std::size_t fim = fim_da_palavra(texto, k);
+    const std::string_view palavra = limpar_palavra(texto.substr(inicio, fim - inicio));
+    if (parece_link(palavra) && vistos.insert(palavra).second) links.emplace_back(palavra);
+    k = fim;
+  }
+  return links;
+}
+
+}  // namespace motor

@@ -1,0 +1,53 @@
+// Our WHATWG URL parser: the basic URL parser for absolute URLs (no base URL, no setters).
+// Scheme; user name and password; host as a domain (UTS 46 to ASCII, then the forbidden code
+// points), an IPv4 address in any numeric form the standard accepts, an IPv6 address, or an
+// opaque host for non-special schemes; port without the scheme's default; the path with dot
+// segments resolved and percent-encoding applied; query and fragment; opaque paths for schemes
+// such as javascript: and data:.
+//
+// Input that is not valid UTF-8 is read with U+FFFD in place of each bad byte, as a browser
+// reading the same bytes would. Nothing here throws; a rejected input is an empty optional.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace motor::url {
+
+enum class TipoDeHost : std::uint8_t {
+  nenhum,  // no host (opaque paths, "non-special:/path")
+  vazio,   // the empty host ("file:///", "sc://")
+  dominio,
+  ipv4,
+  ipv6,
+  opaco,  // the host of a non-special scheme, percent-encoded as written
+};
+
+struct Url {
+  std::string esquema;  // lower case, without ":"
+  std::string usuario;  // percent-encoded, possibly empty
+  std::string senha;    // percent-encoded, empty when absent
+  TipoDeHost tipo_de_host = TipoDeHost::nenhum;
+  std::string host;                    // serialised: IPv6 in brackets, IPv4 dotted-decimal
+  std::optional<std::uint16_t> porta;  // absent when none or the scheme's default
+  std::string caminho;                 // serialised path (opaque or "/"-joined segments)
+  bool caminho_opaco = false;
+  std::optional<std::string> consulta;   // without the "?"
+  std::optional<std::string> fragmento;  // without the "#"
+
+  [[nodiscard]] bool tem_host() const noexcept { return tipo_de_host != TipoDeHost::nenhum; }
+  friend bool operator==(const Url&, const Url&) = default;
+};
+
+// Parses an absolute URL; nullopt when the standard's parser would fail without a base URL.
+[[nodiscard]] std::optional<Url> analisar(std::string_view entrada);
+
+// The URL serialised (the standard's "href").
+[[nodiscard]] std::string serializar(const Url& url);
+
+// True for the special schemes: http, https, ws, wss, ftp, file.
+[[nodiscard]] bool e_especial(std::string_view esquema) noexcept;
+
+}  // namespace motor::url

@@ -1,0 +1,76 @@
+// Outside bytes made into text: every ill-formed UTF-8 sequence becomes one U+FFFD, replacing the
+// maximal subpart of a sequence the way the Unicode standard recommends (and browsers do), so a
+// truncated three-byte character gives one replacement character, not two.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace motor {
+
+// Calls `invalido(inicio, tamanho)` for each ill-formed subpart, in order.
+template <typename F>
+void percorrer_utf8(std::string_view bytes, F&& invalido) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    // ASCII runs, eight bytes at a time.
+    while (i + 8 <= bytes.size()) {
+      std::uint64_t oito;
+      std::memcpy(&oito, bytes.data() + i, 8);
+      if ((oito & 0x8080808080808080ULL) != 0) break;
+      i += 8;
+    }
+    if (i >= bytes.size()) break;
+    const unsigned char b0 = byte(i);
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n = 0;
+    unsigned char baixo = 0x80, alto = 0xBF;  // the allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+      n = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      n = 3;
+      if (b0 == 0xE0) baixo = 0xA0;
+      if (b0 == 0xED) alto = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      n = 4;
+      if (b0 == 0xF0) baixo = 0x90;
+      if (b0 == 0xF4) alto = 0x8F;
+    }
+    std::size_t aceitos = 1;
+    for (; n > 0 && aceitos < n && i + aceitos < bytes.size(); ++aceitos) {
+      const unsigned char b = byte(i + aceitos);
+      const unsigned char min = aceitos == 1 ? baixo : 0x80;
+      const unsigned char max = aceitos == 1 ? alto : 0xBF;
+      if (b < min || b > max) break;
+    }
+    if (n == 0 || aceitos < n) invalido(i, aceitos);
+    i += aceitos;
+  }
+}
+
+[[nodiscard]] inline bool e_utf8_valido(std::string_view bytes) {
+  bool valido = true;
+  percorrer_utf8(bytes, [&](std::size_t, std::size_t) { valido = false; });
+  return valido;
+}
+
+[[nodiscard]] inline std::string utf8_valido(std::string_view bytes) {
+  std::string saida;
+  saida.reserve(bytes.size());
+  std::size_t valido_desde = 0;  // well-formed bytes are copied in runs
+  percorrer_utf8(bytes, [&](std::size_t inicio, std::size_t tamanho) {
+    saida.append(bytes.substr(valido_desde, inicio - valido_desde));
+    saida.append("\xEF\xBF\xBD");
+    valido_desde = inicio + tamanho;
+  });
+  saida.append(bytes.substr(valido_desde));
+  return saida;
+}
+
+}  // namespace motor

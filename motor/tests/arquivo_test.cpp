@@ -1,0 +1,322 @@
+// The file intake: the order of failures, extensions, the size limit, e-mail sniffing, and boleto
+// PDFs written here with cairo (and encrypted with qpdf when it is installed).
+#include "motor/arquivo.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "motor/boleto.hpp"
+#include "motor/texto.hpp"
+#include "utf8_valido.hpp"
+
+// fontconfig, which cairo's text needs, keeps its configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace motor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t hoje = 20'000;
+
+// A valid bank boleto line (Banco do Brasil, R$ 1,026.56), written as people type it.
+constexpr std::string_view linha_valida = "00190.00009 01149.718601 68524.522114 6 75860000102656";
+
+class Arquivos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pasta_ = fs::temp_directory_path() /
+             ("mk-arquivo-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+  }
+  void TearDown() override { fs::remove_all(pasta_); }
+
+  fs::path escrever(const std::string& nome, std::string_view conteudo) {
+    const fs::path caminho = pasta_ / nome;
+    std::ofstream(caminho, std::ios::binary).write(conteudo.data(), conteudo.size());
+    return caminho;
+  }
+
+  // One PDF page per text; "" leaves a page blank.
+  fs::path pdf(const std::string& nome, const std::vector<std::string>& paginas) {
+    const fs::path caminho = pasta_ / nome;
+    cairo_surface_t* superficie = cairo_pdf_surface_create(caminho.c_str(), 595, 842);
+    cairo_t* cr = cairo_create(superficie);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 10);
+    for (const auto& texto : paginas) {
+      double y = 60;
+      std::size_t inicio = 0;
+      while (inicio <= texto.size() && !texto.empty()) {
+        const auto fim = std::min(texto.find('\n', inicio), texto.size());
+        cairo_move_to(cr, 40, y);
+        cairo_show_text(cr, texto.substr(inicio, fim - inicio).c_str());
+        y += 16;
+        inicio = fim + 1;
+      }
+      cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(superficie);
+    cairo_debug_reset_static_data();  // cairo's font caches would read as leaks at exit
+    return caminho;
+  }
+
+  fs::path pasta_;
+};
+
+std::string mensagem_de(const Resultado& r) {
+  if (const auto* f = std::get_if<erro::Formato>(&std::get<Erro>(r))) return f->mensagem;
+  return "(not formato)";
+}
+
+const Analise& analise_de(const Resultado& r) { return std::get<Analise>(r); }
+
+TEST_F(Arquivos, NaoExisteAntesDeTudo) {
+  const auto faltando = pasta_ / "faltando.msg";
+  EXPECT_EQ(conferir_arquivo(faltando, hoje), Resultado(Erro(erro::NaoExiste{faltando.string()})));
+  const auto pasta_eml = pasta_ / "pasta.eml";
+  fs::create_directory(pasta_eml);
+  EXPECT_EQ(conferir_arquivo(pasta_eml, hoje),
+            Resultado(Erro(erro::NaoExiste{pasta_eml.string()})));
+}
+
+TEST_F(Arquivos, ArquivosVaziosPorExtensao) {
+  struct Caso {
+    const char* nome;
+    std::string_view conteudo;
+    std::optional<std::string> formato;  // none: vazio
+  } casos[] = {
+      {"a.msg", "", traduzir_atual("formato-msg-outlook")},
+      {"B.MSG", "qualquer coisa", traduzir_atual("formato-msg-outlook")},
+      {"a.eml", "", traduzir_atual("formato-nao-e-email")},
+      {"a.pdf", "", traduzir_atual("boleto-pdf-nao-abriu")},
+      {"lixo.pdf", "%PDF-1.4 lixo", traduzir_atual("boleto-pdf-nao-abriu")},
+      {"a.txt", "", std::nullopt},
+      {"brancos.log", "  \r\n\t\n \xC2\xA0", std::nullopt},
+      {"sem-extensao", "", std::nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto caminho = escrever(c.nome, c.conteudo);
+    const auto r = conferir_arquivo(caminho, hoje);
+    if (c.formato) {
+      EXPECT_EQ(r, Resultado(Erro(erro::Formato{caminho.string(), *c.formato})));
+    } else {
+      EXPECT_EQ(r, Resultado(Erro(erro::Vazio{})));
+    }
+  }
+}
+
+constexpr std::string_view email_simples =
+    "From: Loja <contato@loja-exemplo.com.br>\r\n"
+    "Subject: Pedido\r\n"
+    "\r\n"
+    "Seu pedido chegou.\r\n";
+
+TEST_F(Arquivos, ExtensoesDecidemOCaminho) {
+  struct Caso {
+    const char* nome;
+    std::string_view conteudo;
+    Tipo tipo;
+  } casos[] = {
+      {"a.EML", email_simples, Tipo::email},
+      {"a.Eml", email_simples, Tipo::email},
+      {"a.eml", email_simples, Tipo::email},
+      {"a.eml.txt", "oi, tudo bem?", Tipo::mensagem},
+      {".pdf", "oi, tudo bem?", Tipo::mensagem},
+      {".eml", "oi, tudo bem?", Tipo::mensagem},
+      {"pagina.html", "oi, tudo bem?", Tipo::mensagem},
+      {"b.emlx", "oi, tudo bem?", Tipo::mensagem},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto r = conferir_arquivo(escrever(c.nome, c.conteudo), hoje);
+    ASSERT_TRUE(std::holds_alternative<Analise>(r));
+    EXPECT_EQ(analise_de(r).tipo, c.tipo);
+  }
+}
+
+TEST_F(Arquivos, EmailSemMensagemEmEml) {
+  const auto caminho = escrever("x.eml", "Subject: sem remetente\r\n\r\ncorpo");
+  EXPECT_EQ(mensagem_de(conferir_arquivo(caminho, hoje)), traduzir_atual("formato-nao-e-email"));
+}
+
+TEST_F(Arquivos, FarejaEmailEmTexto) {
+  const std::string caixa_postal =
+      "From loja@loja-exemplo.com.br Mon Jan  1 00:00:00 2024\n" + std::string(email_simples);
+  struct Caso {
+    const char* nome;
+    std::string conteudo;
+    Tipo tipo;
+  } casos[] = {
+      {"caixa postal", caixa_postal, Tipo::email},
+      {"cabecalhos depois da primeira linha",
+       "X-Algo: 1\nFrom: a@loja-exemplo.com.br\nSubject: oi\n\nx", Tipo::email},
+      {"From no inicio sem mensagem", "From aqui nada de e-mail", Tipo::mensagem},
+      {"Subject so na primeira linha", "Subject: oi\nFrom: a@loja-exemplo.com.br\n\nx",
+       Tipo::mensagem},
+      {"cabecalhos em minusculas", "x\nsubject: oi\nfrom: a@loja-exemplo.com.br\n\nx",
+       Tipo::mensagem},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto r = conferir_arquivo(escrever("conversa.txt", c.conteudo), hoje);
+    ASSERT_TRUE(std::holds_alternative<Analise>(r));
+    EXPECT_EQ(analise_de(r).tipo, c.tipo);
+  }
+}
+
+TEST_F(Arquivos, Utf8InvalidoViraSubstituto) {
+  const auto r = conferir_arquivo(escrever("ruim.txt", "ol\xE1 mundo \xE2\x82"), hoje);
+  ASSERT_TRUE(std::holds_alternative<Analise>(r));
+  EXPECT_EQ(analise_de(r).entrada, "ol\xEF\xBF\xBD mundo \xEF\xBF\xBD");
+}
+
+TEST_F(Arquivos, LimiteDeTamanho) {
+  // Sparse files: the size is what counts, not what is on disk. ".msg" shows whether the file
+  // passed the size check (it then fails as Outlook) without checking 50 MiB of text.
+  const auto exato = pasta_ / "exato.msg";
+  const auto demais = pasta_ / "demais.msg";
+  const auto demais_faltando = pasta_ / "demais.txt";
+  std::ofstream(exato).close();
+  std::ofstream(demais).close();
+  fs::resize_file(exato, tamanho_maximo_de_arquivo);
+  fs::resize_file(demais, tamanho_maximo_de_arquivo + 1);
+  EXPECT_EQ(mensagem_de(conferir_arquivo(exato, hoje)), traduzir_atual("formato-msg-outlook"));
+  EXPECT_EQ(mensagem_de(conferir_arquivo(demais, hoje)), traduzir_atual("formato-grande-demais"));
+  EXPECT_EQ(conferir_arquivo(demais_faltando, hoje),
+            Resultado(Erro(erro::NaoExiste{demais_faltando.string()})));
+}
+
+TEST_F(Arquivos, SemPermissaoELeitura) {
+  const auto caminho = escrever("fechado.msg", "x");
+  fs::permissions(caminho, fs::perms::none);
+  if (::access(caminho.c_str(), R_OK) == 0) GTEST_SKIP() << "running with rights to read anything";
+  const auto r = conferir_arquivo(caminho, hoje);
+  const auto* leitura = std::get_if<erro::Leitura>(&std::get<Erro>(r));
+  ASSERT_NE(leitura, nullptr);
+  EXPECT_EQ(leitura->caminho, caminho.string());
+  EXPECT_FALSE(leitura->mensagem.empty());
+}
+
+TEST(ConferirArquivo, FalhaDeLeituraDaOTextoDoSistema) {
+  // A plain file whose read fails whoever reads it: address 0 of this process is never mapped.
+  const fs::path memoria = "/proc/self/mem";
+  if (!fs::is_regular_file(memoria)) GTEST_SKIP() << "no /proc";
+  EXPECT_EQ(conferir_arquivo(memoria, hoje),
+            Resultado(Erro(erro::Leitura{memoria.string(), std::strerror(EIO)})));
+}
+
+TEST_F(Arquivos, BoletoEmPdf) {
+  const auto caminho =
+      pdf("boleto.pdf",
+          {"Banco do Brasil\nLinha digitavel: " + std::string(linha_valida) + "\nPagador: Fulano"});
+  const auto r = conferir_arquivo(caminho, hoje);
+  ASSERT_TRUE(std::holds_alternative<Analise>(r)) << mensagem_de(r);
+  EXPECT_EQ(analise_de(r).tipo, Tipo::boleto);
+  EXPECT_EQ(analise_de(r),
+            conferir_boleto("00190000090114971860168524522114675860000102656", std::nullopt, hoje))
+      << "a PDF gives the check of the line found, without an expected amount";
+}
+
+TEST_F(Arquivos, PdfSemLinha) {
+  std::vector<std::string> onze(10, "pagina sem linha");
+  onze.push_back("Linha: " + std::string(linha_valida));
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> paginas;
+  } casos[] = {
+      {"linha na pagina 11", onze},
+      {"pagina em branco", {""}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(mensagem_de(conferir_arquivo(pdf("x.pdf", c.paginas), hoje)),
+              traduzir_atual("boleto-pdf-sem-linha"));
+  }
+}
+
+TEST_F(Arquivos, PdfComTaticaGrave) {
+  const std::string linha = "Linha: " + std::string(linha_valida);
+  const auto so_boleto = conferir_arquivo(pdf("a.pdf", {linha}), hoje);
+  const auto grave = conferir_arquivo(
+      pdf("b.pdf", {linha + "\nInforme o codigo que enviamos por SMS para liberar"}), hoje);
+  const auto atencao = conferir_arquivo(pdf("c.pdf", {linha + "\nPague hoje, urgente!"}), hoje);
+  ASSERT_TRUE(std::holds_alternative<Analise>(so_boleto));
+  ASSERT_TRUE(std::holds_alternative<Analise>(grave));
+  ASSERT_TRUE(std::holds_alternative<Analise>(atencao));
+
+  const auto& antes = analise_de(so_boleto);
+  const auto& depois = analise_de(grave);
+  EXPECT_EQ(depois.tipo, Tipo::boleto);
+  EXPECT_EQ(depois.entrada, antes.entrada);
+  EXPECT_EQ(depois.sinais.size(), antes.sinais.size() + 1);
+  EXPECT_EQ(depois.sinais.front().codigo, "pede_codigo");
+  EXPECT_EQ(analise_de(atencao), antes) << "tactics below grave add nothing";
+}
+
+TEST_F(Arquivos, PdfCifradoSemSenhaDeUsuario) {
+  if (std::system("qpdf --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "qpdf not installed";
+  const auto aberto = pdf("aberto.pdf", {"Linha: " + std::string(linha_valida)});
+  const auto cifrado = pasta_ / "cifrado.pdf";
+  const std::string comando =
+      "qpdf --encrypt '' dono 256 -- '" + aberto.string() + "' '" + cifrado.string() + "'";
+  ASSERT_EQ(std::system(comando.c_str()), 0);
+  const auto r = conferir_arquivo(cifrado, hoje);
+  ASSERT_TRUE(std::holds_alternative<Analise>(r)) << mensagem_de(r);
+  EXPECT_EQ(analise_de(r), analise_de(conferir_arquivo(aberto, hoje)));
+
+  const auto com_senha = pasta_ / "com-senha.pdf";
+  const std::string trancar =
+      "qpdf --encrypt usuario dono 256 -- '" + aberto.string() + "' '" + com_senha.string() + "'";
+  ASSERT_EQ(std::system(trancar.c_str()), 0);
+  EXPECT_EQ(mensagem_de(conferir_arquivo(com_senha, hoje)), traduzir_atual("boleto-pdf-nao-abriu"));
+}
+
+TEST(Utf8Valido, UmSubstitutoPorSubparteMaxima) {
+  struct Caso {
+    std::string_view bytes, texto;
+  } casos[] = {
+      {"abc", "abc"},
+      {"\xF0\x9F\x98\x80 \xC3\xA7", "\xF0\x9F\x98\x80 \xC3\xA7"},
+      {"a\xE2\x82", "a\uFFFD"},
+      {"\xE2\x82z", "\uFFFDz"},
+      {"\xF0\x80\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"\xC0\xAF", "\uFFFD\uFFFD"},
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xFF", "\uFFFD"},
+      {"\xF0\x9F\x98", "\uFFFD"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(utf8_valido(c.bytes), c.texto);
+  }
+}
+
+TEST(ConferirPedido, EncaminhaCadaTipo) {
+  EXPECT_EQ(conferir_pedido(pedido::Texto{" \n "}), Resultado(Erro(erro::Vazio{})));
+  EXPECT_EQ(conferir_pedido(pedido::Texto{"oi, tudo bem?"}),
+            conferir_texto("oi, tudo bem?", dia_de_hoje()));
+  EXPECT_EQ(conferir_pedido(pedido::Boleto{std::string(linha_valida), 10.0}),
+            Resultado(conferir_boleto(linha_valida, 10.0, dia_de_hoje())));
+  EXPECT_EQ(conferir_pedido(pedido::Arquivo{"/caminho/que/nao/existe.eml"}),
+            Resultado(Erro(erro::NaoExiste{"/caminho/que/nao/existe.eml"})));
+}
+
+}  // namespace
+}  // namespace motor

@@ -1,0 +1,259 @@
+// The pasted-text check: the guess of what was pasted and the message check. Results of the
+// link, PIX and boleto checks are compared with what those checks give on their own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "motor/boleto.hpp"
+#include "motor/link.hpp"
+#include "motor/pix.hpp"
+#include "motor/texto.hpp"
+
+namespace motor {
+namespace {
+
+constexpr std::int64_t hoje = 20'000;  // 2024-10-04
+
+const Analise& analise(const Resultado& r) {
+  static const Analise nenhuma;
+  if (!std::holds_alternative<Analise>(r)) {
+    ADD_FAILURE() << "expected an Analise";
+    return nenhuma;
+  }
+  return std::get<Analise>(r);
+}
+
+std::vector<const Sinal*> com_codigo(const Analise& a, std::string_view codigo) {
+  std::vector<const Sinal*> v;
+  for (const auto& s : a.sinais) {
+    if (s.codigo == codigo) v.push_back(&s);
+  }
+  return v;
+}
+
+bool tem_conselho(const Analise& a, std::string_view id) {
+  return std::find(a.conselhos.begin(), a.conselhos.end(), traduzir_atual(id)) != a.conselhos.end();
+}
+
+// A PIX copy-and-paste code with its right check value.
+std::string codigo_pix() {
+  std::string c =
+      "00020126360014br.gov.bcb.pix0114+55119876543215204000053039865406100.005802BR"
+      "5913Fulano de Tal6009Sao Paulo62070503***6304";
+  char crc[5];
+  std::snprintf(crc, sizeof crc, "%04X", crc16_ccitt_false(c));
+  return c + crc;
+}
+
+constexpr std::string_view linha_boleto = "34191.79001 01043.510047 91020.150008 1 96610000010000";
+
+TEST(ConferirTexto, TextoEmBrancoEVazio) {
+  for (std::string_view t : {"", " ", " \t\r\n\u00A0\u3000"}) {
+    SCOPED_TRACE(t);
+    const Resultado r = conferir_texto(t, hoje);
+    ASSERT_TRUE(std::holds_alternative<Erro>(r));
+    EXPECT_TRUE(std::holds_alternative<erro::Vazio>(std::get<Erro>(r)));
+  }
+}
+
+TEST(ConferirTexto, OrdemDoPalpite) {
+  const std::string pix = codigo_pix();
+  struct Caso {
+    std::string texto;
+    Tipo tipo;
+  } casos[] = {
+      {pix, Tipo::pix},
+      {"  " + pix.substr(0, 20) + " \n " + pix.substr(20) + "  ", Tipo::pix},
+      // Exactly 40 bytes without spaces: not a code; neither key nor link, so a message.
+      {"0002010000000000000000000000000000000000", Tipo::mensagem},
+      {"00020100000000000000000000000000000000001", Tipo::pix},
+      {std::string(linha_boleto), Tipo::boleto},
+      {"34191790010104351004791020150008196610000010000", Tipo::boleto},
+      {"836200000005 667800481000 180975657313 001589636081", Tipo::boleto},
+      {"34191790010104351004791020150008196610000010000\t\r\n", Tipo::boleto},
+      // 46 digits with spaces is no line: a message.
+      {"34191.79001 01043.510047 91020.150008 1 9661000001000", Tipo::mensagem},
+      {"34191.79001 01043.510047 91020.150008 1 96610000010000x", Tipo::mensagem},
+      {"34191790010104351004791020150008196610000010000a", Tipo::mensagem},
+      // A key wins over a link: an e-mail address is checked as a key.
+      {"fulano@banco.com.br", Tipo::chave_pix},
+      {"+5511987654321", Tipo::chave_pix},
+      {"123e4567-e89b-12d3-a456-426614174000", Tipo::chave_pix},
+      {"  https://banco-seguro.xyz/login  ", Tipo::link},
+      {"www.abcde", Tipo::link},
+      {"www.abcd", Tipo::mensagem},
+      {"site.xyz", Tipo::link},
+      {"arquivo.zip", Tipo::mensagem},
+      {"123.com", Tipo::mensagem},
+      {"banco.com.br:8080/x", Tipo::link},
+      {"pague o boleto", Tipo::mensagem},
+      {"site.xyz agora", Tipo::mensagem},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(analise(conferir_texto(c.texto, hoje)).tipo, c.tipo);
+  }
+}
+
+TEST(ConferirTexto, ChavePixSozinha) {
+  const std::string chave = "fulano@gmail.com";
+  const Analise a = analise(conferir_texto("  " + chave + "\n", hoje));
+  const ChaveConferida k = conferir_chave_pix(chave);
+  ASSERT_TRUE(k.tipo.has_value());
+  EXPECT_EQ(a.entrada, chave);
+  ASSERT_FALSE(a.dados.empty());
+  EXPECT_EQ(a.dados[0],
+            (Dado{traduzir_atual("dado-tipo-da-chave"), nome_do_tipo_de_chave(*k.tipo)}));
+  EXPECT_EQ(std::vector<Dado>(a.dados.begin() + 1, a.dados.end()), k.dados);
+  EXPECT_EQ(a.conselhos, (std::vector<std::string>{traduzir_atual("conselho-confirmar-pix"),
+                                                   traduzir_atual("conselho-geral")}));
+  EXPECT_EQ(a.dominios, k.dominios);
+}
+
+TEST(ConferirTexto, LinkSozinhoGanhaConselhoDeQuemJaAbriu) {
+  const std::string link = "http://banco-seguro.xyz/login";
+  const Analise a = analise(conferir_texto(link, hoje));
+  const LinkConferido l = conferir_link(link);
+  std::vector<std::string> esperados = l.conselhos;
+  esperados.push_back(traduzir_atual("conselho-ja-abriu-link"));
+  esperados.push_back(traduzir_atual("conselho-geral"));
+  EXPECT_EQ(a.conselhos, esperados);
+  EXPECT_EQ(a.dados, l.dados);
+  EXPECT_EQ(a.dominios,
+            l.dominio ? std::vector<std::string>{*l.dominio} : std::vector<std::string>{});
+
+  const Analise m = analise(conferir_texto("Olha: " + link, hoje));
+  EXPECT_FALSE(tem_conselho(m, "conselho-ja-abriu-link"));
+}
+
+TEST(ConferirTexto, LinksDaMensagem) {
+  std::string texto = "Confira os sites:";
+  std::vector<std::string> esperados;
+  for (int i = 1; i <= 25; ++i) {
+    char site[32];
+    std::snprintf(site, sizeof site, "loja%02d.xyz", i);
+    texto += i % 2 ? std::string(" (") + site + ")," : std::string(" ") + site + ".";
+    if (i <= 20) {
+      if (auto d = conferir_link(site).dominio) esperados.push_back(*d);
+    }
+  }
+  texto += " loja01.xyz de novo";
+  const Analise a = analise(conferir_texto(texto, hoje));
+  EXPECT_EQ(a.tipo, Tipo::mensagem);
+  EXPECT_EQ(a.dominios, esperados);
+}
+
+TEST(ConferirTexto, ConselhoDeNaoAbrirLinksSoComAlerta) {
+  auto alerta_no_link = [](std::string_view link) {
+    const LinkConferido l = conferir_link(link);
+    return std::any_of(l.sinais.begin(), l.sinais.end(), [](const Sinal& s) {
+      return s.gravidade == Gravidade::atencao || s.gravidade == Gravidade::grave;
+    });
+  };
+  struct Caso {
+    std::string texto;
+    bool conselho;
+  } casos[] = {
+      {"Pague hoje, urgente", false},                      // no link
+      {"Pague hoje em https://www.gov.br/receita", true},  // a tactic and a link
+      {"Veja https://www.gov.br/receita", alerta_no_link("https://www.gov.br/receita")},
+      {"Veja http://premio-facil.xyz/ganhe", alerta_no_link("http://premio-facil.xyz/ganhe")},
+      {"Ligue +1 (415) 555-2671 agora, veja https://www.gov.br",
+       alerta_no_link("https://www.gov.br")},  // a foreign number does not count
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(tem_conselho(analise(conferir_texto(c.texto, hoje)), "conselho-nao-abra-links"),
+              c.conselho);
+  }
+}
+
+TEST(ConferirTexto, TelefonesEstrangeiros) {
+  struct Caso {
+    std::string_view texto;
+    std::vector<std::string_view> numeros;
+  } casos[] = {
+      {"Ligue +1 (415) 555-2671 hoje", {"+14155552671"}},
+      {"Ligue +55 (415) 555-2671 hoje", {}},
+      {"Ligue + 1 (415) 555-2671 hoje", {}},
+      {"Ligue +1234567 hoje", {}},
+      {"Ligue +12345678 hoje", {"+12345678"}},
+      {"Ligue +351.912.345.678", {"+351912345678"}},
+      {"+1234567890123456789", {"+123456789012345"}},
+      {"+44 20 7946 0958+33 1 23 45 67 89", {"+442079460958", "+33123456789"}},
+      {"a +1 415 555 2671, b +44 20 7946 0958, c +33 1 23 45 67 89, d +49 30 901820",
+       {"+14155552671", "+442079460958", "+33123456789"}},
+      {"+1 415 555 2671 e de novo +1 415 555 2671", {"+14155552671", "+14155552671"}},
+      {"++1 415 555 2671", {"+14155552671"}},
+      {"+1 415\u00A0555 2671", {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    // The raw findings, before the assembly drops repeats: rebuilt from the excerpts.
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    std::vector<std::string_view> achados;
+    for (const Sinal* s : com_codigo(a, "telefone_estrangeiro")) {
+      EXPECT_EQ(s->gravidade, Gravidade::atencao);
+      achados.push_back(*s->trecho);
+    }
+    std::vector<std::string_view> esperados = c.numeros;
+    esperados.erase(std::unique(esperados.begin(), esperados.end()), esperados.end());
+    EXPECT_EQ(achados, esperados);
+  }
+}
+
+TEST(ConferirTexto, CodigoPixDentroDaMensagem) {
+  const std::string codigo = codigo_pix();
+  const Analise pix = conferir_pix(codigo);
+  const Analise a = analise(conferir_texto("Segue o pix: " + codigo + " obrigado!", hoje));
+  EXPECT_EQ(a.tipo, Tipo::mensagem);
+  for (const auto& s : pix.sinais) {
+    SCOPED_TRACE(s.codigo);
+    EXPECT_FALSE(com_codigo(a, s.codigo).empty());
+  }
+  for (const auto& d : pix.dados) {
+    EXPECT_NE(std::find(a.dados.begin(), a.dados.end(), d), a.dados.end()) << d.rotulo;
+  }
+  EXPECT_TRUE(tem_conselho(a, "conselho-confirmar-pix"));
+  // The general advice stays last and once, though the inner check had its own.
+  EXPECT_EQ(a.conselhos.back(), traduzir_atual("conselho-geral"));
+  EXPECT_EQ(std::count(a.conselhos.begin(), a.conselhos.end(), traduzir_atual("conselho-geral")),
+            1);
+
+  // Cut before its check value, or ending inside a character: nothing of it.
+  const std::string cortado = codigo.substr(0, codigo.size() - 2);
+  EXPECT_TRUE(analise(conferir_texto("pix: " + cortado, hoje)).dados.empty());
+  const std::string no_meio = codigo.substr(0, codigo.size() - 1) + "\u00E9 ok";
+  EXPECT_TRUE(analise(conferir_texto("pix: " + no_meio, hoje)).dados.empty());
+}
+
+TEST(ConferirTexto, LinhaDeBoletoDentroDaMensagem) {
+  const Analise boleto = conferir_boleto(linha_boleto, std::nullopt, hoje);
+  const Analise a =
+      analise(conferir_texto("Oi, segue o boleto: " + std::string(linha_boleto) + " ok?", hoje));
+  EXPECT_EQ(a.tipo, Tipo::mensagem);
+  for (const auto& d : boleto.dados) {
+    EXPECT_NE(std::find(a.dados.begin(), a.dados.end(), d), a.dados.end()) << d.rotulo;
+  }
+  for (const auto& s : boleto.sinais) {
+    EXPECT_FALSE(com_codigo(a, s.codigo).empty()) << s.codigo;
+  }
+  EXPECT_EQ(a.conselhos.back(), traduzir_atual("conselho-geral"));
+}
+
+TEST(ConferirTexto, MensagemGuardaOTextoETaticas) {
+  const std::string texto = "  Oi mãe, troquei de número. Faz um pix pra mim?\n";
+  const Analise a = analise(conferir_texto(texto, hoje));
+  EXPECT_EQ(a.tipo, Tipo::mensagem);
+  EXPECT_EQ(a.entrada, "Oi mãe, troquei de número. Faz um pix pra mim?");
+  EXPECT_FALSE(com_codigo(a, "golpe_numero_novo").empty());
+  EXPECT_TRUE(tem_conselho(a, "conselho-ligar-numero-antigo"));
+  EXPECT_TRUE(a.dominios.empty());
+}
+
+}  // namespace
+}  // namespace motor

@@ -1,0 +1,291 @@
+// Hosts taken apart, the government and punycode tests, the skeleton, the distance and the
+// brand decisions.
+#include "motor/dominio.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "motor/normal.hpp"
+
+namespace motor {
+namespace {
+
+TEST(Dominio, TakesHostsApart) {
+  struct Caso {
+    std::string_view entrada;
+    std::string_view host, unicode, registravel, sufixo, nome;
+    std::vector<std::string> subdominios;
+    std::optional<std::string_view> hospedagem;
+  } casos[] = {
+      {"www.Exemplo.COM.br",
+       "www.exemplo.com.br",
+       "www.exemplo.com.br",
+       "exemplo.com.br",
+       "com.br",
+       "exemplo",
+       {"www"},
+       std::nullopt},
+      {"  loja.xyz.. ", "loja.xyz", "loja.xyz", "loja.xyz", "xyz", "loja", {}, std::nullopt},
+      {"localhost", "localhost", "localhost", "localhost", "localhost", "", {}, std::nullopt},
+      {"com.br", "com.br", "com.br", "com.br", "com.br", "", {}, std::nullopt},
+      {"a.abc.br", "a.abc.br", "a.abc.br", "abc.br", "br", "abc", {"a"}, std::nullopt},
+      {"loja.com.xyz",
+       "loja.com.xyz",
+       "loja.com.xyz",
+       "com.xyz",
+       "xyz",
+       "com",
+       {"loja"},
+       std::nullopt},
+      {"x.y.gov.br", "x.y.gov.br", "x.y.gov.br", "y.gov.br", "gov.br", "y", {"x"}, std::nullopt},
+      {"meusite.github.io",
+       "meusite.github.io",
+       "meusite.github.io",
+       "meusite.github.io",
+       "github.io",
+       "meusite",
+       {},
+       "github.io"},
+      {"github.io", "github.io", "github.io", "github.io", "io", "github", {}, std::nullopt},
+      {"a.b.c.d.web.core.windows.net",
+       "a.b.c.d.web.core.windows.net",
+       "a.b.c.d.web.core.windows.net",
+       "d.web.core.windows.net",
+       "web.core.windows.net",
+       "d",
+       {"a", "b", "c"},
+       "web.core.windows.net"},
+      {"ÉXEMPLO.com",
+       "Éxemplo.com",
+       "éxemplo.com",
+       "Éxemplo.com",
+       "com",
+       "Éxemplo",
+       {},
+       std::nullopt},
+      {"xn--nubnk-6ve.com.br",
+       "xn--nubnk-6ve.com.br",
+       "nubаnk.com.br",
+       "xn--nubnk-6ve.com.br",
+       "com.br",
+       "xn--nubnk-6ve",
+       {},
+       std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    const auto d = analisar_dominio(c.entrada);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->host, c.host);
+    EXPECT_EQ(d->unicode, c.unicode);
+    EXPECT_EQ(d->registravel, c.registravel);
+    EXPECT_EQ(d->sufixo, c.sufixo);
+    EXPECT_EQ(d->nome, c.nome);
+    EXPECT_EQ(d->subdominios, c.subdominios);
+    EXPECT_EQ(d->hospedagem, c.hospedagem);
+  }
+}
+
+TEST(Dominio, RefusesTextsThatAreNoHost) {
+  for (std::string_view entrada :
+       {"", " ", "...", "a..b", ".a", "a b", "a/b", "a@b", "a\u00A0b", "a\u3000b"}) {
+    SCOPED_TRACE(entrada);
+    EXPECT_FALSE(analisar_dominio(entrada).has_value());
+  }
+}
+
+TEST(Dominio, PunycodeTest) {
+  struct Caso {
+    std::string_view host;
+    bool esperado;
+  } casos[] = {{"xn--nubnk-6ve.com", true}, {"www.xn--ita-boa.com", true},
+               {"XN--ita-boa.com", false},  {"a.xn--", true},
+               {"xn-.com", false},          {"", false},
+               {"axn--b.com", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.host);
+    EXPECT_EQ(tem_punycode(c.host), c.esperado);
+  }
+}
+
+TEST(Dominio, GovernmentTest) {
+  struct Caso {
+    std::string_view host;
+    bool esperado;
+  } casos[] = {{"exemplo.gov", true},  {"base.mil", true},        {"x.gov.br", true},
+               {"x.gob.es", true},     {"x.gouv.fr", true},       {"x.jus.br", true},
+               {"x.mp.br", true},      {"x.leg.br", true},        {"x.mil.br", true},
+               {"gov.br", true},       {"x.go.jp", false},        {"x.com.br", false},
+               {"governo.com", false}, {"gov.example.com", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.host);
+    const auto d = analisar_dominio(c.host);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(e_governo(*d), c.esperado);
+  }
+}
+
+TEST(Dominio, Skeleton) {
+  struct Caso {
+    std::string_view texto, esperado;
+  } casos[] = {
+      {"Itaú", "ltau"},
+      {"rnercado", "mercado"},
+      {"vvhatsapp", "whatsapp"},
+      {"pay-pa1", "paypal"},
+      {"nubаnk", "nubank"},
+      {"C6_bank", "c6bank"},
+      {"2689", "2689"},
+      {"rnrn", "mm"},
+      {"rrn", "rm"},
+      {"0ΚЅ7", "okst"},
+      {"a\u2013b\u2014c", "abc"},
+      {"\u201Cx\u2019", "\"x'"},
+      {"É", "e"},
+      {"", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(esqueleto(c.texto), c.esperado);
+  }
+}
+
+TEST(Dominio, RestrictedEditDistance) {
+  struct Caso {
+    std::string_view a, b;
+    std::size_t esperado;
+  } casos[] = {
+      {"ab", "ba", 1},     {"abc", "ca", 3},        {"kitten", "sitting", 3},     {"", "abc", 3},
+      {"ação", "acao", 2}, {"shopee", "shpoee", 1}, {"santander", "santamdar", 2}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.a) + " / " + std::string(c.b));
+    EXPECT_EQ(distancia(c.a, c.b), c.esperado);
+  }
+}
+
+// The decision as one comparable line: "kind brand extra".
+std::string descrever(const std::optional<MarcaNoDominio>& decisao) {
+  using namespace marca_no_dominio;
+  if (!decisao) {
+    return "-";
+  }
+  return std::visit(
+      [](const auto& v) -> std::string {
+        using T = std::decay_t<decltype(v)>;
+        const std::string marca(v.marca->nome);
+        if constexpr (std::is_same_v<T, Oficial>) {
+          return "oficial " + marca;
+        }
+        if constexpr (std::is_same_v<T, MarcaEmDominioAlheio>) {
+          return "alheio " + marca + " " + std::string(v.termo);
+        }
+        if constexpr (std::is_same_v<T, Parecido>) {
+          return "parecido " + marca + " " + std::string(v.oficial);
+        }
+        if constexpr (std::is_same_v<T, OutraTerminacao>) {
+          return "terminacao " + marca + " " + std::string(v.oficial);
+        }
+      },
+      *decisao);
+}
+
+TEST(Dominio, BrandDecision) {
+  struct Caso {
+    std::string_view host, esperado;
+  } casos[] = {
+      // official, with the dot boundary
+      {"www.itau.com.br", "oficial Itaú"},
+      {"itau.com.br.", "oficial Itaú"},
+      {"fakeitau.com.br", "-"},
+      {"banco.bradesco", "oficial Bradesco"},
+      {"servicos.receita.fazenda.gov.br", "oficial gov.br"},
+      {"www.caixa.gov.br", "oficial Caixa"},
+      {"detran.sp.gov.br", "oficial gov.br"},
+      {"youtu.be", "oficial Google"},
+      // government hosts outside every official domain
+      {"receita.gov", "-"},
+      {"itau.gob.es", "-"},
+      // look-alikes: equal skeletons, exact-only brands too
+      {"ltau.com.br", "parecido Itaú itau.com.br"},
+      {"nubаnk.com.br", "parecido Nubank nubank.com.br"},
+      {"xn--nubnk-6ve.com.br", "parecido Nubank nubank.com.br"},
+      {"rnercadolivre.com", "parecido Mercado Livre mercadolivre.com.br"},
+      {"paypa1.com", "parecido PayPal paypal.com"},
+      // look-alikes by distance and their length rules
+      {"itaa.com", "-"},
+      {"shopea.com", "parecido Shopee shopee.com.br"},
+      {"shpoee.com", "parecido Shopee shopee.com.br"},
+      {"shopaa.com", "-"},
+      {"santamdar.com", "parecido Santander santander.com.br"},
+      {"nubamk.com", "-"},
+      {"office366.com", "-"},
+      // other ending
+      {"itau.net", "terminacao Itaú itau.com.br"},
+      {"itau.github.io", "alheio Itaú itau"},
+      {"bb.net", "alheio Banco do Brasil bb"},
+      {"itau.caixabank.net", "terminacao CaixaBank caixabank.es"},
+      // brand word in a foreign host
+      {"itau-bradesco.com", "alheio Itaú itau"},
+      {"bradesco-itau.com", "alheio Itaú itau"},
+      {"itaulogin.com", "alheio Itaú itau"},
+      {"meubradesco.com", "alheio Bradesco bradesco"},
+      {"minhaitau.com", "-"},
+      {"nu-pagamentos.com", "alheio Nubank nu"},
+      {"caixaonline.com", "-"},
+      {"receita-federal.com", "alheio Receita Federal receita"},
+      {"login.nubank.seguro.com", "alheio Nubank nubank"},
+      {"exemplo.com.br", "-"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.host);
+    const auto d = analisar_dominio(c.host);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(descrever(comparar_com_marcas(*d)), c.esperado);
+  }
+}
+
+TEST(Dominio, BrandTableRows) {
+  ASSERT_EQ(marcas().size(), 53u);
+  for (const Marca& m : marcas()) {
+    SCOPED_TRACE(m.nome);
+    EXPECT_FALSE(m.palavras.empty());
+    ASSERT_FALSE(m.oficiais.empty());
+    // Every official domain is judged official for its own brand or an earlier row.
+    for (std::string_view o : m.oficiais) {
+      const auto d = analisar_dominio(o);
+      ASSERT_TRUE(d.has_value()) << o;
+      const auto decisao = comparar_com_marcas(*d);
+      ASSERT_TRUE(decisao.has_value()) << o;
+      const auto* oficial = std::get_if<marca_no_dominio::Oficial>(&*decisao);
+      ASSERT_NE(oficial, nullptr) << o;
+      EXPECT_LE(oficial->marca, &m) << o;
+    }
+  }
+}
+
+TEST(Dominio, BrandInText) {
+  struct Caso {
+    std::string_view texto;
+    std::string_view esperado;  // display name, empty for none
+  } casos[] = {
+      {"Pague no Banco do Brasil hoje", "Banco do Brasil"},
+      {"bb e nu e c6 e dhl", ""},
+      {"sua conta NUBANK", "Nubank"},
+      {"conta itau bloqueada", "Itaú"},
+      {"acesse gov.br agora", "gov.br"},
+      {"itauzinho", ""},
+      {"", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Marca* m = achar_marca_no_texto(normalizar(c.texto));
+    EXPECT_EQ(m ? m->nome : std::string_view{}, c.esperado);
+  }
+}
+
+}  // namespace
+}  // namespace motor

@@ -1,0 +1,717 @@
+// The e-mail check: raw header fields, authentication words, the sender helpers, HTML made text,
+// anchors, attachment names, the MIME reader, and whole messages.
+#include "motor/email.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mime.hpp"
+
+namespace motor {
+namespace {
+
+using std::nullopt;
+using std::optional;
+using std::string;
+
+// ---- Raw header fields --------------------------------------------------------------------------
+
+TEST(CamposBrutos, DesdobraENomeiaEmMinusculas) {
+  const auto campos = campos_brutos(
+      "Received: from x\r\n"
+      "Authentication-Results: mx.example;\r\n"
+      "\tspf=pass smtp.mailfrom=a.com;\r\n"
+      "   dkim=fail   \r\n"
+      "sem dois pontos\r\n"
+      " X-Nome :  valor com espaco  \r\n"
+      "Subject: oi\r\n"
+      "\r\n"
+      "Corpo: nao e campo\r\n");
+  // "sem dois pontos" makes no field; " X-Nome" starts with a blank, so it continues the last one.
+  const std::vector<CampoBruto> esperado{
+      {"received", "from x"},
+      {"authentication-results",
+       "mx.example; spf=pass smtp.mailfrom=a.com; dkim=fail X-Nome :  valor com espaco"},
+      {"subject", "oi"},
+  };
+  EXPECT_EQ(campos, esperado);
+}
+
+TEST(CamposBrutos, FimDoCabecalho) {
+  struct Caso {
+    const char* nome;
+    std::string_view mensagem;
+    std::vector<string> nomes;
+  } casos[] = {
+      {"CR LF CR LF vence um LF LF anterior", "A: 1\n\nB: 2\r\n\r\nC: 3", {"a", "b"}},
+      {"so LF LF", "A: 1\nB: 2\n\nC: 3", {"a", "b"}},
+      {"sem linha vazia: tudo", "A: 1\nB: 2\nC: 3", {"a", "b", "c"}},
+      {"continuacao antes de qualquer campo", " x: 1\nA: 2", {"a"}},
+      {"vazio", "", {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::vector<string> nomes;
+    for (const auto& campo : campos_brutos(c.mensagem)) nomes.push_back(campo.nome);
+    EXPECT_EQ(nomes, c.nomes);
+  }
+}
+
+TEST(CamposBrutos, BytesInvalidosViramSubstituto) {
+  const auto campos = campos_brutos(
+      "X: a\xFF"
+      "b\xE2\x82\n\n");
+  ASSERT_EQ(campos.size(), 1u);
+  EXPECT_EQ(campos[0].valor,
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
+}
+
+TEST(ResultadoAutenticacao, Palavras) {
+  struct Caso {
+    std::string_view valor, mecanismo;
+    optional<string> esperado;
+  } casos[] = {
+      {"mx; spf=pass; dkim=fail; dmarc=none", "spf", "pass"},
+      {"mx; spf=pass; dkim=fail; dmarc=none", "dkim", "fail"},
+      {"mx; SPF=SoftFail (x)", "spf", "softfail"},
+      {"dmarc=fail", "dmarc", "fail"},
+      {"mx; spf=pass", "dkim", nullopt},
+      {"mx; spf= pass", "spf", ""},
+      {"mx; spf=", "spf", ""},
+      {"mx; arc-dmarc=fail; dmarc=pass", "dmarc", "fail"},  // "-" is no letter or digit
+      {"mx; xdmarc=fail dmarc=pass", "dmarc", "pass"},
+      {"mx; xdmarc=fail", "dmarc", nullopt},
+      {"\xC3\xA9"
+       "dmarc=fail",
+       "dmarc", "fail"},  // a non-ASCII character before counts
+      {"spf=pass2x", "spf", "pass"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    EXPECT_EQ(resultado_autenticacao(c.valor, c.mecanismo), c.esperado);
+  }
+}
+
+// ---- Sender helpers -----------------------------------------------------------------------------
+
+TEST(DominioDoEndereco, Casos) {
+  struct Caso {
+    std::string_view entrada;
+    optional<string> esperado;
+  } casos[] = {
+      {"Ana@Exemplo.COM.br", "exemplo.com.br"},
+      {"a@b@Final.org", "final.org"},
+      {"x@ dominio.com >>", "dominio.com "},  // trimmed before the ">" go
+      {"x@dominio.com> ", "dominio.com"},
+      {"sem arroba", nullopt},
+      {"x@", ""},
+      {"x@\xC3\x89XEMPLO.com", "\xC3\x89xemplo.com"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    EXPECT_EQ(dominio_do_endereco(c.entrada), c.esperado);
+  }
+}
+
+TEST(AcharEnderecoNoNome, Casos) {
+  struct Caso {
+    std::string_view nome;
+    optional<string> esperado;
+  } casos[] = {
+      {"<Ana@Banco.com>", "ana@banco.com"},
+      {"Banco (suporte@banco.com.br)", "suporte@banco.com.br"},
+      {"Banco \"a@b.c\" x@y.z", "a@b.c"},
+      {"Ana Silva", nullopt},
+      {"ana@semponto", nullopt},
+      {"pontos.e@", "pontos.e@"},
+      {"\xC2\xA0<b@\xC3\xA7.com>\xC2\xBB", "b@\xC3\xA7.com"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(achar_endereco_no_nome(c.nome), c.esperado);
+  }
+}
+
+// ---- Body ---------------------------------------------------------------------------------------
+
+TEST(HtmlParaTexto, Casos) {
+  struct Caso {
+    std::string_view html, texto;
+  } casos[] = {
+      {"<b>Ola</b> mundo", " Ola  mundo"},
+      {"a<STYLE>p{}</Style>b", "ab"},
+      {"a<script src=x>alert(1)</SCRIPT>b<style>x", "ab"},
+      {"a<style>x</style><script>y</script>b", "ab"},
+      {"antes <sem fim", "antes  "},
+      {"&amp;nbsp;x", " x"},
+      {"&amp;lt;b&gt;", "<b>"},
+      {"x &copy; y", "x &copy; y"},
+      {"<p>um</p><p>dois</p>", " um  dois "},
+      {"", ""},
+      {"\xC3\xA9<br>\xE2\x82\xAC", "\xC3\xA9 \xE2\x82\xAC"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.html);
+    EXPECT_EQ(html_para_texto(c.html), c.texto);
+  }
+}
+
+TEST(DecodificarEntidades, OrdemDaTabela) {
+  EXPECT_EQ(decodificar_entidades("&quot;&#39;&lt;&gt;&nbsp;&amp;"), "\"'<> &");
+  EXPECT_EQ(decodificar_entidades("&amp;lt;"), "<");       // ampersand first, then "&lt;"
+  EXPECT_EQ(decodificar_entidades("&amp;amp;"), "&amp;");  // one pass per entity
+  EXPECT_EQ(decodificar_entidades("&AMP;&Lt;"), "&AMP;&Lt;");
+}
+
+TEST(CorpoDoEmail, TextoEmBrancoUsaOHtml) {
+  EXPECT_EQ(corpo_do_email("texto", "<b>html</b>"), "texto");
+  EXPECT_EQ(corpo_do_email(" \r\n\xC2\xA0", "<b>html</b>"), " html ");
+  EXPECT_EQ(corpo_do_email("", ""), "");
+}
+
+TEST(AcharAncoras, AlvoETexto) {
+  const auto ancoras = achar_ancoras(
+      "<p><A HREF=\"https://Site.com/a?x=1&amp;y=2\">Clique <b>aqui</b></a>"
+      "<a href='www.b.com' >b.com/</A>"
+      "<a href=http://c.com/x title=t>c</a>"
+      "<a name=sem>sem alvo</a>"
+      "<abbr>x</abbr>"
+      "<a href=\"https://d.com\">sem fecho");
+  const std::vector<Ancora> esperado{
+      {"https://Site.com/a?x=1&y=2", "Clique  aqui"},
+      {"www.b.com", "b.com/"},
+      {"http://c.com/x", "c"},
+      {"https://d.com", ""},
+  };
+  EXPECT_EQ(ancoras, esperado);
+}
+
+TEST(AcharAncoras, Bordas) {
+  struct Caso {
+    const char* nome;
+    std::string_view html;
+    std::vector<Ancora> esperado;
+  } casos[] = {
+      {"href= no fim da tag", "<a href=>x</a>", {}},
+      {"aspas sem fecho", "<a href=\"http://x.com>y</a>", {{"http://x.com", "y"}}},
+      {"tab nao termina o valor", "<a href=http://x.com\tz>y</a>", {{"http://x.com\tz", "y"}}},
+      {"sem >", "<a href=x", {}},
+      {"HREF com espaco antes do =", "<a href =x>y</a>", {}},
+      {"area conta como a", "<area href=http://m.com>", {{"http://m.com", ""}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(achar_ancoras(c.html), c.esperado);
+  }
+}
+
+TEST(AcharAncoras, NoMaximo201) {
+  string html;
+  for (int i = 0; i < 300; ++i) html += "<a href=\"http://l" + std::to_string(i) + ".com\">x</a>";
+  const auto ancoras = achar_ancoras(html);
+  ASSERT_EQ(ancoras.size(), max_ancoras);
+  EXPECT_EQ(ancoras.back().destino, "http://l200.com");
+}
+
+// ---- Attachments --------------------------------------------------------------------------------
+
+TEST(ConferirAnexos, ExtensoesEAvisos) {
+  struct Caso {
+    std::string_view nome;
+    optional<string> codigo;
+  } casos[] = {
+      {"Fatura.PDF.exe", "anexo_extensao_dupla"},
+      {"foto.jpeg.zip", "anexo_extensao_dupla"},
+      {"pdf.EXE", "anexo_perigoso"},
+      {"exe", "anexo_perigoso"},
+      {"pagina.html", "anexo_perigoso"},
+      {"relatorio.pdf.docm", "anexo_com_macro"},
+      {"copia.tar.gz", "anexo_compactado"},
+      {"a.txt.pdf", nullopt},
+      {"a.exe.pdf", nullopt},
+      {"nota.pdf", nullopt},
+      {"ponto.", nullopt},
+      {"x.doc.js", "anexo_extensao_dupla"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ListasDoEmail listas;
+    conferir_anexos({string(c.nome)}, listas);
+    if (c.codigo) {
+      ASSERT_EQ(listas.sinais.size(), 1u);
+      EXPECT_EQ(listas.sinais[0].codigo, *c.codigo);
+      EXPECT_EQ(listas.sinais[0].trecho, string(c.nome));
+    } else {
+      EXPECT_TRUE(listas.sinais.empty());
+    }
+  }
+}
+
+TEST(ConferirAnexos, ListaOsNomesEAconselha) {
+  ListasDoEmail listas;
+  conferir_anexos({"a.pdf", nullopt, "B.Pdf.Exe"}, listas);
+  ASSERT_EQ(listas.dados.size(), 1u);
+  EXPECT_EQ(listas.dados[0], (Dado{traduzir_atual("dado-anexos"), "a.pdf, B.Pdf.Exe"}));
+  EXPECT_EQ(listas.conselhos, std::vector<string>{traduzir_atual("conselho-anexos")});
+  ASSERT_EQ(listas.sinais.size(), 1u);
+  EXPECT_EQ(listas.sinais[0],
+            com_trecho(novo_sinal("anexo_extensao_dupla", Gravidade::grave, "anexo_extensao_dupla",
+                                  {{"nome", string("B.Pdf.Exe")},
+                                   {"parece", string("pdf")},
+                                   {"ext", string("exe")}}),
+                       std::string_view("B.Pdf.Exe")));
+
+  ListasDoEmail sem_nomes;
+  conferir_anexos({nullopt}, sem_nomes);
+  EXPECT_TRUE(sem_nomes.dados.empty());
+  EXPECT_TRUE(sem_nomes.conselhos.empty());
+}
+
+// ---- The MIME reader ----------------------------------------------------------------------------
+
+TEST(LerMensagem, CamposDaRaiz) {
+  const auto m = mime::ler_mensagem(
+      "From: Primeiro <a@um.com>\r\n"
+      "From: =?UTF-8?B?SXRhw7o=?= <B@Dois.com>, c@tres.com\r\n"
+      "Reply-To: Lista: x@l.com, y@l.com;, z@z.com\r\n"
+      "Subject: =?ISO-8859-1?Q?Aten=E7=E3o?=\r\n"
+      "Date: Mon, 02 Jan 2023 23:30:00 -0300\r\n"
+      "\r\n"
+      "corpo\r\n");
+  ASSERT_TRUE(m);
+  ASSERT_TRUE(m->de);
+  ASSERT_EQ(m->de->size(), 2u);
+  const auto& primeiro = std::get<mime::Endereco>(m->de->front());
+  EXPECT_EQ(primeiro.nome, "Ita\xC3\xBA");
+  EXPECT_EQ(primeiro.endereco, "B@Dois.com");
+  ASSERT_TRUE(m->responder_para);
+  ASSERT_EQ(m->responder_para->size(), 2u);
+  const auto& grupo = std::get<mime::Grupo>(m->responder_para->front());
+  ASSERT_EQ(grupo.membros.size(), 2u);
+  EXPECT_EQ(grupo.membros[0].endereco, "x@l.com");
+  EXPECT_EQ(m->assunto, "Aten\xC3\xA7\xC3\xA3o");
+  ASSERT_TRUE(m->data);
+  EXPECT_EQ(m->data->ano, 2023);
+  EXPECT_EQ(m->data->mes, 1);
+  EXPECT_EQ(m->data->dia, 2);
+  EXPECT_EQ(m->texto, "corpo\r\n");
+  EXPECT_EQ(m->html, "corpo\r\n");
+  EXPECT_TRUE(m->anexos.empty());
+}
+
+TEST(LerMensagem, CorposEAnexos) {
+  const auto m = mime::ler_mensagem(
+      "From: a@b.com\r\n"
+      "MIME-Version: 1.0\r\n"
+      "Content-Type: multipart/mixed; boundary=\"F\"\r\n"
+      "\r\n"
+      "--F\r\n"
+      "Content-Type: multipart/alternative; boundary=\"A\"\r\n"
+      "\r\n"
+      "--A\r\n"
+      "Content-Type: text/plain; charset=iso-8859-1\r\n"
+      "Content-Transfer-Encoding: quoted-printable\r\n"
+      "\r\n"
+      "Ol=E1 <a>\r\n"
+      "--A\r\n"
+      "Content-Type: text/html; charset=utf-8\r\n"
+      "\r\n"
+      "<a href=\"http://x.com\">x</a>\r\n"
+      "--A--\r\n"
+      "--F\r\n"
+      "Content-Type: application/octet-stream; name=\"pelo-tipo.exe\"\r\n"
+      "\r\n"
+      "MZ\r\n"
+      "--F\r\n"
+      "Content-Type: text/plain; name=ignorado.txt\r\n"
+      "Content-Disposition: attachment; filename=\"=?UTF-8?Q?nota=C3=A7.pdf?=\"\r\n"
+      "\r\n"
+      "texto anexado\r\n"
+      "--F\r\n"
+      "Content-Type: image/png\r\n"
+      "\r\n"
+      "png\r\n"
+      "--F--\r\n");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->texto, "Ol\xC3\xA1 <a>");
+  EXPECT_EQ(m->html, "<a href=\"http://x.com\">x</a>");
+  const std::vector<optional<string>> anexos{"pelo-tipo.exe", "nota\xC3\xA7.pdf", nullopt};
+  EXPECT_EQ(m->anexos, anexos);
+}
+
+TEST(LerMensagem, SoHtmlESoTexto) {
+  const auto so_html =
+      mime::ler_mensagem("From: a@b.com\r\nContent-Type: text/html\r\n\r\n<p>Ola &amp; tchau</p>");
+  ASSERT_TRUE(so_html);
+  EXPECT_EQ(so_html->texto, " Ola & tchau ");
+  const auto so_texto = mime::ler_mensagem("From: a@b.com\r\n\r\n<a href=x>1 & 2</a>");
+  ASSERT_TRUE(so_texto);
+  EXPECT_EQ(so_texto->html, "&lt;a href=x&gt;1 &amp; 2&lt;/a&gt;");
+  EXPECT_TRUE(achar_ancoras(so_texto->html).empty());
+}
+
+string aninhar(int niveis, const string& interna) {
+  string m = interna;
+  for (int i = 0; i < niveis; ++i) {
+    m = "From: n" + std::to_string(i) +
+        "@x.com\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"B" +
+        std::to_string(i) + "\"\r\n\r\n--B" + std::to_string(i) +
+        "\r\nContent-Type: message/rfc822\r\n\r\n" + m + "\r\n--B" + std::to_string(i) + "--\r\n";
+  }
+  return m;
+}
+
+TEST(LerMensagem, MensagensAninhadasAteTresNiveis) {
+  const string folha =
+      "From: f@x.com\r\nContent-Type: application/zip; name=fundo.zip\r\n\r\nPK\r\n";
+  const auto tres = mime::ler_mensagem(aninhar(3, folha));
+  ASSERT_TRUE(tres);
+  EXPECT_EQ(tres->anexos, std::vector<optional<string>>{"fundo.zip"});
+  const auto quatro = mime::ler_mensagem(aninhar(4, folha));
+  ASSERT_TRUE(quatro);
+  EXPECT_TRUE(quatro->anexos.empty());
+  ASSERT_TRUE(quatro->de);
+  EXPECT_EQ(std::get<mime::Endereco>(quatro->de->front()).endereco, "n3@x.com");
+}
+
+TEST(LerMensagem, SemRemetenteOuSemMensagem) {
+  EXPECT_FALSE(mime::ler_mensagem(""));
+  EXPECT_FALSE(mime::ler_mensagem("nada aqui"));
+  const auto sem_de = mime::ler_mensagem("Subject: x\r\n\r\ncorpo");
+  ASSERT_TRUE(sem_de);
+  EXPECT_FALSE(sem_de->de);
+  const auto so_nome = mime::ler_mensagem("From: Ana Silva\r\n\r\nx");
+  ASSERT_TRUE(so_nome && so_nome->de);
+  EXPECT_TRUE(so_nome->de->empty());
+}
+
+TEST(LerMensagem, LinhaFromDeCaixaPostal) {
+  const auto m = mime::ler_mensagem("From a@b.c Mon Jan  1 00:00:00 2024\nFrom: q@w.com\n\nx");
+  ASSERT_TRUE(m && m->de && m->de->size() == 1);
+  EXPECT_EQ(std::get<mime::Endereco>(m->de->front()).endereco, "q@w.com");
+}
+
+// ---- The whole check ----------------------------------------------------------------------------
+
+Analise conferir(std::string_view mensagem) {
+  auto a = conferir_email(mensagem);
+  EXPECT_TRUE(a) << mensagem;
+  return a ? std::move(*a) : Analise{};
+}
+
+const Sinal* achar_sinal(const Analise& a, std::string_view codigo) {
+  for (const auto& s : a.sinais) {
+    if (s.codigo == codigo) return &s;
+  }
+  return nullptr;
+}
+
+std::vector<string> valores(const Analise& a, std::string_view rotulo_id) {
+  std::vector<string> saida;
+  for (const auto& d : a.dados) {
+    if (d.rotulo == traduzir_atual(rotulo_id)) saida.push_back(d.valor);
+  }
+  return saida;
+}
+
+std::vector<string> rotulos(const Analise& a) {
+  std::vector<string> saida;
+  for (const auto& d : a.dados) saida.push_back(d.rotulo);
+  return saida;
+}
+
+TEST(ConferirEmail, SemMensagemOuSemRemetente) {
+  for (std::string_view m :
+       {std::string_view(""), std::string_view("nada aqui"),
+        std::string_view("Subject: x\r\n\r\ny"), std::string_view("From: Grupo vazio:;\r\n\r\ny"),
+        std::string_view("From: Ana Silva\r\n\r\ny")}) {
+    SCOPED_TRACE(m);
+    EXPECT_FALSE(conferir_email(m));
+  }
+}
+
+TEST(ConferirEmail, RemetenteDoUltimoFromEDeGrupos) {
+  struct Caso {
+    std::string_view mensagem;
+    std::string_view endereco;
+  } casos[] = {
+      {"From: a@primeiro.com\r\nFrom: B@Segundo.COM\r\n\r\nx", "b@segundo.com"},
+      {"From: Vazio:;, Equipe: c@grupo.com, d@grupo.com;\r\n\r\nx", "c@grupo.com"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    EXPECT_EQ(valores(conferir(c.mensagem), "dado-remetente"),
+              std::vector<string>{string(c.endereco)});
+  }
+}
+
+TEST(ConferirEmail, LinhasNaOrdem) {
+  const auto a = conferir(
+      "From: Loja Exemplo <vendas@loja-exemplo.com.br>\r\n"
+      "Reply-To: outro@outra-loja.net\r\n"
+      "Subject: Seu pedido\r\n"
+      "Authentication-Results: mx; spf=pass\r\n"
+      "Date: Mon, 02 Jan 2023 23:30:00 -0300\r\n"
+      "Content-Type: multipart/mixed; boundary=B\r\n"
+      "\r\n--B\r\nContent-Type: text/plain\r\n\r\nVeja em https://loja-exemplo.com.br/p\r\n"
+      "--B\r\nContent-Type: application/pdf; name=nota.pdf\r\n\r\nx\r\n--B--\r\n");
+  const std::vector<string> esperado{
+      traduzir_atual("dado-remetente"),   traduzir_atual("dado-nome-que-aparece"),
+      traduzir_atual("dado-assunto"),     traduzir_atual("dado-respostas-vao-para"),
+      traduzir_atual("dado-verificacao"), traduzir_atual("dado-links-levam-para"),
+      traduzir_atual("dado-anexos"),      traduzir_atual("dado-enviado-em"),
+  };
+  EXPECT_EQ(rotulos(a), esperado);
+  EXPECT_EQ(valores(a, "dado-verificacao"),
+            std::vector<string>{"SPF pass \u00B7 DKIM \u2014 \u00B7 DMARC \u2014"});
+  // 2023-01-02 is day 19359: the field's own calendar day, not the next one in UTC.
+  EXPECT_EQ(valores(a, "dado-enviado-em"),
+            std::vector<string>{formatar_data(idioma_atual(), 19359)});
+  EXPECT_EQ(valores(a, "dado-respostas-vao-para"), std::vector<string>{"outro@outra-loja.net"});
+  const Sinal* resposta = achar_sinal(a, "responder_para_outro");
+  ASSERT_NE(resposta, nullptr);
+  EXPECT_EQ(resposta->trecho, "outro@outra-loja.net");
+  EXPECT_EQ(a.tipo, Tipo::email);
+}
+
+TEST(ConferirEmail, DiaEscritoNoCampo) {
+  struct Caso {
+    std::string_view data;
+    optional<std::int64_t> dia;
+  } casos[] = {
+      {"Mon, 02 Jan 2023 23:30:00 -0300", 19359},
+      {"1 Jan 2024 00:30 +1400", 19723},
+      {"Wed, 31 Dec 1969 23:59:59 -1200", -1},
+      {"31 Feb 2023 10:00 +0000", nullopt},
+      {"lixo", nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.data);
+    const auto a = conferir("From: a@loja-exemplo.com.br\r\nDate: " + string(c.data) + "\r\n\r\nx");
+    EXPECT_EQ(
+        valores(a, "dado-enviado-em"),
+        c.dia ? std::vector<string>{formatar_data(idioma_atual(), *c.dia)} : std::vector<string>{});
+  }
+}
+
+TEST(ConferirEmail, ResponderPara) {
+  struct Caso {
+    const char* nome;
+    std::string_view mensagem;
+    bool sinal;
+  } casos[] = {
+      {"outro subdominio",
+       "From: a@loja-exemplo.com.br\r\nReply-To: b@sac.loja-exemplo.com.br\r\n\r\nx", false},
+      {"outro dominio", "From: a@loja-exemplo.com.br\r\nReply-To: b@loja-exemplo.net\r\n\r\nx",
+       true},
+      {"remetente sem arroba", "From: <semarroba>\r\nReply-To: b@loja-exemplo.net\r\n\r\nx", true},
+      {"resposta sem dominio", "From: a@loja-exemplo.com.br\r\nReply-To: b@\r\n\r\nx", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto a = conferir_email(c.mensagem);
+    if (!a) continue;  // the parser may refuse an address without "@"
+    EXPECT_EQ(achar_sinal(*a, "responder_para_outro") != nullptr, c.sinal);
+  }
+}
+
+TEST(ConferirEmail, EnderecoNoNome) {
+  struct Caso {
+    std::string_view de;
+    optional<string> outro;
+  } casos[] = {
+      {"\"<ANA@Loja-Exemplo.com.br>\" <ana@loja-exemplo.com.br>", nullopt},
+      {"\"suporte@banco-exemplo.com (Banco)\" <x@loja-exemplo.com.br>",
+       "suporte@banco-exemplo.com"},
+      {"\"<Suporte@Outro.com> e y@z.com\" <x@loja-exemplo.com.br>", "suporte@outro.com"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.de);
+    const auto a = conferir("From: " + string(c.de) + "\r\n\r\nx");
+    const Sinal* s = achar_sinal(a, "endereco_falso_no_nome");
+    if (c.outro) {
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(*s,
+                novo_sinal("endereco_falso_no_nome", Gravidade::grave, "endereco_falso_no_nome",
+                           {{"outro", *c.outro}, {"endereco", string("x@loja-exemplo.com.br")}}));
+    } else {
+      EXPECT_EQ(s, nullptr);
+    }
+  }
+}
+
+TEST(ConferirEmail, MarcaNoNome) {
+  struct Caso {
+    std::string_view de;
+    bool sinal;
+  } casos[] = {
+      {"Bradesco <aviso@bradesco.com.br>", false},
+      {"Bradesco <aviso@promo-exemplo.com>", true},
+      {"Bradesco <aviso@fazenda.gov.br>", true},
+      {"Receita Federal <aviso@fazenda.gov.br>", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.de);
+    const auto a = conferir("From: " + string(c.de) + "\r\n\r\nx");
+    const Sinal* s = achar_sinal(a, "nome_de_marca_remetente_alheio");
+    EXPECT_EQ(s != nullptr, c.sinal);
+    if (s != nullptr) {
+      const string de(c.de);
+      const auto abre = de.find(" <");
+      EXPECT_EQ(s->trecho, de.substr(0, abre) + " <" + de.substr(abre + 2));
+    }
+  }
+}
+
+TEST(ConferirEmail, Autenticacao) {
+  struct Caso {
+    const char* nome;
+    std::string_view campos;
+    optional<string> codigo;
+  } casos[] = {
+      {"sem campo", "", "sem_verificacao"},
+      {"nenhum mecanismo", "Authentication-Results: mx.exemplo\r\n", nullopt},
+      {"dmarc e spf falham", "Authentication-Results: mx; spf=fail; dmarc=fail\r\n",
+       "dmarc_falhou"},
+      {"dmarc softfail", "Authentication-Results: mx; dmarc=softfail\r\n", "dmarc_falhou"},
+      {"dmarc permerror", "Authentication-Results: mx; dmarc=permerror\r\n", "dmarc_falhou"},
+      {"spf softfail, dmarc none", "Authentication-Results: mx; spf=softfail; dmarc=none\r\n",
+       "spf_dkim_falhou"},
+      {"dkim fail", "Authentication-Results: mx; dkim=fail\r\n", "spf_dkim_falhou"},
+      {"spf vazio", "Authentication-Results: mx; spf= fail\r\n", nullopt},
+      {"dmarc pass fora de marca", "Authentication-Results: mx; dmarc=pass\r\n", nullopt},
+      {"dobrado e palavra mais longa",
+       "Authentication-Results: mx;\r\n\tarc-xdmarc=pass;\r\n  dmarc=fail\r\n", "dmarc_falhou"},
+      {"so o primeiro campo conta",
+       "Authentication-Results: mx; dmarc=pass\r\nAuthentication-Results: mx; dmarc=fail\r\n",
+       nullopt},
+  };
+  const std::string_view codigos[] = {"sem_verificacao", "dmarc_falhou", "spf_dkim_falhou",
+                                      "remetente_aprovado"};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto a = conferir("From: a@loja-exemplo.com.br\r\n" + string(c.campos) + "\r\nx");
+    std::vector<string> achados;
+    for (const auto codigo : codigos) {
+      if (achar_sinal(a, codigo) != nullptr) achados.emplace_back(codigo);
+    }
+    EXPECT_EQ(achados, c.codigo ? std::vector<string>{*c.codigo} : std::vector<string>{});
+  }
+}
+
+TEST(ConferirEmail, AutenticacaoDobradaNoTrechoENaLinha) {
+  const auto a = conferir(
+      "From: a@loja-exemplo.com.br\r\n"
+      "Authentication-Results: mx.exemplo;\r\n"
+      "\tspf=pass;\r\n"
+      "\tdmarc=fail\r\n\r\nx");
+  const Sinal* s = achar_sinal(a, "dmarc_falhou");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->trecho, "mx.exemplo; spf=pass; dmarc=fail");
+  EXPECT_EQ(valores(a, "dado-verificacao"),
+            std::vector<string>{"SPF pass \u00B7 DKIM \u2014 \u00B7 DMARC fail"});
+}
+
+TEST(ConferirEmail, RemetenteAprovado) {
+  const auto a = conferir(
+      "From: Bradesco <aviso@bradesco.com.br>\r\nAuthentication-Results: mx; "
+      "dmarc=pass\r\n\r\nx");
+  const Sinal* s = achar_sinal(a, "remetente_aprovado");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->gravidade, Gravidade::bom);
+}
+
+TEST(ConferirEmail, AssuntoCortadoNaLinhaInteiroNaEntrada) {
+  const string assunto(130, 'a');
+  const string corpo(1600, 'b');
+  const auto a = conferir("From: Ana <ana@loja-exemplo.com.br>\r\nSubject: " + assunto +
+                          "\r\n\r\n  " + corpo + "  ");
+  EXPECT_EQ(valores(a, "dado-assunto"), std::vector<string>{cortar(assunto, 120)});
+  EXPECT_EQ(a.entrada, traduzir_atual("email-de") + ": Ana <ana@loja-exemplo.com.br>\n" +
+                           traduzir_atual("dado-assunto") + ": " + assunto + "\n\n" +
+                           cortar(corpo, 1500));
+}
+
+TEST(ConferirEmail, SoHtmlETextoEmBranco) {
+  const auto so_html = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: text/html\r\n\r\n<p>Ola <b>mundo</b></p>");
+  EXPECT_TRUE(so_html.entrada.ends_with("\n\nOla  mundo"));
+  const auto texto_em_branco = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/alternative; boundary=B\r\n\r\n"
+      "--B\r\nContent-Type: text/plain\r\n\r\n   \r\n"
+      "--B\r\nContent-Type: text/html\r\n\r\n<i>do html</i>\r\n--B--\r\n");
+  EXPECT_TRUE(texto_em_branco.entrada.ends_with("\n\ndo html"));
+}
+
+TEST(ConferirEmail, LinkDisfarcado) {
+  const auto com_ancora = [](std::string_view ancora) {
+    return conferir("From: a@loja-exemplo.com.br\r\nContent-Type: text/html\r\n\r\n" +
+                    string(ancora));
+  };
+  const auto disfarcado =
+      com_ancora("<a href=\"http://login.golpe-exemplo.xyz/itau\">https://www.itau.com.br/</a>");
+  const Sinal* s = achar_sinal(disfarcado, "link_disfarcado");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(*s, com_trecho(novo_sinal("link_disfarcado", Gravidade::grave, "link_disfarcado",
+                                      {{"mostrado", string("itau.com.br")},
+                                       {"destino", string("golpe-exemplo.xyz")}}),
+                           std::string_view("https://www.itau.com.br")));
+
+  for (std::string_view honesta :
+       {"<a href=\"https://loja-exemplo.com.br/a/b\">www.loja-exemplo.com.br/</a>",
+        "<a href=\"javascript:alert(1)\">https://www.itau.com.br</a>",
+        "<a href=\"HTTP://golpe-exemplo.xyz\">https://www.itau.com.br</a>",
+        "<a href=\"#\">https://www.itau.com.br</a>",
+        "<a href=\"mailto:x@golpe-exemplo.xyz\">https://www.itau.com.br</a>"}) {
+    SCOPED_TRACE(honesta);
+    EXPECT_EQ(achar_sinal(com_ancora(honesta), "link_disfarcado"), nullptr);
+  }
+  EXPECT_NE(achar_sinal(com_ancora("<a href=\"javascript:alert(1)\">x</a>"), "esquema_perigoso"),
+            nullptr)
+      << "a javascript: target is still checked";
+}
+
+TEST(ConferirEmail, QuarentaLinksSoTrintaEUmConferidos) {
+  string html;
+  for (int i = 0; i < 40; ++i) {
+    html += "<a href=\"https://d" + std::to_string(100 + i) + "x.com/\">link</a>\r\n";
+  }
+  const auto a = conferir("From: a@loja-exemplo.com.br\r\nContent-Type: text/html\r\n\r\n" + html);
+  const auto linhas = valores(a, "dado-links-levam-para");
+  ASSERT_EQ(linhas.size(), max_links_do_email);
+  EXPECT_EQ(linhas.back(), "d130x.com");
+}
+
+TEST(ConferirEmail, MesmoLinkUmaVezEUmaLinhaPorDominio) {
+  const auto a = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/alternative; boundary=B\r\n\r\n"
+      "--B\r\nContent-Type: text/plain\r\n\r\n"
+      "Veja http://promo-exemplo.com/a e http://promo-exemplo.com/b e "
+      "http://ab.promo-exemplo.com\r\n"
+      "--B\r\nContent-Type: text/html\r\n\r\n<a href=\"http://promo-exemplo.com/a\">aqui</a>\r\n"
+      "--B--\r\n");
+  EXPECT_EQ(valores(a, "dado-links-levam-para"), std::vector<string>{"promo-exemplo.com"});
+}
+
+TEST(ConferirEmail, AnexosEMensagemAninhada) {
+  const auto a = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n"
+      "--F\r\nContent-Type: text/plain\r\n\r\nsegue\r\n"
+      "--F\r\nContent-Type: message/rfc822\r\n\r\n"
+      "From: b@c.com\r\nContent-Type: application/octet-stream; "
+      "name=\"Boleto.PDF.exe\"\r\n\r\nMZ\r\n"
+      "--F\r\nContent-Type: application/zip\r\nContent-Disposition: attachment; "
+      "filename=fotos.zip\r\n\r\nPK\r\n"
+      "--F--\r\n");
+  EXPECT_EQ(valores(a, "dado-anexos"), std::vector<string>{"Boleto.PDF.exe, fotos.zip"});
+  EXPECT_NE(achar_sinal(a, "anexo_extensao_dupla"), nullptr);
+  EXPECT_NE(achar_sinal(a, "anexo_compactado"), nullptr);
+  EXPECT_NE(std::find(a.conselhos.begin(), a.conselhos.end(), traduzir_atual("conselho-anexos")),
+            a.conselhos.end());
+}
+
+}  // namespace
+}  // namespace motor

@@ -1,0 +1,37 @@
+// Real phishing e-mails from the shared evaluation set: each one, read as a file, must give a
+// result of kind e-mail (and the sanitizers of the test build must stay quiet). Skipped when the
+// shared folder is absent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "motor/arquivo.hpp"
+
+namespace motor {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(EmlReais, CadaUmDaUmaAnalise) {
+  const fs::path pasta = fs::path(MK_SHARED_DIR) / "eval" / "eml";
+  if (!fs::is_directory(pasta)) GTEST_SKIP() << pasta << " not present";
+  std::vector<fs::path> arquivos;
+  for (const auto& entrada : fs::directory_iterator(pasta)) {
+    if (entrada.path().extension() == ".eml") arquivos.push_back(entrada.path());
+  }
+  std::sort(arquivos.begin(), arquivos.end());
+  ASSERT_FALSE(arquivos.empty());
+  for (const auto& arquivo : arquivos) {
+    SCOPED_TRACE(arquivo.filename().string());
+    const auto r = conferir_arquivo(arquivo, 20'000);
+    ASSERT_TRUE(std::holds_alternative<Analise>(r));
+    const auto& a = std::get<Analise>(r);
+    EXPECT_EQ(a.tipo, Tipo::email);
+    EXPECT_FALSE(a.dados.empty());
+  }
+}
+
+}  // namespace
+}  // namespace motor

@@ -1,0 +1,386 @@
+// Scam tactics of a free text: phrases, excerpts, the scam-script combinations and their advice.
+#include "motor/texto.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frases.hpp"
+#include "motor/normal.hpp"
+#include "motor/utf8.hpp"
+#include "termos.hpp"
+
+namespace motor {
+namespace {
+
+struct SinalEsperado {
+  std::string_view codigo;
+  Gravidade gravidade;
+  std::optional<std::string_view> trecho;
+};
+
+void conferir_sinais(const std::vector<Sinal>& sinais,
+                     const std::vector<SinalEsperado>& esperados) {
+  ASSERT_EQ(sinais.size(), esperados.size());
+  for (std::size_t i = 0; i < sinais.size(); ++i) {
+    SCOPED_TRACE(sinais[i].codigo);
+    EXPECT_EQ(sinais[i].codigo, esperados[i].codigo);
+    EXPECT_EQ(sinais[i].gravidade, esperados[i].gravidade);
+    EXPECT_EQ(sinais[i].trecho, esperados[i].trecho);
+    EXPECT_FALSE(sinais[i].titulo.empty());
+    EXPECT_FALSE(sinais[i].explicacao.empty());
+  }
+}
+
+std::vector<std::string> conselhos(std::initializer_list<std::string_view> ids) {
+  std::vector<std::string> v;
+  for (auto id : ids) v.push_back(traduzir_atual(id));
+  return v;
+}
+
+using enum Gravidade;
+
+TEST(Taticas, TextoSemFrasesNadaDa) {
+  for (std::string_view t : {"", "   ", "Bom dia, tudo bem com voce?", "pixel", "transferencias",
+                             "tokens e apixonados"}) {
+    SCOPED_TRACE(t);
+    const Taticas r = taticas(t);
+    EXPECT_TRUE(r.sinais.empty());
+    EXPECT_TRUE(r.conselhos.empty());
+  }
+}
+
+TEST(Taticas, PrimeiraFraseDaListaContaNaoAPrimeiraDoTexto) {
+  const Taticas r = taticas("PAGUE o boleto urgente");
+  conferir_sinais(r.sinais, {{"urgencia", atencao, "pague o boleto urgente"},
+                             {"pede_dinheiro", atencao, "pague o boleto urgente"},
+                             {"dinheiro_com_pressa", atencao, std::nullopt}});
+  EXPECT_TRUE(r.conselhos.empty());
+}
+
+TEST(Taticas, JanelaDoTrecho) {
+  struct Caso {
+    std::string texto;
+    std::string trecho;
+  };
+  const std::string k39(39, 'k');
+  const std::string cauda(200 - 48, 'k');
+  std::vector<Caso> casos = {
+      // 31 characters back, 40 bytes past the phrase, "…" on both sides.
+      {k39 + " urgente " + cauda,
+       "\u2026" + std::string(30, 'k') + " urgente " + std::string(39, 'k') + "\u2026"},
+      // At the very start: no leading mark.
+      {"urgente " + std::string(60, 'k'), "urgente " + std::string(39, 'k') + "\u2026"},
+      // Exactly 31 characters before: the window starts at 0.
+      {std::string(30, 'k') + " urgente", std::string(30, 'k') + " urgente"},
+      // 32 characters before: the first one is cut.
+      {std::string(31, 'k') + " urgente", "\u2026" + std::string(30, 'k') + " urgente"},
+      // The window ends with the text: no trailing mark.
+      {"urgente " + std::string(39, 'k'), "urgente " + std::string(39, 'k')},
+      // Spaces at both cuts are trimmed away, the marks stay.
+      {std::string(30, 'k') + " " + std::string(29, 'k') + " urgente " + std::string(38, 'k') +
+           " zzz",
+       "\u2026" + std::string(29, 'k') + " urgente " + std::string(38, 'k') + "\u2026"},
+      // Characters count back, bytes count forward and end on a whole character.
+      {std::string(40, 'k') + " urgente " + std::string(38, 'k') + "\u00E6\u00E6",
+       "\u2026" + std::string(30, 'k') + " urgente " + std::string(38, 'k') + "\u00E6\u2026"},
+      // Two-byte characters before the phrase count as one each.
+      {[] {
+         std::string s;
+         for (int i = 0; i < 32; ++i) s += "\u00C6";
+         return s;
+       }() +
+           " urgente",
+       [] {
+         std::string s = "\u2026";
+         for (int i = 0; i < 30; ++i) s += "\u00E6";
+         return s;
+       }() +
+           " urgente"},
+      // A prefix phrase counts its "*" in the stored length.
+      {"sera bloqueado " + std::string(60, 'k'),
+       "sera bloqueado " + std::string(39, 'k') + "\u2026"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Taticas r = taticas(c.texto);
+    ASSERT_EQ(r.sinais.size(), 1u);
+    EXPECT_EQ(r.sinais[0].codigo, "urgencia");
+    EXPECT_EQ(r.sinais[0].trecho, c.trecho);
+  }
+}
+
+TEST(Taticas, CodigoQueOProprioBancoEnvia) {
+  const Taticas r = taticas("Seu código de verificação é 482913. Não compartilhe com ninguém.");
+  conferir_sinais(r.sinais, {{"sms_de_codigo", info, std::nullopt}});
+  EXPECT_TRUE(r.conselhos.empty());
+}
+
+TEST(Taticas, CodigoAvisadoComCentralNaoDaConselhoDeCentral) {
+  const Taticas r = taticas("Central de atendimento: codigo de seguranca 1234, nunca compartilhe");
+  conferir_sinais(r.sinais, {{"falsa_central", atencao,
+                              "central de atendimento: codigo de "
+                              "seguranca 1234, nunca compar\u2026"},
+                             {"sms_de_codigo", info, std::nullopt}});
+  EXPECT_TRUE(r.conselhos.empty());
+}
+
+TEST(Taticas, RoteiroDoNumeroNovo) {
+  const Taticas r = taticas("Oi mãe, troquei de número. Faz um pix pra mim?");
+  conferir_sinais(r.sinais,
+                  {{"pede_dinheiro", atencao, "\u2026mae, troquei de numero. faz um pix pra mim?"},
+                   {"numero_novo", atencao, "oi mae, troquei de numero. faz um pix pra mim?"},
+                   {"golpe_numero_novo", grave, std::nullopt}});
+  EXPECT_EQ(r.conselhos, conselhos({"conselho-ligar-numero-antigo"}));
+}
+
+TEST(Taticas, RoteiroDaFalsaCentral) {
+  const Taticas r = taticas("Aqui é da central de segurança, faça um pix para a conta segura");
+  ASSERT_EQ(r.sinais.size(), 2u);
+  EXPECT_EQ(r.sinais[0].codigo, "pede_dinheiro");
+  EXPECT_EQ(r.sinais[1].codigo, "falsa_central");
+  EXPECT_EQ(r.conselhos, conselhos({"conselho-falsa-central"}));
+}
+
+TEST(Taticas, Combinacoes) {
+  struct Caso {
+    std::string_view texto;
+    std::vector<std::string_view> codigos;
+    std::vector<std::string_view> conselhos;
+  } casos[] = {
+      {"Você ganhou um prêmio! Pague a taxa", {"pede_dinheiro", "premio", "taxa_para_receber"}, {}},
+      {"Tarefas pagas: deposite 50 reais",
+       {"pede_dinheiro", "emprego_facil", "golpe_da_tarefa"},
+       {}},
+      {"Faz um pix, é segredo", {"pede_dinheiro", "segredo", "dinheiro_com_pressa"}, {}},
+      {"Sua encomenda retida", {"falsa_entrega"}, {"conselho-encomenda"}},
+      {"me passa o codigo", {"pede_codigo"}, {"conselho-codigo"}},
+      {"Setor de fraude: me passa o codigo e instale o aplicativo",
+       {"pede_codigo", "falsa_central", "acesso_remoto"},
+       {"conselho-falsa-central", "conselho-codigo"}},
+      {"Setor de fraude: instale o aplicativo",
+       {"falsa_central", "acesso_remoto"},
+       {"conselho-falsa-central"}},
+      {"Compra suspeita", {"falsa_central"}, {}},
+      {"Meu novo numero, salva ai. Urgente: taxa da encomenda retida, nao conte",
+       {"urgencia", "pede_dinheiro", "numero_novo", "falsa_entrega", "segredo", "golpe_numero_novo",
+        "dinheiro_com_pressa"},
+       {"conselho-ligar-numero-antigo", "conselho-encomenda"}},
+      {"pix pix PIX urgente urgente", {"urgencia", "pede_dinheiro", "dinheiro_com_pressa"}, {}},
+      {"salario de r$1.500", {}, {}},
+      {"salario de r$ 1.500", {"emprego_facil"}, {}},
+      {"ANYDESK", {"acesso_remoto"}, {}},
+      {"CPF irregular, multa", {"ameaca_oficial"}, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Taticas r = taticas(c.texto);
+    std::vector<std::string_view> codigos;
+    for (const auto& s : r.sinais) codigos.push_back(s.codigo);
+    EXPECT_EQ(codigos, c.codigos);
+    std::vector<std::string> esperados;
+    for (auto id : c.conselhos) esperados.push_back(traduzir_atual(id));
+    EXPECT_EQ(r.conselhos, esperados);
+  }
+}
+
+TEST(Taticas, CadaFraseDaTabelaEAchada) {
+  for (const auto& t : frases::taticas()) {
+    for (std::string_view f : t.frases) {
+      SCOPED_TRACE(f);
+      std::string texto = "Ola, " + std::string(f);
+      if (texto.back() == '*') texto.back() = 'o';
+      const Taticas r = taticas(texto + ".");
+      EXPECT_TRUE(std::any_of(r.sinais.begin(), r.sinais.end(),
+                              [&](const Sinal& s) { return s.codigo == t.codigo; }));
+    }
+  }
+}
+
+TEST(Taticas, FrasesDasTabelasJaEstaoNormalizadas) {
+  auto conferir = [](std::string_view f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(normalizar(f), f);
+    EXPECT_FALSE(f.starts_with(' '));
+    EXPECT_FALSE(f.ends_with(' '));
+  };
+  for (const auto& t : frases::taticas()) {
+    for (std::string_view f : t.frases) conferir(f);
+  }
+  for (std::string_view f : frases::nao_compartilhe()) conferir(f);
+}
+
+// The automaton must give, for every term, exactly what the plain search gives.
+TEST(BuscaDeTermos, ConcordaComABuscaFraseAFrase) {
+  std::vector<std::string_view> termos;
+  for (const auto& t : frases::taticas())
+    termos.insert(termos.end(), t.frases.begin(), t.frases.end());
+  termos.insert(termos.end(), frases::nao_compartilhe().begin(), frases::nao_compartilhe().end());
+  // Overlapping and degenerate terms beyond the tables.
+  for (std::string_view extra : {"a", "aa", "a*", "aa*", "", "*", "\u00e6", "r$", "x y", "pixe*"}) {
+    termos.push_back(extra);
+  }
+  const BuscaDeTermos busca(termos);
+
+  // Pieces that make near misses likely: phrases whole and cut, glued letters, accents, marks.
+  std::vector<std::string> pecas;
+  for (std::string_view t : termos) {
+    pecas.emplace_back(t);
+    if (t.size() > 3) pecas.emplace_back(t.substr(0, t.size() / 2));
+    if (t.size() > 3) pecas.emplace_back(t.substr(t.size() / 2));
+  }
+  for (const char* p : {" ", " ", " ", "a", "s", "x", "1", "$", "-", "'", ".", ",", "\u00e9",
+                        "\u00b2", "\u00e6", "\U0001F600", "\xff", "aa", "pix"}) {
+    pecas.emplace_back(p);
+  }
+
+  std::mt19937 gerador(20241216);
+  for (int n = 0; n < 3000; ++n) {
+    std::uniform_int_distribution<std::size_t> quantas(0, 25);
+    std::uniform_int_distribution<std::size_t> qual(0, pecas.size() - 1);
+    std::string texto;
+    for (std::size_t i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
+    if (n % 2 == 0) texto = normalizar(texto);
+    SCOPED_TRACE(texto);
+    const std::vector<Achado> achados = busca.primeiros(texto);
+    ASSERT_EQ(achados.size(), termos.size());
+    for (std::size_t i = 0; i < termos.size(); ++i) {
+      const Achado esperado = contem_termo(texto, termos[i]);
+      ASSERT_EQ(achados[i].achou, esperado.achou) << termos[i];
+      if (esperado.achou) {
+        ASSERT_EQ(achados[i].posicao, esperado.posicao) << termos[i];
+      }
+    }
+  }
+}
+
+TEST(BuscaDeTermos, ListaVazia) {
+  const BuscaDeTermos busca({});
+  EXPECT_TRUE(busca.primeiros("qualquer texto").empty());
+}
+
+TEST(PareceLink, TabelaDeCasos) {
+  struct Caso {
+    std::string_view palavra;
+    bool link;
+  } casos[] = {
+      {"www.abcd", false},
+      {"www.abcde", true},
+      {"WWW.ABCDE", true},
+      {"https://", false},
+      {"https://a", true},
+      {"http://x", false},
+      {"HTTP://xy", true},
+      {"  https://exemplo.com/caminho).  ", true},
+      {"site.xyz", true},
+      {"arquivo.zip", false},
+      {"banco.com.br", true},
+      {"Banco.COM.BR", true},
+      {"123.com", false},
+      {"1a.com", true},
+      {"meu-site.com:8080/pagina?x=1#y", true},
+      {"meu-site.zip:8080/pagina.com", false},
+      {"site.com/pagina@x", true},
+      {"fulano@gmail.com", false},
+      {"fulano@gmail.com/", false},
+      {"site.com.", true},
+      {"site.com?!", true},
+      {".com", false},
+      {"site..com", false},
+      {"site_a.com", false},
+      {"s\u00edte.com", false},
+      {"com", false},
+      {"", false},
+      {"a.in", true},
+      {"a.website", true},
+      {"a.online", true},
+      {"a.com,x", false},
+      {"pix.com?", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.palavra);
+    EXPECT_EQ(parece_link(c.palavra), c.link);
+  }
+}
+
+TEST(AcharLinksNoTexto, TabelaDeCasos) {
+  struct Caso {
+    std::string_view texto;
+    std::vector<std::string> links;
+  } casos[] = {
+      {"", {}},
+      {"Oi, tudo bem? Até amanhã.", {}},
+      {"Acesse (site.com/x), depois \"www.banco.com.br\", e 'golpe.xyz'.",
+       {"site.com/x", "www.banco.com.br", "golpe.xyz"}},
+      {"veja site.com. ou site.com, ou site.com!", {"site.com"}},
+      {"Site.com e site.com", {"Site.com", "site.com"}},
+      {"*_promo.top_* e __bonus.click**", {"promo.top", "bonus.click"}},
+      {"<https://a.com/b>[http://c.io]{d.me}|e.app|",
+       {"https://a.com/b", "http://c.io", "d.me", "e.app"}},
+      {"arquivo.zip e fulano@gmail.com", {}},
+      {"https://exemplo\u00A0.com", {"https://exemplo"}},
+      {"link:https://x.com", {}},
+      {"\u3000https://a.co\u2028", {"https://a.co"}},
+      {"https://abc?", {"https://abc"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(achar_links_no_texto(c.texto), c.links);
+  }
+}
+
+// The word search jumps from dot to colon; it must cut words exactly as a plain split does.
+TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
+  auto separa = [](char32_t cp) {
+    return std::u32string_view(U"\"'()<>[]{|}").find(cp) != std::u32string_view::npos ||
+           cp == U' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
+           cp == 0x205F || cp == 0x3000;
+  };
+  auto simples = [&](std::string_view texto) {
+    std::vector<std::string> links;
+    std::vector<std::string_view> palavras;
+    std::size_t inicio = 0;
+    for (std::size_t pos = 0; pos < texto.size();) {
+      const auto d = utf8::decodificar(texto, pos);
+      if (separa(d.cp)) {
+        palavras.push_back(texto.substr(inicio, pos - inicio));
+        inicio = pos + d.bytes;
+      }
+      pos += d.bytes;
+    }
+    palavras.push_back(texto.substr(inicio));
+    for (std::string_view p : palavras) {
+      while (!p.empty() && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
+        p.remove_suffix(1);
+      }
+      while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
+      if (parece_link(p) && std::find(links.begin(), links.end(), p) == links.end()) {
+        links.emplace_back(p);
+      }
+    }
+    return links;
+  };
+  const std::string_view pecas[] = {
+      "a",      "b.com",  ".",      ":",        "//",   "http", "https://", "www.",   "xyz",
+      "br",     " ",      "(",      ")",        "\"",   "'",    "|",        "_",      "*",
+      ",",      "@",      "/",      "?",        "1",    "-",    "\u00A0",   "\u2003", "\u3000",
+      "\u0085", "\u00E9", "\u2019", "\xE2\x80", "\xC2", "\x85", "\xA0",     "\n"};
+  std::mt19937 gerador(99);
+  std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
+  std::uniform_int_distribution<int> quantas(0, 30);
+  for (int n = 0; n < 5000; ++n) {
+    std::string texto;
+    for (int i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(achar_links_no_texto(texto), simples(texto));
+  }
+}
+
+}  // namespace
+}  // namespace motor

@@ -1,0 +1,94 @@
+// Our URL parser on the forms the link check relies on; the web-platform tests cover the rest.
+#include "url.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace motor::url {
+namespace {
+
+TEST(Url, ParsesAbsoluteUrls) {
+  struct Caso {
+    std::string_view entrada;
+    std::optional<std::string_view> href;  // none: refused
+    TipoDeHost tipo = TipoDeHost::dominio;
+  } casos[] = {
+      // numeric hosts in every form, written back in one
+      {"http://0300.0250.0.1/", "http://192.168.0.1/", TipoDeHost::ipv4},
+      {"http://3232235521/", "http://192.168.0.1/", TipoDeHost::ipv4},
+      {"http://192.168.1/", "http://192.168.0.1/", TipoDeHost::ipv4},
+      {"http://0xC0A80001./", "http://192.168.0.1/", TipoDeHost::ipv4},
+      {"http://1.2.3.4.5/", std::nullopt},
+      {"http://256.1.1.1/", std::nullopt},
+      {"http://1.2.3.256/", std::nullopt},
+      {"http://a.0x/", std::nullopt},
+      {"http://[::FFFF:192.168.0.1]/", "http://[::ffff:c0a8:1]/", TipoDeHost::ipv6},
+      {"http://[1:0:0:2:0:0:0:3]/", "http://[1:0:0:2::3]/", TipoDeHost::ipv6},
+      {"http://[1::2::3]/", std::nullopt},
+      // domains
+      {"https://Bücher.DE/", "https://xn--bcher-kva.de/"},
+      {"https://EXAMPLE.com./", "https://example.com./"},
+      {"https://a b.com/", std::nullopt},
+      {"https://xn--tešla/", std::nullopt},
+      {"https://a%2Fb/", std::nullopt},
+      // user part and port
+      {"http://u:p@a:80/", "http://u:p@a/"},
+      {"https://a:80", "https://a:80/"},
+      {"http://a:/", "http://a/"},
+      {"http://a:65536/", std::nullopt},
+      {"http://@a/", "http://a/"},
+      {"http://u@/", std::nullopt},
+      // path, query and fragment
+      {"http://a/b/../c/./d", "http://a/c/d"},
+      {"http://a/%2e%2E/x/..", "http://a/"},
+      {"http://a/ é", "http://a/%20%C3%A9"},
+      {"http://a/?q'1 #f`", "http://a/?q%271%20#f%60"},
+      {"ht\ttp://a\n.com\r", "http://a.com/"},
+      {"  http:\\\\a\\b  ", "http://a/b"},
+      {"http://a/\xff", "http://a/%EF%BF%BD"},
+      // opaque paths and other schemes
+      {"javascript:alert(1)", "javascript:alert(1)", TipoDeHost::nenhum},
+      {"data:text/html,<b>", "data:text/html,<b>", TipoDeHost::nenhum},
+      {"file:///C|/x", "file:///C:/x", TipoDeHost::vazio},
+      {"ftp://a:21/", "ftp://a/"},
+      // not absolute URLs
+      {"", std::nullopt},
+      {"http:", std::nullopt},
+      {"http://", std::nullopt},
+      {"1http://a/", std::nullopt},
+      {"//a/b", std::nullopt},
+      {"exemplo.com", std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    const auto url = analisar(c.entrada);
+    ASSERT_EQ(url.has_value(), c.href.has_value());
+    if (!url) {
+      continue;
+    }
+    EXPECT_EQ(serializar(*url), *c.href);
+    EXPECT_EQ(url->tipo_de_host, c.tipo);
+    // Parsing what we wrote gives the same URL.
+    EXPECT_EQ(analisar(serializar(*url)), url);
+  }
+}
+
+TEST(Url, Components) {
+  const auto url = analisar("HTTPS://user:pa%20ss@Sub.Example.com:8443/a/b.APK?x=1#frag");
+  ASSERT_TRUE(url.has_value());
+  EXPECT_EQ(url->esquema, "https");
+  EXPECT_EQ(url->usuario, "user");
+  EXPECT_EQ(url->senha, "pa%20ss");
+  EXPECT_EQ(url->host, "sub.example.com");
+  EXPECT_EQ(url->porta, 8443);
+  EXPECT_EQ(url->caminho, "/a/b.APK");
+  EXPECT_EQ(url->consulta, "x=1");
+  EXPECT_EQ(url->fragmento, "frag");
+  EXPECT_FALSE(url->caminho_opaco);
+}
+
+}  // namespace
+}  // namespace motor::url

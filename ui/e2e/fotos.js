@@ -1,0 +1,82 @@
+// Writes screenshots of every screen to ui/screenshots/ for people to look at: light, dark,
+// Arabic, and the window at its minimum size.
+import { mkdir } from 'node:fs/promises';
+import { fileURLToPath } from 'node:url';
+import { preparar } from './ambiente.js';
+
+const pasta = fileURLToPath(new URL('../screenshots/', import.meta.url));
+const variantes = [
+  { nome: 'claro', escuro: false },
+  { nome: 'escuro', escuro: true },
+  { nome: 'arabe', escuro: false, idioma: 'ar' },
+  { nome: 'arabe-escuro', escuro: true, idioma: 'ar' },
+  { nome: 'minimo', escuro: false, largura: 1024, altura: 560 },
+  { nome: 'minimo-escuro', escuro: true, largura: 1024, altura: 560 },
+];
+
+const LINK =
+  'Correios: sua encomenda está retida. Pague a taxa em até 24h: http://correios-rastreio-entrega.top/taxa';
+const BOLETO = '34191.79001 01043.510047 91020.150008 1 12340000025990';
+const PIX = 'Oi mãe, troquei de número. Me faz um pix de 1.800? É urgente';
+
+async function clicarSecao(pagina, indice) {
+  await pagina.locator('.rail .nav-b').nth(indice).click();
+  await pagina.waitForTimeout(450);
+}
+
+async function conferir(pagina, texto) {
+  await clicarSecao(pagina, 0);
+  const outra = pagina.locator('.foot .btn-primary');
+  if (await outra.count()) await outra.click();
+  await pagina.locator('#entrada').fill(texto);
+  await pagina.locator('#entrada').press('Control+Enter');
+  await pagina.waitForSelector('.diag');
+  await pagina.waitForTimeout(450);
+}
+
+const ambiente = await preparar();
+await mkdir(pasta, { recursive: true });
+try {
+  for (const v of variantes) {
+    const pagina = await ambiente.novaPagina({
+      escuro: v.escuro,
+      idioma: v.idioma,
+      largura: v.largura,
+      altura: v.altura,
+    });
+    const foto = (nome) => pagina.screenshot({ path: `${pasta}${v.nome}-${nome}.png` });
+    await pagina.waitForTimeout(450);
+    await foto('1-conferir');
+    await pagina.locator('#entrada').fill('   ');
+    await pagina.locator('#entrada').press('Control+Enter');
+    await pagina.waitForSelector('.erro-box');
+    await pagina.locator('#entrada').fill(BOLETO);
+    await foto('2-conferir-erro-boleto');
+    await conferir(pagina, LINK);
+    await pagina.locator('.advice .btn').first().click();
+    await pagina.waitForSelector('.advice .btn', { state: 'detached' });
+    await pagina.locator('.foot .btn-outline').click();
+    await pagina.waitForSelector('.advice');
+    await pagina.locator('.scroll').evaluate((e) => e.scrollTo(0, 0));
+    await pagina.waitForTimeout(200);
+    await foto('3-resultado-alto');
+    await pagina.locator('.scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
+    await foto('4-resultado-alto-fim');
+    await conferir(pagina, BOLETO);
+    await foto('5-resultado-boleto');
+    await conferir(pagina, PIX);
+    await foto('6-resultado-numero-novo');
+    await clicarSecao(pagina, 1);
+    await foto('7-jacai');
+    await clicarSecao(pagina, 3);
+    await foto('8-dicas');
+    await clicarSecao(pagina, 2);
+    await pagina.waitForSelector('.item.clica');
+    await foto('9-historico');
+    await pagina.close();
+  }
+  console.log(`screenshots in ${pasta}`);
+  if (ambiente.problemas.length) console.log(ambiente.problemas.join('\n'));
+} finally {
+  await ambiente.encerrar();
+}

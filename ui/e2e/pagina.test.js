@@ -1,0 +1,152 @@
+// End to end: the built page in Chromium under the program's content security policy, in
+// preview mode (no shell bridge on this origin).
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { preparar } from './ambiente.js';
+
+let ambiente;
+before(async () => {
+  ambiente = await preparar();
+});
+after(async () => {
+  await ambiente?.encerrar();
+});
+
+const secoes = ['Conferir', 'Já caí no golpe', 'Histórico', 'Como se proteger'];
+
+async function semProblemas() {
+  assert.deepEqual(ambiente.problemas.splice(0), []);
+}
+
+describe('the built page', () => {
+  for (const escuro of [false, true]) {
+    it(`shows every section in the ${escuro ? 'dark' : 'light'} theme`, async () => {
+      const pagina = await ambiente.novaPagina({ escuro });
+      const classe = await pagina.evaluate(() => document.documentElement.className);
+      assert.equal(classe, escuro ? 'dark' : 'light');
+      for (const secao of secoes) {
+        await pagina.locator('.rail .nav-b', { hasText: secao }).click();
+        const atual = pagina.locator('.nav-b.on');
+        assert.match(await atual.innerText(), new RegExp(secao));
+        assert.equal(await pagina.locator('section.screen').count(), 1);
+      }
+      await pagina.close();
+      await semProblemas();
+    });
+  }
+
+  it('checks a message, looks a domain up, saves, and lists it in the history', async () => {
+    const pagina = await ambiente.novaPagina({ largura: 1024, altura: 560 });
+    const entrada = pagina.locator('#entrada');
+    assert.equal(await pagina.evaluate(() => document.activeElement?.id), 'entrada');
+    await entrada.fill('Correios: pague a taxa em http://exemplo.top');
+    await entrada.press('Control+Enter');
+    await pagina.waitForSelector('.diag');
+    assert.equal(await pagina.locator('.lamp.on.red').count(), 1);
+    const consultar = pagina.locator('.advice .btn');
+    await consultar.click();
+    await pagina.waitForSelector('.advice .btn', { state: 'detached' });
+    await pagina.getByRole('button', { name: /Salvar relatório/ }).click();
+    await pagina.getByText(/Relatório salvo em/).waitFor();
+    await pagina.getByRole('button', { name: /^Histórico/ }).click();
+    const linhas = pagina.locator('.item.clica');
+    await linhas.first().waitFor();
+    assert.equal(await linhas.count(), 1);
+    await linhas.first().click();
+    await pagina.waitForSelector('.diag');
+    // The page keeps to the window's minimum size without scrolling as a whole.
+    const rolagem = await pagina.evaluate(() => [
+      document.documentElement.scrollWidth,
+      document.documentElement.scrollHeight,
+    ]);
+    assert.deepEqual(rolagem, [1024, 560]);
+    await pagina.close();
+    await semProblemas();
+  });
+
+  it('mirrors the frame in Arabic and keeps typed links left to right', async () => {
+    const pagina = await ambiente.novaPagina({ idioma: 'ar' });
+    assert.equal(await pagina.evaluate(() => document.documentElement.dir), 'rtl');
+    const trilho = await pagina.locator('.rail').boundingBox();
+    const palco = await pagina.locator('.stage').boundingBox();
+    assert.ok(trilho.x > palco.x, 'the rail stands at the right');
+    const botoes = await pagina.locator('.winctl').boundingBox();
+    assert.ok(botoes.x < 200, 'the window buttons stand at the left');
+    await pagina.locator('#entrada').fill('https://exemplo.top/pagar');
+    const direcao = await pagina
+      .locator('#entrada')
+      .evaluate((e) => getComputedStyle(e).unicodeBidi);
+    assert.equal(direcao, 'plaintext');
+    await pagina.close();
+    await semProblemas();
+  });
+
+  it('runs under the policy: its fonts load, inline scripts are refused', async () => {
+    const pagina = await ambiente.novaPagina();
+    const fontes = await pagina.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family);
+    });
+    assert.ok(
+      fontes.some((f) => f.includes('Inter')),
+      'Inter loaded',
+    );
+    assert.ok(
+      fontes.some((f) => f.includes('Montserrat')),
+      'Montserrat loaded',
+    );
+    const rodou = await pagina.evaluate(async () => {
+      const script = document.createElement('script');
+      script.textContent = 'window.rodouInline = true';
+      document.body.append(script);
+      await new Promise((pronto) => setTimeout(pronto, 50));
+      return window.rodouInline === true;
+    });
+    assert.equal(rodou, false, 'an inline script is refused');
+    await pagina.close();
+    const recusas = ambiente.problemas.splice(0);
+    assert.ok(
+      recusas.length > 0 && recusas.every((p) => /CSP|Content Security Policy/i.test(p)),
+      recusas.join('\n'),
+    );
+  });
+
+  it('changes language from the menu and keeps the pick', async () => {
+    const pagina = await ambiente.novaPagina();
+    await pagina.getByLabel('Idioma').selectOption('de');
+    await pagina
+      .getByRole('button', { name: /^Prüfen/ })
+      .first()
+      .waitFor();
+    assert.equal(await pagina.evaluate(() => localStorage.getItem('idioma')), 'de');
+    await pagina.getByRole('button', { name: 'Helles/dunkles Design' }).click();
+    assert.equal(await pagina.evaluate(() => localStorage.getItem('tema')), 'escuro');
+    await pagina.close();
+    await semProblemas();
+  });
+
+  it('reaches every control of the frame with Tab and shows where the focus is', async () => {
+    const pagina = await ambiente.novaPagina();
+    const vistos = new Set();
+    for (let i = 0; i < 20; i += 1) {
+      await pagina.keyboard.press('Tab');
+      const foco = await pagina.evaluate(() => {
+        const e = document.activeElement;
+        if (e === document.body) return null;
+        const estilo = getComputedStyle(e.closest('label') ?? e);
+        return {
+          nome: e.getAttribute('aria-label') ?? e.textContent.trim().slice(0, 20),
+          marcado: estilo.boxShadow !== 'none' || estilo.outlineStyle !== 'none',
+        };
+      });
+      if (foco === null) continue;
+      vistos.add(foco.nome);
+      assert.ok(foco.marcado, `focus is visible on ${foco.nome}`);
+    }
+    for (const nome of ['Idioma', 'Tema claro/escuro', 'Minimizar', 'Maximizar', 'Fechar']) {
+      assert.ok(vistos.has(nome), `${nome} is reachable`);
+    }
+    await pagina.close();
+    await semProblemas();
+  });
+});

@@ -1,0 +1,41 @@
+// How a failed page call becomes an error record, its words in the page language, and its box.
+import { TriangleAlert } from 'lucide-preact';
+import { Icone, nomeDoArquivo } from './comum.jsx';
+import { textoDaTela } from './textos.js';
+
+export function comoErro(valor) {
+  if (valor !== null && typeof valor === 'object' && 'erro' in valor) return valor;
+  return { erro: 'leitura', caminho: '', mensagem: String(valor) };
+}
+
+export function textoDoErro(erro) {
+  const nome = () => nomeDoArquivo(String(erro.caminho ?? ''));
+  const mensagem = String(erro.mensagem ?? '');
+  switch (erro.erro) {
+    case 'vazio':
+      return textoDaTela('err-vazio');
+    case 'nao_existe':
+      return textoDaTela('err-nao-existe', { nome: nome() });
+    case 'leitura':
+      return erro.caminho
+        ? textoDaTela('err-leitura', { nome: nome(), mensagem })
+        : textoDaTela('err-leitura-arquivo', { mensagem });
+    case 'gravacao':
+      return textoDaTela('err-gravacao', { nome: nome(), mensagem });
+    case 'formato':
+      return textoDaTela('err-formato', { nome: nome(), mensagem });
+    case 'rede':
+      return textoDaTela('err-rede', { mensagem });
+    default:
+      return '';
+  }
+}
+
+export function CaixaDeErro({ erro }) {
+  return (
+    <div class="erro-box" role="alert">
+      <Icone icone={TriangleAlert} />
+      <span>{textoDoErro(erro)}</span>
+    </div>
+  );
+}

@@ -1,0 +1,175 @@
+// The page's only road to the native side and to the shell. Inside the program every wrapper
+// calls the shell; in an ordinary browser (no bridge object) they answer with canned data.
+import { invoke } from '@casca/core.js';
+import {
+  ESPERA_DA_CONFERENCIA,
+  ESPERA_DA_IDADE,
+  DOMINIO_PARECIDO,
+  VERSAO_DE_EXEMPLO,
+  analiseDeExemplo,
+  idadeDeExemplo,
+} from './exemplos.js';
+import { textoDaTela } from './textos.js';
+
+// The origin the shell serves the page from. There the bridge must exist: a missing one is a
+// fault to show, never a reason to invent results for what the user pasted.
+const ORIGEM_DO_PROGRAMA = { protocolo: 'mk:', host: 'app' };
+
+/** 'app' with the bridge, 'sem-ponte' on our own origin without it, else 'exemplo'. */
+export function modoDaPagina(janela) {
+  if (janela === undefined) return 'exemplo';
+  if (janela.__casca__) return 'app';
+  const { protocol, host } = janela.location;
+  const nossa = protocol === ORIGEM_DO_PROGRAMA.protocolo && host === ORIGEM_DO_PROGRAMA.host;
+  return nossa ? 'sem-ponte' : 'exemplo';
+}
+
+let modo = modoDaPagina(typeof window === 'undefined' ? undefined : window);
+
+/** True when the page runs inside the shell. Decided once, when the page loads. */
+export const dentroDoApp = modo === 'app';
+
+export const SEM_PONTE = 'the shell bridge is not available';
+
+/** Tests only: chooses the mode as a fresh page load would. */
+export function redefinirModo(novo) {
+  modo = novo;
+  estadoDeExemplo.historico = [];
+}
+
+export const estadoDeExemplo = { historico: [] };
+
+export const esperar = (ms) => new Promise((pronto) => setTimeout(pronto, ms));
+
+const PASTA_DE_EXEMPLO = 'C:\\Users\\Ana';
+
+// Inside the shell call it; without the bridge on our own origin fail; elsewhere preview.
+function rotear(noApp, noExemplo) {
+  if (modo === 'app') return noApp();
+  if (modo === 'sem-ponte') return Promise.reject(SEM_PONTE);
+  return noExemplo();
+}
+
+let dialogo = null;
+let janela = null;
+const carregarDialogo = () => (dialogo ??= import('@casca/dialogo.js'));
+const carregarJanela = () => (janela ??= import('@casca/janela.js'));
+
+export function pedirSobre() {
+  return rotear(
+    () => invoke('sobre'),
+    async () => ({ versao: VERSAO_DE_EXEMPLO }),
+  );
+}
+
+export function pedirConferencia(pedido) {
+  return rotear(
+    () => invoke('conferir', { pedido }),
+    async () => {
+      await esperar(ESPERA_DA_CONFERENCIA);
+      if (pedido.tipo === 'texto' && pedido.texto.trim() === '') throw { erro: 'vazio' };
+      const texto =
+        pedido.tipo === 'texto'
+          ? pedido.texto
+          : pedido.tipo === 'boleto'
+            ? pedido.linha
+            : `http://${DOMINIO_PARECIDO}`;
+      const analise = analiseDeExemplo(texto);
+      estadoDeExemplo.historico = [
+        { quando: Date.now() / 1000, analise },
+        ...estadoDeExemplo.historico,
+      ];
+      return analise;
+    },
+  );
+}
+
+export function pedirIdadeDoDominio(analise, dominio) {
+  return rotear(
+    () => invoke('idade_do_dominio', { analise, dominio }),
+    async () => {
+      await esperar(ESPERA_DA_IDADE);
+      return idadeDeExemplo(analise, dominio, Date.now());
+    },
+  );
+}
+
+export function pedirHistorico() {
+  return rotear(
+    () => invoke('historico'),
+    async () => estadoDeExemplo.historico,
+  );
+}
+
+export function pedirLimparHistorico() {
+  return rotear(
+    async () => {
+      await invoke('limpar_historico');
+    },
+    async () => {
+      estadoDeExemplo.historico = [];
+    },
+  );
+}
+
+export function escolherArquivo() {
+  return rotear(
+    async () => {
+      const { open } = await carregarDialogo();
+      const caminho = await open({
+        title: textoDaTela('dlg-escolher-titulo'),
+        filters: [{ name: textoDaTela('dlg-escolher-filtro'), extensions: ['eml', 'pdf', 'txt'] }],
+        multiple: false,
+        directory: false,
+      });
+      return typeof caminho === 'string' ? caminho : null;
+    },
+    async () => `${PASTA_DE_EXEMPLO}\\Downloads\\${textoDaTela('ex-arquivo-email')}.eml`,
+  );
+}
+
+export function salvarRelatorioComo(analise, nomeSugerido) {
+  return rotear(
+    async () => {
+      const { save } = await carregarDialogo();
+      const destino = await save({
+        title: textoDaTela('dlg-salvar-titulo'),
+        defaultPath: nomeSugerido,
+        filters: [{ name: textoDaTela('dlg-salvar-filtro'), extensions: ['html'] }],
+      });
+      if (typeof destino !== 'string') return null;
+      return invoke('salvar_relatorio', { analise, destino });
+    },
+    async () => `${PASTA_DE_EXEMPLO}\\Documents\\${nomeSugerido}`,
+  );
+}
+
+export function abrirRelatorio(caminho) {
+  return rotear(
+    async () => {
+      await invoke('abrir_relatorio', { caminho });
+    },
+    async () => {},
+  );
+}
+
+export function avisarIdioma(codigo) {
+  return rotear(
+    async () => {
+      await invoke('definir_idioma', { codigo });
+    },
+    async () => {},
+  );
+}
+
+export function controlarJanela(acao) {
+  return rotear(
+    async () => {
+      const comandos = await carregarJanela();
+      if (acao === 'minimizar') await comandos.minimize();
+      else if (acao === 'maximizar') await comandos.toggleMaximize();
+      else await comandos.close();
+    },
+    async () => {},
+  );
+}

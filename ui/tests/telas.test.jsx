@@ -1,0 +1,445 @@
+import { act, fireEvent, render, screen, waitFor } from '@testing-library/preact';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+
+vi.mock('../src/ponte.js', () => ({
+  pedirConferencia: vi.fn(),
+  escolherArquivo: vi.fn(),
+  pedirIdadeDoDominio: vi.fn(),
+  salvarRelatorioComo: vi.fn(),
+  abrirRelatorio: vi.fn(() => Promise.resolve()),
+  pedirHistorico: vi.fn(),
+  pedirLimparHistorico: vi.fn(),
+  pedirSobre: vi.fn(() => Promise.resolve({ versao: '0.1.1' })),
+  avisarIdioma: vi.fn(() => Promise.resolve()),
+  controlarJanela: vi.fn(() => Promise.resolve()),
+}));
+
+const ponte = await import('../src/ponte.js');
+const { TelaConferir, pareceLinhaDeBoleto } = await import('../src/telas/TelaConferir.jsx');
+const { TelaResultado, nomeDoRelatorio } = await import('../src/telas/TelaResultado.jsx');
+const { TelaHistorico } = await import('../src/telas/TelaHistorico.jsx');
+const { Aplicativo } = await import('../src/Aplicativo.jsx');
+const { comoErro, textoDoErro } = await import('../src/erros.jsx');
+const { nomeDoArquivo, nomeDoTipo } = await import('../src/comum.jsx');
+const { aplicarIdioma } = await import('../src/textos.js');
+
+afterEach(() => {
+  vi.clearAllMocks();
+  aplicarIdioma('pt-BR', false);
+});
+
+function adiado() {
+  let resolver;
+  let rejeitar;
+  const promessa = new Promise((r, j) => {
+    resolver = r;
+    rejeitar = j;
+  });
+  return { promessa, resolver, rejeitar };
+}
+
+const grupos = (tamanhos, sep = ' ') => tamanhos.map((n) => '1'.repeat(n)).join(sep);
+
+describe('pareceLinhaDeBoleto', () => {
+  const casos = [
+    [`\n\n${grupos([5, 5, 5, 6, 5, 6, 1, 14], '. ')}\n\n`, true],
+    ['1'.repeat(44), true],
+    [grupos([12, 12, 12, 12], '-'), true],
+    ['1'.repeat(46), false],
+    ['1'.repeat(49), false],
+    [`${'1'.repeat(47)}a`, false],
+    [`${'1'.repeat(47)},`, false],
+    [`${'1'.repeat(47)}/`, false],
+    ['34191.79001 01043.510047 ...', false],
+    ['٣'.repeat(47), false],
+    ['１'.repeat(47), false],
+    [`${'1'.repeat(40)}\u00a0\u2003${'1'.repeat(7)}`, true],
+    ['   ', false],
+  ];
+  it.each(casos)('%j gives %s', (texto, esperado) => {
+    expect(pareceLinhaDeBoleto(texto)).toBe(esperado);
+  });
+});
+
+describe('errors', () => {
+  it('turns anything into a record', () => {
+    expect(comoErro({ erro: 'vazio' })).toEqual({ erro: 'vazio' });
+    expect(comoErro('falhou')).toEqual({ erro: 'leitura', caminho: '', mensagem: 'falhou' });
+    expect(comoErro(null)).toEqual({ erro: 'leitura', caminho: '', mensagem: 'null' });
+  });
+
+  const casos = [
+    [{ erro: 'vazio' }, 'Cole a mensagem, o link, a linha do boleto ou o código PIX no quadro.'],
+    [
+      { erro: 'nao_existe', caminho: 'C:\\a\\b.eml' },
+      'Não encontramos b.eml. Ele foi movido ou apagado?',
+    ],
+    [
+      { erro: 'nao_existe', caminho: '/a/pasta/' },
+      'Não encontramos pasta. Ele foi movido ou apagado?',
+    ],
+    [
+      { erro: 'leitura', caminho: '/x/y.pdf', mensagem: 'negado' },
+      'Não foi possível ler y.pdf (negado).',
+    ],
+    [{ erro: 'leitura', caminho: '', mensagem: 'caiu' }, 'Não foi possível ler o arquivo (caiu).'],
+    [
+      { erro: 'gravacao', caminho: '/r.html', mensagem: 'cheio' },
+      'Não foi possível salvar r.html: cheio.',
+    ],
+    [{ erro: 'formato', caminho: 'a.msg', mensagem: 'não serve' }, 'a.msg: não serve.'],
+    [
+      { erro: 'rede', mensagem: 'sem rota' },
+      'Não foi possível consultar a internet (sem rota). O resto da conferência continua valendo.',
+    ],
+    [{ erro: 'outro' }, ''],
+  ];
+  it.each(casos)('words %j', (erro, texto) => {
+    expect(textoDoErro(erro)).toBe(texto);
+  });
+
+  it.each([
+    ['C:\\Users\\Ana\\a.eml', 'a.eml'],
+    ['/home/ana/pasta//', 'pasta'],
+    ['///', '///'],
+    ['', ''],
+    ['nome.txt', 'nome.txt'],
+  ])('nomeDoArquivo(%j) is %j', (caminho, nome) => {
+    expect(nomeDoArquivo(caminho)).toBe(nome);
+  });
+});
+
+function Conferir(props = {}) {
+  return (
+    <TelaConferir
+      resultado={null}
+      onResultado={vi.fn()}
+      onLimpar={vi.fn()}
+      onJaCai={vi.fn()}
+      {...props}
+    />
+  );
+}
+
+const area = () => screen.getByLabelText('O que você recebeu');
+const botaoConferir = () => screen.getByRole('button', { name: 'Conferir' });
+const botaoArquivo = () => screen.getByRole('button', { name: 'Abrir e-mail ou boleto' });
+
+describe('TelaConferir', () => {
+  it('sends a text request exactly as typed and hands the result on', async () => {
+    const analise = { tipo: 'mensagem' };
+    ponte.pedirConferencia.mockResolvedValue(analise);
+    const onResultado = vi.fn();
+    render(<Conferir onResultado={onResultado} />);
+    expect(document.activeElement).toBe(area());
+    expect(botaoConferir().disabled).toBe(true);
+    fireEvent.input(area(), { target: { value: '  oi mãe \n' } });
+    fireEvent.click(botaoConferir());
+    expect(ponte.pedirConferencia).toHaveBeenCalledWith({ tipo: 'texto', texto: '  oi mãe \n' });
+    await waitFor(() => expect(onResultado).toHaveBeenCalledWith(analise));
+  });
+
+  it('sends a boleto request with the amount only when the line looks like one', async () => {
+    ponte.pedirConferencia.mockResolvedValue({});
+    render(<Conferir />);
+    const linha = '1'.repeat(47);
+    fireEvent.input(area(), { target: { value: linha } });
+    fireEvent.input(screen.getByLabelText('Quanto você esperava pagar? (opcional)'), {
+      target: { value: '259,90' },
+    });
+    expect(screen.getByPlaceholderText('259,90')).toBeTruthy();
+    fireEvent.click(botaoConferir());
+    expect(ponte.pedirConferencia).toHaveBeenLastCalledWith({
+      tipo: 'boleto',
+      linha,
+      valor: 259.9,
+    });
+    await waitFor(() => expect(botaoConferir().disabled).toBe(false));
+
+    fireEvent.input(area(), { target: { value: `${linha}x` } });
+    expect(screen.queryByLabelText('Quanto você esperava pagar? (opcional)')).toBeNull();
+    fireEvent.click(botaoConferir());
+    expect(ponte.pedirConferencia).toHaveBeenLastCalledWith({ tipo: 'texto', texto: `${linha}x` });
+    await waitFor(() => expect(botaoConferir().disabled).toBe(false));
+
+    fireEvent.input(area(), { target: { value: linha } });
+    expect(screen.getByDisplayValue('259,90')).toBeTruthy();
+    fireEvent.input(screen.getByDisplayValue('259,90'), { target: { value: 'abc' } });
+    fireEvent.click(botaoConferir());
+    expect(ponte.pedirConferencia).toHaveBeenLastCalledWith({ tipo: 'boleto', linha, valor: null });
+    await waitFor(() => expect(botaoConferir().disabled).toBe(false));
+
+    fireEvent.input(screen.getByDisplayValue('abc'), { target: { value: '  ' } });
+    fireEvent.click(botaoConferir());
+    expect(ponte.pedirConferencia).toHaveBeenLastCalledWith({ tipo: 'texto', texto: linha });
+  });
+
+  it('sends a blank text with Ctrl+Enter and shows the refusal', async () => {
+    ponte.pedirConferencia.mockRejectedValue({ erro: 'vazio' });
+    render(<Conferir />);
+    fireEvent.input(area(), { target: { value: ' \n ' } });
+    fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
+    expect(ponte.pedirConferencia).toHaveBeenCalledWith({ tipo: 'texto', texto: ' \n ' });
+    await screen.findByText(
+      'Cole a mensagem, o link, a linha do boleto ou o código PIX no quadro.',
+    );
+    fireEvent.keyDown(area(), { key: 'Enter', metaKey: true });
+    expect(ponte.pedirConferencia).toHaveBeenCalledTimes(2);
+  });
+
+  it('holds one request at a time and words a shown error in the new language', async () => {
+    const { promessa, rejeitar } = adiado();
+    ponte.pedirConferencia.mockReturnValue(promessa);
+    ponte.escolherArquivo.mockResolvedValue('/home/ana/golpe.eml');
+    render(<Conferir />);
+    fireEvent.click(botaoArquivo());
+    await waitFor(() =>
+      expect(ponte.pedirConferencia).toHaveBeenCalledWith({
+        tipo: 'arquivo',
+        caminho: '/home/ana/golpe.eml',
+      }),
+    );
+    expect(botaoConferir().disabled).toBe(true);
+    expect(botaoArquivo().disabled).toBe(true);
+    expect(document.querySelector('.btn-primary svg').style.animation).toBe(
+      'spin 1s linear infinite',
+    );
+    fireEvent.input(area(), { target: { value: 'mais' } });
+    fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
+    expect(ponte.pedirConferencia).toHaveBeenCalledTimes(1);
+    await act(async () => rejeitar({ erro: 'nao_existe', caminho: '/home/ana/golpe.eml' }));
+    await screen.findByText('Não encontramos golpe.eml. Ele foi movido ou apagado?');
+    expect(botaoArquivo().disabled).toBe(false);
+  });
+
+  it('leaves the form alone when the open dialog is cancelled', async () => {
+    ponte.pedirConferencia.mockRejectedValue('caiu');
+    render(<Conferir />);
+    fireEvent.input(area(), { target: { value: 'oi' } });
+    fireEvent.click(botaoConferir());
+    await screen.findByText('Não foi possível ler o arquivo (caiu).');
+    ponte.escolherArquivo.mockResolvedValue(null);
+    fireEvent.click(botaoArquivo());
+    await waitFor(() => expect(ponte.escolherArquivo).toHaveBeenCalled());
+    expect(ponte.pedirConferencia).toHaveBeenCalledTimes(1);
+    expect(screen.getByText('Não foi possível ler o arquivo (caiu).')).toBeTruthy();
+  });
+});
+
+const base = {
+  tipo: 'mensagem',
+  pontos: 0,
+  resumo: 'O resumo.',
+  sinais: [],
+  dados: [],
+  conselhos: ['Conselho geral.'],
+  dominios: [],
+  entrada: 'oi',
+};
+
+function Resultado({ a, ...props }) {
+  return (
+    <TelaResultado a={a} onOutra={vi.fn()} onJaCai={vi.fn()} onAtualizar={vi.fn()} {...props} />
+  );
+}
+
+describe('TelaResultado', () => {
+  const veredictos = [
+    ['sem_sinais', 'green', 'ok', 'Não achamos sinais de golpe', false],
+    ['atencao', 'amber', 'warn', 'Confirme antes de agir', true],
+    ['alto', 'red', 'danger', 'Isto tem cara de golpe', true],
+  ];
+  it.each(veredictos)(
+    'shows %s with its lamp, chip, title and alert',
+    (risco, cor, classe, titulo, alerta) => {
+      render(<Resultado a={{ ...base, risco }} />);
+      expect(document.querySelectorAll('.lamp.on')).toHaveLength(1);
+      expect(document.querySelector(`.lamp.on.${cor}`)).toBeTruthy();
+      expect(document.querySelector(`.chip.${classe}.verdict-chip`)).toBeTruthy();
+      expect(screen.getByRole('heading', { name: titulo })).toBeTruthy();
+      expect(document.querySelector('.alert') !== null).toBe(alerta);
+      if (risco === 'atencao') {
+        expect(document.querySelector('.alert').style.background).toContain('var(--warn-soft)');
+      }
+      expect(screen.queryByText('Por que')).toBeNull();
+      expect(screen.getByText('O que fazer')).toBeTruthy();
+      expect(document.querySelector('table')).toBeNull();
+      expect(document.querySelector('.advice')).toBeNull();
+    },
+  );
+
+  it('shows excerpts between quotation marks only when there is one', () => {
+    const sinais = [
+      { gravidade: 'grave', titulo: 'T1', explicacao: 'E1', trecho: 'pague já' },
+      { gravidade: 'info', titulo: 'T2', explicacao: 'E2', trecho: null },
+      { gravidade: 'bom', titulo: 'T3', explicacao: 'E3', trecho: '' },
+    ];
+    render(<Resultado a={{ ...base, risco: 'alto', sinais }} />);
+    const trechos = document.querySelectorAll('.mono');
+    expect(trechos).toHaveLength(1);
+    expect(trechos[0].textContent).toBe('\u201Cpague já\u201D');
+  });
+
+  it('offers three domains at a time and replaces the result after a look-up', async () => {
+    const dominios = ['a.top', 'b.top', 'c.top', 'd.top', 'e.top'];
+    const a = { ...base, risco: 'atencao', dominios };
+    const nova = { ...a, risco: 'alto', resumo: 'Mais grave.' };
+    const { promessa, resolver } = adiado();
+    ponte.pedirIdadeDoDominio.mockReturnValue(promessa);
+    const onAtualizar = vi.fn();
+    const { rerender } = render(<Resultado a={a} onAtualizar={onAtualizar} />);
+    const botoes = () => [...document.querySelectorAll('.advice .btn')].map((b) => b.textContent);
+    expect(botoes()).toEqual(['Consultar a.top', 'Consultar b.top', 'Consultar c.top']);
+    fireEvent.click(screen.getByText('b.top'));
+    expect(ponte.pedirIdadeDoDominio).toHaveBeenCalledWith(a, 'b.top');
+    for (const b of document.querySelectorAll('.advice .btn')) expect(b.disabled).toBe(true);
+    expect(screen.getByRole('button', { name: 'Salvar relatório' }).disabled).toBe(true);
+    expect(screen.getByRole('button', { name: 'Conferir outra coisa' }).disabled).toBe(false);
+    await act(async () => resolver(nova));
+    expect(onAtualizar).toHaveBeenCalledWith(nova);
+    rerender(<Resultado a={nova} onAtualizar={onAtualizar} />);
+    expect(botoes()).toEqual(['Consultar a.top', 'Consultar c.top', 'Consultar d.top']);
+    expect(document.querySelector('.lamp.on.red')).toBeTruthy();
+  });
+
+  it('keeps the domain after a failed look-up and shows the network error', async () => {
+    ponte.pedirIdadeDoDominio.mockRejectedValue({ erro: 'rede', mensagem: 'tempo esgotado' });
+    render(<Resultado a={{ ...base, risco: 'alto', dominios: ['a.top'] }} />);
+    fireEvent.click(screen.getByText('a.top'));
+    await screen.findByText(/tempo esgotado/);
+    expect(screen.getByText('a.top')).toBeTruthy();
+  });
+
+  it('saves under a dated name, shows the path written and opens it', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date(2025, 11, 16, 15));
+    expect(nomeDoRelatorio()).toBe('Conferência de golpe 16-12-2025.html');
+    aplicarIdioma('de', false);
+    expect(nomeDoRelatorio()).toBe('Betrugsprüfung 16-12-2025.html');
+    aplicarIdioma('ja', false);
+    expect(nomeDoRelatorio()).toBe('詐欺チェック 2025-12-16.html');
+    aplicarIdioma('pt-BR', false);
+    ponte.salvarRelatorioComo.mockResolvedValueOnce(null).mockResolvedValueOnce('/tmp/r (2).html');
+    const a = { ...base, risco: 'sem_sinais' };
+    render(<Resultado a={a} />);
+    const salvar = screen.getByRole('button', { name: 'Salvar relatório' });
+    fireEvent.click(salvar);
+    await waitFor(() => expect(salvar.disabled).toBe(false));
+    expect(ponte.salvarRelatorioComo).toHaveBeenCalledWith(
+      a,
+      'Conferência de golpe 16-12-2025.html',
+    );
+    expect(document.querySelector('.advice')).toBeNull();
+    fireEvent.click(salvar);
+    await screen.findByText('/tmp/r (2).html');
+    fireEvent.click(screen.getByRole('button', { name: 'Abrir' }));
+    expect(ponte.abrirRelatorio).toHaveBeenCalledWith('/tmp/r (2).html');
+    vi.useRealTimers();
+  });
+});
+
+describe('TelaHistorico', () => {
+  const item = (entrada, risco, tipo = 'mensagem') => ({
+    quando: 1765900000,
+    analise: { ...base, entrada, risco, tipo },
+  });
+
+  it('lists the checks, reopens one and clears them', async () => {
+    const lista = [item('linha 1\nlinha 2', 'alto'), item('\nresto', 'atencao', 'chave_pix')];
+    ponte.pedirHistorico.mockResolvedValue(lista);
+    ponte.pedirLimparHistorico.mockRejectedValue('não deu');
+    const onAbrir = vi.fn();
+    render(<TelaHistorico onAbrir={onAbrir} />);
+    const linhas = await screen.findAllByRole('button', { name: /·/ });
+    expect(linhas).toHaveLength(2);
+    expect(linhas[0].querySelector('b').textContent).toBe('linha 1');
+    expect(linhas[0].querySelector('.chip.danger')).toBeTruthy();
+    const tipo = nomeDoTipo('chave_pix');
+    expect(linhas[1].querySelector('b').textContent).toBe(tipo);
+    expect(linhas[1].querySelector('small').textContent.startsWith(`${tipo} · `)).toBe(true);
+    fireEvent.click(linhas[0]);
+    expect(onAbrir).toHaveBeenCalledWith(lista[0].analise);
+    fireEvent.click(screen.getByRole('button', { name: 'Apagar o histórico' }));
+    await screen.findByText('Nenhuma conferência ainda.');
+    expect(ponte.pedirLimparHistorico).toHaveBeenCalledTimes(1);
+  });
+
+  it('shows the empty state when the history cannot be read', async () => {
+    ponte.pedirHistorico.mockRejectedValue('falhou');
+    render(<TelaHistorico onAbrir={vi.fn()} />);
+    await screen.findByText('Nenhuma conferência ainda.');
+    expect(screen.getByText(/As últimas 50/)).toBeTruthy();
+    expect(screen.queryByRole('button', { name: 'Apagar o histórico' })).toBeNull();
+  });
+});
+
+describe('Aplicativo', () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  let escuro;
+  beforeEach(() => {
+    escuro = false;
+    window.matchMedia = vi.fn(() => ({ matches: escuro }));
+    vi.spyOn(navigator, 'language', 'get').mockReturnValue('pt-BR');
+  });
+
+  it('follows a dark system until the theme button is pressed', async () => {
+    escuro = true;
+    render(<Aplicativo />);
+    expect(document.documentElement.className).toBe('dark');
+    expect(localStorage.getItem('tema')).toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Tema claro/escuro' }));
+    expect(document.documentElement.className).toBe('light');
+    expect(localStorage.getItem('tema')).toBe('claro');
+  });
+
+  it('applies a stored theme and writes it back', () => {
+    localStorage.setItem('tema', 'escuro');
+    render(<Aplicativo />);
+    expect(document.documentElement.className).toBe('dark');
+    expect(localStorage.getItem('tema')).toBe('escuro');
+  });
+
+  it('tells the native side its language at start and on every pick', async () => {
+    render(<Aplicativo />);
+    expect(ponte.avisarIdioma).toHaveBeenLastCalledWith(document.documentElement.lang);
+    fireEvent.change(screen.getByLabelText('Idioma'), { target: { value: 'ar' } });
+    await waitFor(() => expect(ponte.avisarIdioma).toHaveBeenLastCalledWith('ar'));
+    expect(document.documentElement.dir).toBe('rtl');
+    expect(localStorage.getItem('idioma')).toBe('ar');
+  });
+
+  it('keeps the shown result across sections and opens history entries', async () => {
+    const analise = { ...base, risco: 'alto' };
+    ponte.pedirConferencia.mockResolvedValue(analise);
+    ponte.pedirHistorico.mockResolvedValue([{ quando: 1, analise: { ...base, risco: 'atencao' } }]);
+    render(<Aplicativo />);
+    fireEvent.input(area(), { target: { value: 'oi' } });
+    fireEvent.click(botaoConferir());
+    await screen.findByRole('heading', { name: 'Isto tem cara de golpe' });
+    fireEvent.click(screen.getByRole('button', { name: /^Como se proteger/ }));
+    fireEvent.click(screen.getByRole('button', { name: /^Conferir/ }));
+    expect(screen.getByRole('heading', { name: 'Isto tem cara de golpe' })).toBeTruthy();
+    fireEvent.click(screen.getByRole('button', { name: /^Histórico/ }));
+    fireEvent.click(await screen.findByRole('button', { name: /·/ }));
+    await screen.findByRole('heading', { name: 'Confirme antes de agir' });
+    expect(document.querySelector('.nav-b.on').getAttribute('aria-current')).toBe('page');
+    fireEvent.click(screen.getByRole('button', { name: 'Conferir outra coisa' }));
+    expect(document.activeElement).toBe(area());
+    expect(area().value).toBe('');
+  });
+
+  it('draws the window buttons with names and sends their actions', () => {
+    render(<Aplicativo />);
+    for (const [nome, acao] of [
+      ['Minimizar', 'minimizar'],
+      ['Maximizar', 'maximizar'],
+      ['Fechar', 'fechar'],
+    ]) {
+      fireEvent.click(screen.getByRole('button', { name: nome }));
+      expect(ponte.controlarJanela).toHaveBeenLastCalledWith(acao);
+    }
+    expect(document.querySelector('header.titlebar').hasAttribute('data-arraste')).toBe(true);
+    expect(document.querySelector('.winctl').hasAttribute('data-arraste')).toBe(false);
+  });
+});
