@@ -29,16 +29,6 @@ namespace {
   std::exit(101);
 }
 
-// The command handler takes the state record either from the call or as an argument.
-template <typename C>
-bool despachar(C& chamada, const app::Estado& estado) {
-  if constexpr (requires { app::despachar_comando(chamada, estado); }) {
-    return app::despachar_comando(chamada, estado);
-  } else {
-    return app::despachar_comando(chamada);
-  }
-}
-
 [[noreturn]] void iniciar_app(bool automacao) {
   motor::mudar_idioma(motor::escolher_idioma(app::idioma_preferido()));
   app::Estado estado{app::pasta_de_configuracao()};
@@ -46,7 +36,8 @@ bool despachar(C& chamada, const app::Estado& estado) {
   casca::Construtor construtor;
   construtor.plugin(casca::plugin_de_dialogo());
   construtor.gerenciar(estado);
-  construtor.manipulador([estado](casca::Chamada& chamada) { return despachar(chamada, estado); });
+  construtor.manipulador(
+      [estado](casca::Chamada& chamada) { return app::despachar_comando(chamada, estado); });
   construtor.origem("mk", "app").automacao(automacao);
 
   // The table only refers to data of the executable: filling it allocates nothing.
