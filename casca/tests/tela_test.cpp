@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -102,6 +103,19 @@ TEST(Tela, JanelaPaginaEPonte) {
   EXPECT_EQ(proxima(p),
             R"(PAGINA opcoes erro "invalid args `options` for command `plugin:dialog|open`: )"
             R"(expected an object")");
+  ASSERT_EQ(std::system("xdotool search --sync --onlyvisible --name '^Salvar carta$' "
+                        "windowactivate --sync && sleep 1 && xdotool key Escape"),
+            0);
+  EXPECT_EQ(proxima(p), "PAGINA salvar ok null");
+  const std::string carta = (p.pasta() / "carta.txt").string();
+  std::ofstream(carta) << "oi";
+  ASSERT_EQ(std::system(("xdotool search --sync --onlyvisible --name '^Abrir carta$' "
+                         "windowactivate --sync && sleep 1 && xdotool key ctrl+l && sleep 1 && "
+                         "xdotool type --delay 30 '" +
+                         carta + "' && sleep 1 && xdotool key Return")
+                            .c_str()),
+            0);
+  EXPECT_EQ(proxima(p), "PAGINA abrir ok \"" + carta + "\"");
 
   EXPECT_EQ(proxima(p), "ESTADO maximizada");
   EXPECT_EQ(proxima(p), "ESTADO normal");

@@ -55,6 +55,13 @@ await invoke("esperar", { estado: "normal" });
 
 // Dialog options of the wrong form are refused before any dialog opens.
 await tentar("opcoes", "plugin:dialog|open", { options: 5 });
+// The test cancels the save dialog and types a file's path into the open dialog.
+await tentar("salvar", "plugin:dialog|save", {
+  options: { title: "Salvar carta", defaultPath: "relatorio.html" },
+});
+await tentar("abrir", "plugin:dialog|open", {
+  options: { title: "Abrir carta", filters: [{ name: "Texto", extensions: ["txt"] }] },
+});
 
 await invoke("plugin:window|toggle_maximize", { label: "main" });
 await invoke("esperar", { estado: "maximizada" });
