@@ -388,6 +388,7 @@ TEST_F(Comandos_, DuzentasConferenciasSobrepostas) {
   // After a clearing, a burst of overlapping checks is recorded whole, newest 50 kept.
   EXPECT_EQ(executar("limpar_historico").valor, "null");
   std::vector<int> rajada;
+  rajada.reserve(60);
   for (int i = 0; i < 60; ++i) {
     rajada.push_back(
         chamar("conferir", {{"pedido", {{"tipo", "texto"}, {"texto", std::to_string(i)}}}}));

@@ -179,6 +179,7 @@ TEST_F(Historico, LimparDuasVezesELimparComFalha) {
 TEST_F(Historico, GravacoesSimultaneasNaoPerdemNada) {
   constexpr int quantas = 40;
   std::vector<std::thread> fios;
+  fios.reserve(quantas);
   for (int i = 0; i < quantas; ++i) {
     fios.emplace_back([&, i] { gravar_historico(pasta, analise(std::to_string(i)), i); });
   }
