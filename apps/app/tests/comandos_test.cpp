@@ -100,8 +100,10 @@ class Comandos_ : public testing::Test {
           a.resumo = "idade de " + std::string(d);
           return a;
         },
-        .relatorio_html = [](const motor::Analise& a,
-                             std::int64_t) { return "<p>" + a.resumo + "</p>"; },
+        .relatorio_html = [](const motor::Analise& a, std::int64_t) -> std::string {
+          if (a.resumo == "lança") throw std::bad_alloc();
+          return "<p>" + a.resumo + "</p>";
+        },
         .abrir_uri = [this](const std::string& uri) -> std::optional<std::string> {
           const std::lock_guard trava(trava_uris);
           uris.push_back(uri);
@@ -310,6 +312,16 @@ TEST_F(Comandos_, SalvarRelatorio) {
   e_recusa(executar("salvar_relatorio", {{"analise", 1}, {"destino", destino}}), "analise",
            "salvar_relatorio");
   EXPECT_FALSE(std::filesystem::exists(tmp.caminho() / "Conferencia (3).html"));
+}
+
+TEST_F(Comandos_, FalhaInesperadaAindaResponde) {
+  json analise = analise_json();
+  analise["resumo"] = "lança";
+  const std::string destino = (tmp.caminho() / "r.html").string();
+  const auto r = executar("salvar_relatorio", {{"analise", analise}, {"destino", destino}});
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.lido().is_string());
+  EXPECT_FALSE(std::filesystem::exists(destino));
 }
 
 TEST_F(Comandos_, AbrirRelatorio) {
