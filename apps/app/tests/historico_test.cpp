@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,6 +161,18 @@ TEST_F(Historico, ArquivoIlegivelNaoESubstituido) {
   gravar_historico(pasta, analise("novo"), 1);
   EXPECT_TRUE(std::filesystem::is_directory(arquivo / "dentro"));
   EXPECT_FALSE(std::filesystem::exists(temporario));
+}
+
+TEST_F(Historico, PipeNoLugarDosArquivosNaoTrava) {
+  std::filesystem::create_directories(pasta);
+  ASSERT_EQ(::mkfifo(arquivo.c_str(), 0600), 0);
+  EXPECT_TRUE(ler_historico(pasta).empty());
+  gravar_historico(pasta, analise("novo"), 1);  // left alone: it is not a file we can read
+  EXPECT_TRUE(std::filesystem::is_fifo(arquivo));
+  std::filesystem::remove(arquivo);
+  ASSERT_EQ(::mkfifo(temporario.c_str(), 0600), 0);
+  gravar_historico(pasta, analise("novo"), 1);
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
 }
 
 TEST_F(Historico, LimparDuasVezesELimparComFalha) {
