@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 SUDO   := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build release test test-native test-page fuzz bench run clean
+.PHONY: all deps build release test test-native test-page fuzz bench run screenshots clean
 
 all: build
 
@@ -66,6 +66,10 @@ bench:
 run: deps
 	$(MAKE) build PRESET=release
 	build/release/apps/app/marlowen-korvane
+
+# Screenshots of the page in every section, theme and direction, for people to look at.
+screenshots: deps
+	cd ui && npm run --silent screenshots
 
 clean:
 	rm -rf build ui/dist

@@ -1,7 +1,9 @@
 // Window commands of the shell, for the window with the given label (the program has only "main").
 import { invoke } from './core.js';
 
-const comando = (nome) => (label = 'main') => invoke(`plugin:window|${nome}`, { label });
+function comando(nome) {
+  return (label = 'main') => invoke(`plugin:window|${nome}`, { label });
+}
 
 export const minimize = comando('minimize');
 export const toggleMaximize = comando('toggle_maximize');

@@ -76,6 +76,29 @@ TEST(Tela, JanelaPaginaEPonte) {
   EXPECT_EQ(numero(movida, " x="), x0 + 100) << movida;
   EXPECT_EQ(numero(movida, " y="), y0 + 80) << movida;
 
+  // The bottom-right corner is a resize edge of our own.
+  ASSERT_EQ(proxima(p), "ESPERANDO");
+  const std::string cx = std::to_string(x0 + 100 + 1024 - 2),
+                    cy = std::to_string(y0 + 80 + 560 - 2);
+  ASSERT_EQ(std::system(("xdotool mousemove " + cx + " " + cy + " mousedown 1 sleep 0.3 " +
+                         "mousemove_relative 30 20 sleep 0.3 mousemove_relative 20 20 " +
+                         "sleep 0.3 mouseup 1 sleep 0.5")
+                            .c_str()),
+            0);
+  p.escrever("continuar");
+  const std::string maior = proxima(p);
+  EXPECT_NE(maior.find(" largura=1074 altura=600 "), std::string::npos) << maior;
+
+  // A double press on the title bar maximises the window.
+  ASSERT_EQ(proxima(p), "ESPERANDO");
+  const std::string tx = std::to_string(x0 + 100 + 300), ty = std::to_string(y0 + 80 + 20);
+  ASSERT_EQ(std::system(
+                ("xdotool mousemove " + tx + " " + ty + " click --repeat 2 --delay 80 1").c_str()),
+            0);
+  p.escrever("continuar");
+  EXPECT_EQ(proxima(p), "ESTADO maximizada");
+  EXPECT_EQ(proxima(p), "ESTADO normal");
+
   EXPECT_EQ(proxima(p), "ESTADO maximizada");
   EXPECT_EQ(proxima(p), "ESTADO normal");
   EXPECT_EQ(proxima(p), "ESTADO minimizada");

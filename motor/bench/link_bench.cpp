@@ -19,9 +19,13 @@ const std::vector<std::string>& links() {
     std::vector<std::string> l;
     std::ifstream arquivo(std::filesystem::path(__FILE__).parent_path() / "links.txt");
     for (std::string linha; std::getline(arquivo, linha);) {
-      if (!linha.empty()) l.push_back(linha);
+      if (!linha.empty()) {
+        l.push_back(linha);
+      }
     }
-    if (l.empty()) l.push_back("https://www.exemplo.com.br/caminho?consulta=1#fragmento");
+    if (l.empty()) {
+      l.push_back("https://www.exemplo.com.br/caminho?consulta=1#fragmento");
+    }
     return l;
   }();
   return lista;
@@ -42,7 +46,9 @@ void BM_UrlParser(benchmark::State& estado) {
     for (const std::string& e : entradas) {
       auto url = motor::url::analisar(e);
       benchmark::DoNotOptimize(url);
-      if (url) benchmark::DoNotOptimize(motor::url::serializar(*url));
+      if (url) {
+        benchmark::DoNotOptimize(motor::url::serializar(*url));
+      }
     }
   }
   estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(entradas.size()));
@@ -52,7 +58,9 @@ BENCHMARK(BM_UrlParser);
 
 void BM_ConferirLink(benchmark::State& estado) {
   for (auto _ : estado) {
-    for (const std::string& l : links()) benchmark::DoNotOptimize(motor::conferir_link(l));
+    for (const std::string& l : links()) {
+      benchmark::DoNotOptimize(motor::conferir_link(l));
+    }
   }
   estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(links().size()));
 }

@@ -1,9 +1,11 @@
 // The Fluent parser and formatter on arbitrary bytes: every message and attribute is formatted
-// with a text, a number and a missing argument.
+// with a text, a number and a missing argument. The same bytes also go through the language-tag
+// choice and, read as numbers, through the money and date formats.
 #include "fluent.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (m->tem_valor) pacote.formatar(m->valor, args, saida, &erros);
     for (const auto& a : m->atributos) pacote.formatar(a.valor, args, saida, &erros);
     erros.clear();
+  }
+  (void)motor::escolher_idioma(fonte);
+  if (tamanho >= 16) {
+    double reais = 0;
+    std::int64_t dia = 0;
+    std::memcpy(&reais, dados, sizeof reais);
+    std::memcpy(&dia, dados + 8, sizeof dia);
+    for (const auto codigo : motor::codigos_de_idioma) {
+      (void)motor::formatar_valor(codigo, reais);
+      (void)motor::formatar_data(codigo, dia);
+    }
   }
   return 0;
 }

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <system_error>
 
 #include "motor/boleto.hpp"
@@ -49,30 +51,36 @@ std::optional<std::string> extensao_de(const std::filesystem::path& caminho) {
   return ext;
 }
 
+// A file's bytes. The buffer is left uninitialised: zeroing 50 MiB only to overwrite it costs as
+// much as reading it.
 struct Conteudo {
-  std::string bytes;
+  std::unique_ptr<char[]> dados;
+  std::size_t tamanho = 0;
   int erro = 0;  // errno of the failed call; 0 when the file was read
+
+  [[nodiscard]] std::string_view bytes() const { return {dados.get(), tamanho}; }
 };
 
 // Reads the whole file. Reading stops one byte past the limit, so a file that grew after its size
 // was asked for is still never loaded whole.
 Conteudo ler_tudo(const std::filesystem::path& caminho, std::uintmax_t tamanho) {
   const Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return {{}, errno};
-  Conteudo c;
-  c.bytes.resize(static_cast<std::size_t>(tamanho) + 1);
-  std::size_t lidos = 0;
-  while (lidos <= tamanho_maximo_de_arquivo) {
-    if (lidos == c.bytes.size()) {
-      c.bytes.resize(std::min<std::size_t>(lidos * 2 + 4096, tamanho_maximo_de_arquivo + 1));
+  if (fd.get() < 0) return {nullptr, 0, errno};
+  std::size_t capacidade = static_cast<std::size_t>(tamanho) + 1;
+  Conteudo c{std::make_unique_for_overwrite<char[]>(capacidade), 0, 0};
+  while (c.tamanho <= tamanho_maximo_de_arquivo) {
+    if (c.tamanho == capacidade) {  // the file grew since its size was read
+      capacidade = tamanho_maximo_de_arquivo + 1;
+      auto maior = std::make_unique_for_overwrite<char[]>(capacidade);
+      std::memcpy(maior.get(), c.dados.get(), c.tamanho);
+      c.dados = std::move(maior);
     }
-    const ssize_t n = ::read(fd.get(), c.bytes.data() + lidos, c.bytes.size() - lidos);
+    const ssize_t n = ::read(fd.get(), c.dados.get() + c.tamanho, capacidade - c.tamanho);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {{}, errno};
+    if (n < 0) return {nullptr, 0, errno};
     if (n == 0) break;
-    lidos += static_cast<std::size_t>(n);
+    c.tamanho += static_cast<std::size_t>(n);
   }
-  c.bytes.resize(lidos);
   return c;
 }
 
@@ -125,7 +133,7 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
 
   auto lido = ler_tudo(caminho, tamanho);
   if (lido.erro != 0) return Erro(erro::Leitura{nome, texto_do_erro(lido.erro)});
-  const std::string bytes = std::move(lido.bytes);
+  const std::string_view bytes = lido.bytes();
   if (bytes.size() > tamanho_maximo_de_arquivo) return formato("formato-grande-demais");
 
   if (e("msg")) return formato("formato-msg-outlook");

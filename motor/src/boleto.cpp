@@ -3,8 +3,8 @@
 #include "motor/boleto.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -80,7 +80,9 @@ constexpr int valor(char c) { return c - '0'; }
 std::string so_digitos(std::string_view texto) {
   std::string d;
   for (char c : texto) {
-    if (e_digito(c)) d.push_back(c);
+    if (e_digito(c)) {
+      d.push_back(c);
+    }
   }
   return d;
 }
@@ -94,7 +96,9 @@ int resto_modulo_11(std::string_view digitos) {
   int soma = 0;
   int peso = 2;
   for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
-    if (!e_digito(*it)) continue;
+    if (!e_digito(*it)) {
+      continue;
+    }
     soma += valor(*it) * peso;
     peso = peso == 9 ? 2 : peso + 1;
   }
@@ -104,7 +108,9 @@ int resto_modulo_11(std::string_view digitos) {
 // Whole number of centavos from a run of digits (at most 11, so no overflow), in reais.
 double reais(std::string_view digitos) {
   std::int64_t centavos = 0;
-  for (char c : digitos) centavos = centavos * 10 + valor(c);
+  for (char c : digitos) {
+    centavos = centavos * 10 + valor(c);
+  }
   return static_cast<double>(centavos) / 100.0;
 }
 
@@ -130,11 +136,15 @@ std::int64_t distancia(std::int64_t dia, std::int64_t hoje) {
 }
 
 std::optional<std::int64_t> vencimento(int fator, std::int64_t hoje) {
-  if (fator == 0) return std::nullopt;
+  if (fator == 0) {
+    return std::nullopt;
+  }
   std::int64_t dia = base_do_fator + fator;
   if (fator >= 1000) {
     const std::int64_t novo = base_do_fator_novo + fator;
-    if (distancia(novo, hoje) < distancia(dia, hoje)) dia = novo;
+    if (distancia(novo, hoje) < distancia(dia, hoje)) {
+      dia = novo;
+    }
   }
   return dia;
 }
@@ -180,7 +190,9 @@ int modulo_10(std::string_view digitos) noexcept {
   int soma = 0;
   int peso = 2;
   for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
-    if (!e_digito(*it)) continue;
+    if (!e_digito(*it)) {
+      continue;
+    }
     const int produto = valor(*it) * peso;
     soma += produto > 9 ? produto - 9 : produto;
     peso = 3 - peso;
@@ -202,7 +214,9 @@ LeituraDoBoleto ler_boleto_bancario(std::string_view barras, std::int64_t hoje,
                                     bool linha_confere) {
   LeituraDoBoleto l;
   l.tipo = TipoDeBoleto::bancario;
-  if (!sao_44_digitos(barras)) return l;
+  if (!sao_44_digitos(barras)) {
+    return l;
+  }
   l.confere = linha_confere && modulo_11_bancario(sem_posicao(barras, 4)) == valor(barras[4]);
 
   const std::string_view codigo = barras.substr(0, 3);
@@ -212,9 +226,13 @@ LeituraDoBoleto ler_boleto_bancario(std::string_view barras, std::int64_t hoje,
   texto.append(banco ? std::string(banco->nome) : traduzir_atual("boleto-banco-fora-da-lista"));
   l.banco = std::move(texto);
 
-  if (const double v = reais(barras.substr(9, 10)); v != 0) l.valor = v;
+  if (const double v = reais(barras.substr(9, 10)); v != 0) {
+    l.valor = v;
+  }
   int fator = 0;
-  for (char c : barras.substr(5, 4)) fator = fator * 10 + valor(c);
+  for (char c : barras.substr(5, 4)) {
+    fator = fator * 10 + valor(c);
+  }
   l.vencimento = vencimento(fator, hoje);
   return l;
 }
@@ -222,7 +240,9 @@ LeituraDoBoleto ler_boleto_bancario(std::string_view barras, std::int64_t hoje,
 LeituraDoBoleto ler_boleto_arrecadacao(std::string_view barras, bool linha_confere) {
   LeituraDoBoleto l;
   l.tipo = TipoDeBoleto::arrecadacao;
-  if (!sao_44_digitos(barras)) return l;
+  if (!sao_44_digitos(barras)) {
+    return l;
+  }
   const char identificador = barras[2];
   const std::string resto = sem_posicao(barras, 3);
   const int dv = identificador == '6' || identificador == '7' ? modulo_10(resto)
@@ -230,7 +250,9 @@ LeituraDoBoleto ler_boleto_arrecadacao(std::string_view barras, bool linha_confe
   l.confere = linha_confere && dv == valor(barras[3]);
   l.segmento = segmentos[static_cast<std::size_t>(valor(barras[1]))];
   if (identificador == '6' || identificador == '8') {
-    if (const double v = reais(barras.substr(4, 11)); v != 0) l.valor = v;
+    if (const double v = reais(barras.substr(4, 11)); v != 0) {
+      l.valor = v;
+    }
   }
   return l;
 }
@@ -262,7 +284,9 @@ Analise conferir_boleto(std::string_view linha, std::optional<double> esperado, 
   const std::string_view idioma = idioma_atual();
   dados.push_back(dado(
       "dado-tipo", traduzir_atual(bancario ? "boleto-tipo-bancario" : "boleto-tipo-arrecadacao")));
-  if (leitura->banco) dados.push_back(dado("dado-banco-que-recebe", *leitura->banco));
+  if (leitura->banco) {
+    dados.push_back(dado("dado-banco-que-recebe", *leitura->banco));
+  }
   if (leitura->segmento) {
     dados.push_back(
         dado("dado-segmento", traduzir_atual("segmento-" + std::string(*leitura->segmento))));
@@ -320,12 +344,16 @@ std::optional<std::string> achar_linha_digitavel(std::string_view texto) {
       ++pos;
     }
     if (cp >= U'0' && cp <= U'9') {
-      if (++digitos <= 48) run.push_back(static_cast<char>(cp));
+      if (++digitos <= 48) {
+        run.push_back(static_cast<char>(cp));
+      }
       separadores = 0;
     } else if ((cp == U' ' || cp == U'-' || cp == U'.') && digitos > 0 && separadores < 2) {
       ++separadores;
     } else {
-      if (digitos == 47 || digitos == 48) return run;
+      if (digitos == 47 || digitos == 48) {
+        return run;
+      }
       run.clear();
       digitos = 0;
       separadores = 0;

@@ -201,7 +201,9 @@ static_assert(std::size(linhas) == 53);
 template <std::size_t N>
 constexpr std::size_t preenchidos(const std::array<std::string_view, N>& a) {
   std::size_t n = 0;
-  while (n < N && !a[n].empty()) ++n;
+  while (n < N && !a[n].empty()) {
+    ++n;
+  }
   return n;
 }
 
@@ -212,7 +214,9 @@ constexpr std::size_t oficiais_por_marca[] = {
 static_assert(std::size(oficiais_por_marca) == std::size(linhas));
 static_assert([] {
   for (std::size_t i = 0; i < std::size(linhas); ++i) {
-    if (preenchidos(linhas[i].oficiais) != oficiais_por_marca[i]) return false;
+    if (preenchidos(linhas[i].oficiais) != oficiais_por_marca[i]) {
+      return false;
+    }
   }
   return true;
 }());
@@ -257,18 +261,26 @@ static_assert(std::size(dobras) == 73);
 // The ASCII part of the folding, as a direct lookup.
 constexpr auto dobras_ascii = [] {
   std::array<char, 128> t{};
-  for (int c = 0; c < 128; ++c) t[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  for (int c = 0; c < 128; ++c) {
+    t[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
   for (const Dobra& d : dobras) {
-    if (d.de < 128) t[d.de] = static_cast<char>(d.para);
+    if (d.de < 128) {
+      t[d.de] = static_cast<char>(d.para);
+    }
   }
   return t;
 }();
 
 // Folds one lower-cased character.
 char32_t dobrar(char32_t cp) {
-  if (cp < 128) return static_cast<unsigned char>(dobras_ascii[cp]);
+  if (cp < 128) {
+    return static_cast<unsigned char>(dobras_ascii[cp]);
+  }
   for (const Dobra& d : dobras) {
-    if (d.de == cp) return d.para;
+    if (d.de == cp) {
+      return d.para;
+    }
   }
   return cp;
 }
@@ -296,9 +308,13 @@ std::u32string esqueleto32(std::string_view texto) {
     char32_t cp = d.cp >= U'A' && d.cp <= U'Z' ? d.cp + 32 : d.cp;
     if (cp >= 0xC0) {
       std::array<char32_t, 3> minusculas{};
-      if (unicode::minusculas(cp, minusculas) > 0) cp = minusculas[0];
+      if (unicode::minusculas(cp, minusculas) > 0) {
+        cp = minusculas[0];
+      }
     }
-    if (cp == U'-' || cp == U'_' || cp == 0x2013 || cp == 0x2014) continue;
+    if (cp == U'-' || cp == U'_' || cp == 0x2013 || cp == 0x2014) {
+      continue;
+    }
     s.push_back(dobrar(cp));
   }
   trocar_pares(s, U"rn", U'm');
@@ -309,7 +325,9 @@ std::u32string esqueleto32(std::string_view texto) {
 std::string para_utf8(std::u32string_view s) {
   std::string saida;
   saida.reserve(s.size());
-  for (char32_t cp : s) utf8::acrescentar(saida, cp);
+  for (char32_t cp : s) {
+    utf8::acrescentar(saida, cp);
+  }
   return saida;
 }
 
@@ -330,7 +348,9 @@ std::size_t distancia32(std::u32string_view a, std::u32string_view b,
   std::size_t* antes2 = base;
   std::size_t* antes = base + (n + 1);
   std::size_t* atual = base + 2 * (n + 1);
-  for (std::size_t j = 0; j <= n; ++j) antes[j] = j;
+  for (std::size_t j = 0; j <= n; ++j) {
+    antes[j] = j;
+  }
   for (std::size_t i = 1; i <= a.size(); ++i) {
     atual[0] = i;
     std::size_t menor = i;
@@ -364,7 +384,9 @@ Contagem contar(std::u32string_view s) {
   Contagem c;
   for (char32_t cp : s) {
     auto& n = c.n[cp & 31];
-    if (n < 255) ++n;
+    if (n < 255) {
+      ++n;
+    }
     c.presentes |= std::uint32_t{1} << (cp & 31);
   }
   return c;
@@ -373,11 +395,17 @@ Contagem contar(std::u32string_view s) {
 std::size_t limite_inferior(const Contagem& a, const Contagem& b) {
   const auto so_a = std::popcount(a.presentes & ~b.presentes);
   const auto so_b = std::popcount(b.presentes & ~a.presentes);
-  if (so_a > 2 || so_b > 2) return static_cast<std::size_t>(std::max(so_a, so_b));
+  if (so_a > 2 || so_b > 2) {
+    return static_cast<std::size_t>(std::max(so_a, so_b));
+  }
   std::size_t sobra_a = 0, sobra_b = 0;
   for (std::size_t i = 0; i < a.n.size(); ++i) {
-    if (a.n[i] > b.n[i]) sobra_a += a.n[i] - b.n[i];
-    if (b.n[i] > a.n[i]) sobra_b += b.n[i] - a.n[i];
+    if (a.n[i] > b.n[i]) {
+      sobra_a += a.n[i] - b.n[i];
+    }
+    if (b.n[i] > a.n[i]) {
+      sobra_b += b.n[i] - a.n[i];
+    }
   }
   return std::max(sobra_a, sobra_b);
 }
@@ -387,7 +415,9 @@ std::size_t limite_inferior(const Contagem& a, const Contagem& b) {
 bool tem_branco(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto d = utf8::decodificar(s, i);
-    if (unicode::e_espaco_branco(d.cp)) return true;
+    if (unicode::e_espaco_branco(d.cp)) {
+      return true;
+    }
     i += d.bytes;
   }
   return false;
@@ -453,10 +483,14 @@ const Preparado& preparado() {
       auto& no_texto = p.no_texto.emplace_back();
       auto usar = [&](std::string_view termo) {
         std::string n = normalizar(termo);
-        if (n.size() > 3 || n.find(' ') != std::string::npos) no_texto.push_back(std::move(n));
+        if (n.size() > 3 || n.find(' ') != std::string::npos) {
+          no_texto.push_back(std::move(n));
+        }
       };
       usar(m.nome);
-      for (std::string_view k : m.palavras) usar(k);
+      for (std::string_view k : m.palavras) {
+        usar(k);
+      }
     }
     return p;
   }();
@@ -474,23 +508,33 @@ std::span<const Marca> marcas() { return tabela; }
 
 std::optional<Dominio> analisar_dominio(std::string_view texto) {
   std::string_view aparado = aparar(texto);
-  while (!aparado.empty() && aparado.back() == '.') aparado.remove_suffix(1);
-  if (aparado.empty()) return std::nullopt;
+  while (!aparado.empty() && aparado.back() == '.') {
+    aparado.remove_suffix(1);
+  }
+  if (aparado.empty()) {
+    return std::nullopt;
+  }
   if (aparado.find_first_of("/@") != std::string_view::npos || tem_branco(aparado)) {
     return std::nullopt;
   }
   Dominio d;
   d.host.assign(aparado);
   for (char& c : d.host) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c + 32);
+    }
   }
   const std::string_view host = d.host;
-  if (host.front() == '.' || host.find("..") != std::string_view::npos) return std::nullopt;
+  if (host.front() == '.' || host.find("..") != std::string_view::npos) {
+    return std::nullopt;
+  }
 
   // Where each label begins; the dots sit just before these offsets.
   std::vector<std::size_t> inicios{0};
   for (std::size_t i = 0; i < host.size(); ++i) {
-    if (host[i] == '.') inicios.push_back(i + 1);
+    if (host[i] == '.') {
+      inicios.push_back(i + 1);
+    }
   }
   const std::size_t n = inicios.size();
   auto rotulo = [&](std::size_t i) {
@@ -516,7 +560,9 @@ std::optional<Dominio> analisar_dominio(std::string_view texto) {
   if (k < n) {
     d.registravel.assign(host.substr(inicios[n - k - 1]));
     d.nome.assign(rotulo(n - k - 1));
-    for (std::size_t i = 0; i + k + 1 < n; ++i) d.subdominios.emplace_back(rotulo(i));
+    for (std::size_t i = 0; i + k + 1 < n; ++i) {
+      d.subdominios.emplace_back(rotulo(i));
+    }
   } else {
     d.registravel = d.host;
   }
@@ -527,7 +573,9 @@ std::optional<Dominio> analisar_dominio(std::string_view texto) {
 bool tem_punycode(std::string_view host) {
   for (std::size_t inicio = 0; inicio <= host.size();) {
     const std::size_t ponto = std::min(host.find('.', inicio), host.size());
-    if (host.substr(inicio, ponto - inicio).starts_with("xn--")) return true;
+    if (host.substr(inicio, ponto - inicio).starts_with("xn--")) {
+      return true;
+    }
     inicio = ponto + 1;
   }
   return false;
@@ -535,10 +583,14 @@ bool tem_punycode(std::string_view host) {
 
 bool e_governo(const Dominio& dominio) {
   const std::string_view s = dominio.sufixo;
-  if (s == "gov" || s == "mil" || dominio.registravel == "gov.br") return true;
+  if (s == "gov" || s == "mil" || dominio.registravel == "gov.br") {
+    return true;
+  }
   for (std::string_view p :
        {"gov."sv, "gob."sv, "gouv."sv, "jus."sv, "mp."sv, "leg."sv, "mil."sv}) {
-    if (s.starts_with(p)) return true;
+    if (s.starts_with(p)) {
+      return true;
+    }
   }
   return false;
 }
@@ -573,16 +625,26 @@ std::optional<MarcaNoDominio> comparar_com_marcas(const Dominio& d) {
     const std::size_t ponto = host.rfind('.', inicio - 1);
     inicio = ponto == std::string_view::npos ? 0 : ponto + 1;
     const std::string_view final = host.substr(inicio);
-    if (final.size() > p.maior_oficial) break;
+    if (final.size() > p.maior_oficial) {
+      break;
+    }
     const auto achado = p.oficiais.find(final);
-    if (achado != p.oficiais.end() && (!linha || achado->second < *linha)) linha = achado->second;
-    if (ponto == std::string_view::npos) break;
+    if (achado != p.oficiais.end() && (!linha || achado->second < *linha)) {
+      linha = achado->second;
+    }
+    if (ponto == std::string_view::npos) {
+      break;
+    }
     inicio = ponto;
   }
-  if (linha) return Oficial{&tabela[*linha]};
+  if (linha) {
+    return Oficial{&tabela[*linha]};
+  }
 
   // 2. Government hosts get no brand decision beyond that.
-  if (e_governo(d)) return std::nullopt;
+  if (e_governo(d)) {
+    return std::nullopt;
+  }
 
   // 3. The name imitates an official domain's name.
   const std::string registravel_unicode = unicode::dominio_para_unicode(d.registravel);
@@ -596,13 +658,21 @@ std::optional<MarcaNoDominio> comparar_com_marcas(const Dominio& d) {
       }
       continue;
     }
-    if (nome == c.esqueleto) return Parecido{c.marca, c.oficial};
-    if (!c.difuso) continue;
+    if (nome == c.esqueleto) {
+      return Parecido{c.marca, c.oficial};
+    }
+    if (!c.difuso) {
+      continue;
+    }
     const std::size_t l = c.esqueleto.size();
     const std::size_t diferenca = nome.size() > l ? nome.size() - l : l - nome.size();
-    if (diferenca > 2 || limite_inferior(contagem, c.contagem) > 2) continue;
+    if (diferenca > 2 || limite_inferior(contagem, c.contagem) > 2) {
+      continue;
+    }
     const std::size_t dist = distancia32(nome, c.esqueleto, 2);
-    if (dist == 1 || (l >= 8 && dist == 2)) return Parecido{c.marca, c.oficial};
+    if (dist == 1 || (l >= 8 && dist == 2)) {
+      return Parecido{c.marca, c.oficial};
+    }
   }
 
   // 4. A brand word among the host's tokens (the labels left of the suffix, split at "-", "_").
@@ -619,7 +689,9 @@ std::optional<MarcaNoDominio> comparar_com_marcas(const Dominio& d) {
       inicio = fim + 1;
     }
   };
-  for (const std::string& s : d.subdominios) tokenizar(s);
+  for (const std::string& s : d.subdominios) {
+    tokenizar(s);
+  }
   tokenizar(d.nome);
   for (const Termo& k : p.termos) {
     for (std::size_t t = 0; t < tokens.size(); ++t) {
@@ -638,7 +710,9 @@ const Marca* achar_marca_no_texto(std::string_view texto) {
   const Preparado& p = preparado();
   for (std::size_t i = 0; i < tabela.size(); ++i) {
     for (const std::string& termo : p.no_texto[i]) {
-      if (contem_termo(texto, termo)) return &tabela[i];
+      if (contem_termo(texto, termo)) {
+        return &tabela[i];
+      }
     }
   }
   return nullptr;

@@ -1061,6 +1061,16 @@ const Entrada* Pacote::mensagem(std::string_view id) const {
   return it == d_->mensagens.end() ? nullptr : it->second;
 }
 
+std::optional<std::string> Pacote::formatar_mensagem(std::string_view id, Argumentos args) const {
+  const Entrada* m = mensagem(id);
+  if (!m || !m->tem_valor) {
+    return std::nullopt;
+  }
+  std::string saida;
+  formatar(m->valor, args, saida);
+  return saida;
+}
+
 void Pacote::formatar(const Padrao& padrao, Argumentos args, std::string& saida,
                       std::vector<std::string>* erros) const {
   Formatador(*d_, args, erros).padrao(padrao, saida);

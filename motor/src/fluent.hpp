@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -96,6 +97,11 @@ class Pacote {
 
   // The message `id` (terms are not messages), or null.
   [[nodiscard]] const Entrada* mensagem(std::string_view id) const;
+
+  // The value of message `id` formatted with `args`, errors dropped; nothing when the bundle has
+  // no such message or the message has no value.
+  [[nodiscard]] std::optional<std::string> formatar_mensagem(std::string_view id,
+                                                             Argumentos args) const;
 
   // Appends the formatted pattern to `saida`; formatting errors go to `erros` when given.
   void formatar(const Padrao& padrao, Argumentos args, std::string& saida,

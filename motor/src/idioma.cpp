@@ -62,31 +62,20 @@ const fluent::Pacote* pacote_de(std::string_view codigo) {
   return nullptr;
 }
 
-bool tentar(const fluent::Pacote* pacote, std::string_view id, Argumentos args,
-            std::string& saida) {
-  if (!pacote) {
-    return false;
-  }
-  const fluent::Entrada* m = pacote->mensagem(id);
-  if (!m || !m->tem_valor) {
-    return false;
-  }
-  pacote->formatar(m->valor, args, saida);  // formatting errors are dropped on purpose
-  return true;
-}
-
 std::shared_mutex trava_do_idioma;
 std::string_view idioma_guardado = kReferencia;
 
 }  // namespace
 
 std::string traduzir(std::string_view codigo, std::string_view id, Argumentos args) {
-  std::string saida;
-  if (tentar(pacote_de(codigo), id, args, saida)) {
-    return saida;
+  // Formatting errors (a missing argument) are dropped: the text as formatted is the answer.
+  if (const auto* pacote = pacote_de(codigo)) {
+    if (auto texto = pacote->formatar_mensagem(id, args)) {
+      return *std::move(texto);
+    }
   }
-  if (tentar(&idiomas()[0], id, args, saida)) {
-    return saida;
+  if (auto texto = idiomas()[0].formatar_mensagem(id, args)) {
+    return *std::move(texto);
   }
   return std::string(id);
 }

@@ -95,17 +95,25 @@ constexpr bool e_envolvente(char c) {
 std::string minusculas_ascii(std::string_view s) {
   std::string saida(s);
   for (char& c : saida) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c + 32);
+    }
   }
   return saida;
 }
 
 bool comeca_sem_caixa(std::string_view texto, std::string_view prefixo) {
-  if (texto.size() < prefixo.size()) return false;
+  if (texto.size() < prefixo.size()) {
+    return false;
+  }
   for (std::size_t i = 0; i < prefixo.size(); ++i) {
     char c = texto[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (c != prefixo[i]) return false;
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c + 32);
+    }
+    if (c != prefixo[i]) {
+      return false;
+    }
   }
   return true;
 }
@@ -114,7 +122,9 @@ bool comeca_sem_caixa(std::string_view texto, std::string_view prefixo) {
 std::string extensao(std::string_view caminho) {
   const std::string_view segmento = caminho.substr(caminho.rfind('/') + 1);
   const std::size_t ponto = segmento.rfind('.');
-  if (ponto == std::string_view::npos) return {};
+  if (ponto == std::string_view::npos) {
+    return {};
+  }
   return minusculas_ascii(segmento.substr(ponto + 1));
 }
 
@@ -149,10 +159,16 @@ class Coleta {
 
 std::optional<url::Url> url_do_link(std::string_view texto) {
   std::string_view s = aparar(texto);
-  while (!s.empty() && e_envolvente(s.front())) s.remove_prefix(1);
-  while (!s.empty() && e_envolvente(s.back())) s.remove_suffix(1);
+  while (!s.empty() && e_envolvente(s.front())) {
+    s.remove_prefix(1);
+  }
+  while (!s.empty() && e_envolvente(s.back())) {
+    s.remove_suffix(1);
+  }
   for (std::string_view prefixo : prefixos_mantidos) {
-    if (comeca_sem_caixa(s, prefixo)) return url::analisar(s);
+    if (comeca_sem_caixa(s, prefixo)) {
+      return url::analisar(s);
+    }
   }
   std::string com_esquema = "http://";
   com_esquema += s;
@@ -191,7 +207,9 @@ LinkConferido conferir_link(std::string_view texto) {
   }
   c.dado("dado-site-de-verdade", d->registravel);
   const bool punycode = tem_punycode(d->host);
-  if (punycode) c.dado("dado-escrito-com-as-letras", d->unicode);
+  if (punycode) {
+    c.dado("dado-escrito-com-as-letras", d->unicode);
+  }
 
   bool oficial = false, parecido = false;
   if (const auto decisao = comparar_com_marcas(*d)) {
@@ -238,7 +256,9 @@ LinkConferido conferir_link(std::string_view texto) {
   if (!oficial && d->subdominios.size() >= 3) {
     std::string comeco;
     for (const std::string& s : d->subdominios) {
-      if (!comeco.empty()) comeco.push_back('.');
+      if (!comeco.empty()) {
+        comeco.push_back('.');
+      }
       comeco += s;
     }
     c.sinal("muitos_subdominios", G::atencao, host,
@@ -261,7 +281,9 @@ LinkConferido conferir_link(std::string_view texto) {
     }
   }
 
-  if (oficial || e_governo(*d)) return c.terminar();
+  if (oficial || e_governo(*d)) {
+    return c.terminar();
+  }
   return c.terminar(d->registravel);
 }
 

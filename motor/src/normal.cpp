@@ -44,14 +44,8 @@ Forma calcular_forma(char32_t cp) {
   std::array<char32_t, 3> baixas;
   const std::size_t n = unicode::minusculas(cp, baixas);
   std::string saida;
-  for (std::size_t i = 0; i < n; ++i) {
-    // A lower-case mapping never yields whitespace, but stay exact if it ever did.
-    if (unicode::e_espaco_branco(baixas[i])) {
-      saida.push_back(' ');
-    } else {
-      utf8::acrescentar(saida, dobrar(baixas[i]));
-    }
-  }
+  // No lower-case mapping yields whitespace (the test over every character holds us to it).
+  for (std::size_t i = 0; i < n; ++i) utf8::acrescentar(saida, dobrar(baixas[i]));
   if (saida.size() > f.bytes.size()) {
     saida.clear();
     utf8::acrescentar(saida, cp);

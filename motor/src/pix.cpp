@@ -39,7 +39,9 @@ template <typename Predicado>
 bool todos(std::string_view texto, Predicado aceita) {
   for (std::size_t pos = 0; pos < texto.size();) {
     const auto d = utf8::decodificar(texto, pos);
-    if (!aceita(d.cp)) return false;
+    if (!aceita(d.cp)) {
+      return false;
+    }
     pos += d.bytes;
   }
   return true;
@@ -68,11 +70,17 @@ std::optional<TipoDeChave> tipo_de_email(std::string_view t, std::size_t arroba)
 }
 
 bool e_aleatoria(std::string_view t) {
-  if (t.size() != 36) return false;
+  if (t.size() != 36) {
+    return false;
+  }
   std::size_t hex = 0;
   for (char c : t) {
-    if (c == '-') continue;
-    if (!e_hexadecimal(c)) return false;
+    if (c == '-') {
+      continue;
+    }
+    if (!e_hexadecimal(c)) {
+      return false;
+    }
     ++hex;
   }
   return hex == 32;
@@ -89,7 +97,9 @@ Dado dado(std::string_view rotulo, std::string valor) {
 std::string minusculas_ascii(std::string_view texto) {
   std::string s(texto);
   for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
   }
   return s;
 }
@@ -119,24 +129,34 @@ void conferir_email(std::string_view chave, ChaveConferida& r) {
   // A mail domain is no web address, so a missing https says nothing about it.
   LinkConferido link = conferir_link(dominio);
   for (Sinal& s : link.sinais) {
-    if (s.codigo != "sem_https") r.sinais.push_back(std::move(s));
+    if (s.codigo != "sem_https") {
+      r.sinais.push_back(std::move(s));
+    }
   }
-  if (link.dominio) r.dominios.push_back(std::move(*link.dominio));
+  if (link.dominio) {
+    r.dominios.push_back(std::move(*link.dominio));
+  }
 }
 
 void conferir_telefone(std::string_view chave, ChaveConferida& r) {
   std::string digitos;
   for (char c : chave) {
-    if (c >= '0' && c <= '9') digitos.push_back(c);
+    if (c >= '0' && c <= '9') {
+      digitos.push_back(c);
+    }
   }
-  if (digitos.starts_with("55")) return;
+  if (digitos.starts_with("55")) {
+    return;
+  }
   r.sinais.push_back(com_trecho(sinal("chave_telefone_estrangeiro", Gravidade::atencao), chave));
 }
 
 // The value of the amount field as a number: plain decimal with a dot, optional sign and
 // exponent. Anything else, and amounts too large to be finite, count as 0.
 double ler_valor(std::string_view texto) {
-  if (texto.starts_with('+') && texto.size() > 1 && texto[1] != '-') texto.remove_prefix(1);
+  if (texto.starts_with('+') && texto.size() > 1 && texto[1] != '-') {
+    texto.remove_prefix(1);
+  }
   if (texto.empty() || !todos(texto, [](char32_t c) {
         return e_digito(c) || c == U'.' || c == U'-' || c == U'+' || c == U'e' || c == U'E';
       })) {
@@ -144,18 +164,26 @@ double ler_valor(std::string_view texto) {
   }
   double v = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
-  if (erro != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(v)) return 0;
+  if (erro != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(v)) {
+    return 0;
+  }
   return v;
 }
 
 // Whether the code ends in "6304" and the CRC of everything up to it, in hexadecimal.
 bool crc_confere(std::string_view codigo) {
-  if (codigo.size() < 9) return false;
+  if (codigo.size() < 9) {
+    return false;
+  }
   const std::string_view fim = codigo.substr(codigo.size() - 8);
-  if (!fim.starts_with("6304")) return false;
+  if (!fim.starts_with("6304")) {
+    return false;
+  }
   unsigned valor = 0;
   for (char c : fim.substr(4)) {
-    if (!e_hexadecimal(c)) return false;
+    if (!e_hexadecimal(c)) {
+      return false;
+    }
     valor = valor * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
   }
   return valor == crc16_ccitt_false(codigo.substr(0, codigo.size() - 4));
@@ -170,7 +198,9 @@ const CampoEmv* primeiro(const std::vector<CampoEmv>& campos, std::string_view i
 std::string limpar_codigo(std::string_view texto) {
   std::string codigo;
   for (char c : aparar(texto)) {
-    if (c != '\n' && c != '\r') codigo.push_back(c);
+    if (c != '\n' && c != '\r') {
+      codigo.push_back(c);
+    }
   }
   return codigo;
 }
@@ -179,7 +209,9 @@ std::string limpar_codigo(std::string_view texto) {
 
 std::optional<TipoDeChave> tipo_de_chave(std::string_view texto) {
   const std::string_view t = aparar(texto);
-  if (t.empty()) return std::nullopt;
+  if (t.empty()) {
+    return std::nullopt;
+  }
   if (tem_espaco_branco(t) &&
       !todos(t, [](char32_t c) { return e_digito(c) || em(U" .-/()+", c); })) {
     return std::nullopt;
@@ -187,11 +219,15 @@ std::optional<TipoDeChave> tipo_de_chave(std::string_view texto) {
   if (const std::size_t arroba = t.find('@'); arroba != std::string_view::npos) {
     return tipo_de_email(t, arroba);
   }
-  if (e_aleatoria(t)) return TipoDeChave::Aleatoria;
+  if (e_aleatoria(t)) {
+    return TipoDeChave::Aleatoria;
+  }
   if (t.starts_with('+') &&
       todos(t.substr(1), [](char32_t c) { return e_digito(c) || em(U" ()-", c); })) {
     const std::size_t n = contar_digitos(t);
-    if (n >= 8 && n <= 15) return TipoDeChave::Telefone;
+    if (n >= 8 && n <= 15) {
+      return TipoDeChave::Telefone;
+    }
     return std::nullopt;
   }
   if (todos(t, [](char32_t c) { return e_digito(c) || em(U".-/", c); })) {
@@ -231,7 +267,9 @@ std::string nome_do_tipo_de_chave(TipoDeChave tipo) {
 ChaveConferida conferir_chave_pix(std::string_view chave) {
   ChaveConferida r;
   r.tipo = tipo_de_chave(chave);
-  if (!r.tipo) return r;
+  if (!r.tipo) {
+    return r;
+  }
   switch (*r.tipo) {
     case TipoDeChave::Email:
       conferir_email(chave, r);
@@ -267,18 +305,28 @@ std::optional<std::vector<CampoEmv>> campos_emv(std::string_view texto) {
     // The identifier and the length: 4 characters.
     std::array<std::size_t, 5> marcas{p};
     for (std::size_t i = 1; i < marcas.size(); ++i) {
-      if (marcas[i - 1] >= texto.size()) return std::nullopt;
+      if (marcas[i - 1] >= texto.size()) {
+        return std::nullopt;
+      }
       marcas[i] = marcas[i - 1] + utf8::decodificar(texto, marcas[i - 1]).bytes;
     }
     std::string_view comprimento = texto.substr(marcas[2], marcas[4] - marcas[2]);
-    if (comprimento.starts_with('+')) comprimento.remove_prefix(1);
-    if (comprimento.empty() || !todos(comprimento, e_digito)) return std::nullopt;
+    if (comprimento.starts_with('+')) {
+      comprimento.remove_prefix(1);
+    }
+    if (comprimento.empty() || !todos(comprimento, e_digito)) {
+      return std::nullopt;
+    }
     std::size_t n = 0;
-    for (char c : comprimento) n = n * 10 + static_cast<std::size_t>(c - '0');
+    for (char c : comprimento) {
+      n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
 
     std::size_t fim = marcas[4];
     for (; n > 0; --n) {
-      if (fim >= texto.size()) return std::nullopt;
+      if (fim >= texto.size()) {
+        return std::nullopt;
+      }
       fim += utf8::decodificar(texto, fim).bytes;
     }
     campos.push_back(
@@ -337,7 +385,9 @@ Analise conferir_pix(std::string_view texto) {
     if (const CampoEmv* chave = primeiro(*conta, "01")) {
       dados.push_back(dado("dado-chave", std::string(chave->valor)));
       ChaveConferida c = conferir_chave_pix(chave->valor);
-      if (c.tipo) dados.push_back(dado("dado-tipo-da-chave", nome_do_tipo_de_chave(*c.tipo)));
+      if (c.tipo) {
+        dados.push_back(dado("dado-tipo-da-chave", nome_do_tipo_de_chave(*c.tipo)));
+      }
       std::move(c.dados.begin(), c.dados.end(), std::back_inserter(dados));
       std::move(c.sinais.begin(), c.sinais.end(), std::back_inserter(sinais));
       std::move(c.dominios.begin(), c.dominios.end(), std::back_inserter(dominios));
@@ -347,7 +397,9 @@ Analise conferir_pix(std::string_view texto) {
       // Every payment description asks for money; the other tactics still count.
       Taticas t = taticas(descricao->valor);
       for (Sinal& s : t.sinais) {
-        if (s.codigo != "pede_dinheiro") sinais.push_back(std::move(s));
+        if (s.codigo != "pede_dinheiro") {
+          sinais.push_back(std::move(s));
+        }
       }
       std::move(t.conselhos.begin(), t.conselhos.end(), std::back_inserter(conselhos));
     }

@@ -585,7 +585,15 @@ std::string_view limpar_palavra(std::string_view p) noexcept {
 }  // namespace
 
 bool parece_link(std::string_view palavra) {
-  std::string_view p = aparar(palavra);
+  // Words cut out of a text have no whitespace around them; only ask for trimming when needed.
+  const auto ascii_sem_espaco = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b > 0x20 && b < 0x80;
+  };
+  std::string_view p = palavra;
+  if (!p.empty() && !(ascii_sem_espaco(p.front()) && ascii_sem_espaco(p.back()))) {
+    p = aparar(p);
+  }
   while (!p.empty() && std::string_view(",.!):;?").find(p.back()) != std::string_view::npos) {
     p.remove_suffix(1);
   }
@@ -619,19 +627,16 @@ bool parece_link(std::string_view palavra) {
 std::vector<std::string> achar_links_no_texto(std::string_view texto) {
   std::vector<std::string> links;
   std::unordered_set<std::string_view> vistos;
-  // Every link has a "." (a host, "www.") or a ":" ("http://"): only the words around those
-  // bytes are looked at, so a long text is mostly crossed at the speed of memchr.
-  std::size_t ponto = texto.find('.');
-  std::size_t dois_pontos = texto.find(':');
-  while (true) {
-    const std::size_t k = std::min(ponto, dois_pontos);
-    if (k == std::string_view::npos) break;
+  // Every link has a "." (a host, "www.") or a "://" (an http address without a dot): only the
+  // words around those are looked at, so a long text is crossed a byte at a time, not a word.
+  for (std::size_t k = 0; k < texto.size(); ++k) {
+    const char c = texto[k];
+    if (c != '.' && (c != ':' || texto.substr(k + 1, 2) != "//")) continue;
     const std::size_t inicio = inicio_da_palavra(texto, k);
     const std::size_t fim = fim_da_palavra(texto, k);
     const std::string_view palavra = limpar_palavra(texto.substr(inicio, fim - inicio));
     if (parece_link(palavra) && vistos.insert(palavra).second) links.emplace_back(palavra);
-    if (ponto < fim) ponto = texto.find('.', fim);
-    if (dois_pontos < fim) dois_pontos = texto.find(':', fim);
+    k = fim;
   }
   return links;
 }

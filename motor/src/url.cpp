@@ -4,6 +4,7 @@
 // percent-encoding each of its UTF-8 bytes.
 #include "url.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,13 +24,17 @@ using Conjunto = std::array<bool, 256>;
 
 constexpr Conjunto conjunto(const Conjunto& base, std::string_view extra) {
   Conjunto c = base;
-  for (char x : extra) c[static_cast<unsigned char>(x)] = true;
+  for (char x : extra) {
+    c[static_cast<unsigned char>(x)] = true;
+  }
   return c;
 }
 
 constexpr Conjunto controle_c0 = [] {
   Conjunto c{};
-  for (int i = 0; i < 256; ++i) c[i] = i < 0x20 || i > 0x7E;
+  for (int i = 0; i < 256; ++i) {
+    c[i] = i < 0x20 || i > 0x7E;
+  }
   return c;
 }();
 constexpr Conjunto conjunto_fragmento = conjunto(controle_c0, " \"<>`");
@@ -41,13 +46,16 @@ constexpr Conjunto conjunto_usuario = conjunto(conjunto_caminho, "/:;=@[\\]|");
 // Code points that may not stand in any host, and the further ones a domain may not hold.
 constexpr Conjunto proibido_no_host = [] {
   Conjunto c{};
-  for (char x : std::string_view("\0\t\n\r #/:<>?@[\\]^|", 17))
+  for (char x : std::string_view("\0\t\n\r #/:<>?@[\\]^|", 17)) {
     c[static_cast<unsigned char>(x)] = true;
+  }
   return c;
 }();
 constexpr Conjunto proibido_no_dominio = [] {
   Conjunto c = proibido_no_host;
-  for (int i = 0; i < 0x20; ++i) c[i] = true;
+  for (int i = 0; i < 0x20; ++i) {
+    c[i] = true;
+  }
   c['%'] = true;
   c[0x7F] = true;
   return c;
@@ -65,14 +73,34 @@ void codificar(std::string& saida, unsigned char c, const Conjunto& conjunto) {
   }
 }
 
+// Percent-encodes a whole text, copying runs that need no encoding in one go.
+void codificar(std::string& saida, std::string_view s, const Conjunto& conjunto) {
+  std::size_t inicio = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (conjunto[c]) {
+      saida.append(s, inicio, i - inicio);
+      codificar(saida, c, conjunto);
+      inicio = i + 1;
+    }
+  }
+  saida.append(s, inicio, s.size() - inicio);
+}
+
 constexpr bool e_alfa(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr bool e_digito(int c) { return c >= '0' && c <= '9'; }
 constexpr char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 constexpr int valor_hexa(int c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
   return -1;
 }
 
@@ -95,7 +123,9 @@ std::string decodificar_percentual(std::string_view s) {
 // One part of an IPv4 address: decimal, octal with a leading 0, or hex with 0x. Values past
 // 2^32 are clamped, as every such value fails the caller's range checks anyway.
 std::optional<std::uint64_t> numero_ipv4(std::string_view s) {
-  if (s.empty()) return std::nullopt;
+  if (s.empty()) {
+    return std::nullopt;
+  }
   int base = 10;
   if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
     base = 16;
@@ -107,9 +137,13 @@ std::optional<std::uint64_t> numero_ipv4(std::string_view s) {
   std::uint64_t n = 0;
   for (char c : s) {
     const int v = valor_hexa(c);
-    if (v < 0 || v >= base) return std::nullopt;
+    if (v < 0 || v >= base) {
+      return std::nullopt;
+    }
     n = n * static_cast<unsigned>(base) + static_cast<unsigned>(v);
-    if (n > (std::uint64_t{1} << 33)) n = std::uint64_t{1} << 33;
+    if (n > (std::uint64_t{1} << 33)) {
+      n = std::uint64_t{1} << 33;
+    }
   }
   return n;
 }
@@ -117,7 +151,9 @@ std::optional<std::uint64_t> numero_ipv4(std::string_view s) {
 // Splits at "." dropping one empty last part (a trailing dot) when there are others.
 template <typename F>
 bool partes_ipv4(std::string_view s, F&& cada) {
-  if (s.size() > 1 && s.back() == '.') s.remove_suffix(1);
+  if (s.size() > 1 && s.back() == '.') {
+    s.remove_suffix(1);
+  }
   std::size_t inicio = 0;
   for (;;) {
     const std::size_t ponto = s.find('.', inicio);
@@ -125,18 +161,26 @@ bool partes_ipv4(std::string_view s, F&& cada) {
     if (!cada(s.substr(inicio, ultima ? std::string_view::npos : ponto - inicio), ultima)) {
       return false;
     }
-    if (ultima) return true;
+    if (ultima) {
+      return true;
+    }
     inicio = ponto + 1;
   }
 }
 
 bool termina_em_numero(std::string_view s) {
-  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
+  if (!s.empty() && s.back() == '.') {
+    s.remove_suffix(1);
+  }
   const std::size_t ponto = s.rfind('.');
   const std::string_view ultima = ponto == std::string_view::npos ? s : s.substr(ponto + 1);
-  if (ultima.empty()) return false;
+  if (ultima.empty()) {
+    return false;
+  }
   bool digitos = true;
-  for (char c : ultima) digitos = digitos && e_digito(c);
+  for (char c : ultima) {
+    digitos = digitos && e_digito(c);
+  }
   return digitos || numero_ipv4(ultima).has_value();
 }
 
@@ -144,16 +188,26 @@ std::optional<std::uint32_t> analisar_ipv4(std::string_view s) {
   std::array<std::uint64_t, 4> numeros{};
   std::size_t n = 0;
   const bool ok = partes_ipv4(s, [&](std::string_view parte, bool ultima) {
-    if (n == 4) return false;
+    if (n == 4) {
+      return false;
+    }
     const auto v = numero_ipv4(parte);
-    if (!v || (!ultima && *v > 255)) return false;
+    if (!v || (!ultima && *v > 255)) {
+      return false;
+    }
     numeros[n++] = *v;
     return true;
   });
-  if (!ok) return std::nullopt;
-  if (numeros[n - 1] >= (std::uint64_t{1} << (8 * (5 - n)))) return std::nullopt;
+  if (!ok) {
+    return std::nullopt;
+  }
+  if (numeros[n - 1] >= (std::uint64_t{1} << (8 * (5 - n)))) {
+    return std::nullopt;
+  }
   std::uint64_t ip = numeros[n - 1];
-  for (std::size_t i = 0; i + 1 < n; ++i) ip += numeros[i] << (8 * (3 - i));
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    ip += numeros[i] << (8 * (3 - i));
+  }
   return static_cast<std::uint32_t>(ip);
 }
 
@@ -161,7 +215,9 @@ std::string escrever_ipv4(std::uint32_t ip) {
   std::string saida;
   for (int i = 3; i >= 0; --i) {
     saida += std::to_string((ip >> (8 * i)) & 0xFF);
-    if (i > 0) saida.push_back('.');
+    if (i > 0) {
+      saida.push_back('.');
+    }
   }
   return saida;
 }
@@ -177,14 +233,20 @@ std::optional<std::array<std::uint16_t, 8>> analisar_ipv6(std::string_view s) {
     return i < s.size() ? static_cast<unsigned char>(s[i]) : -1;
   };
   if (em(p) == ':') {
-    if (em(p + 1) != ':') return std::nullopt;
+    if (em(p + 1) != ':') {
+      return std::nullopt;
+    }
     p += 2;
     compressao = ++peca;
   }
   while (em(p) != -1) {
-    if (peca == 8) return std::nullopt;
+    if (peca == 8) {
+      return std::nullopt;
+    }
     if (em(p) == ':') {
-      if (compressao != -1) return std::nullopt;
+      if (compressao != -1) {
+        return std::nullopt;
+      }
       ++p;
       compressao = ++peca;
       continue;
@@ -196,9 +258,13 @@ std::optional<std::array<std::uint16_t, 8>> analisar_ipv6(std::string_view s) {
       ++p, ++tamanho;
     }
     if (em(p) == '.') {
-      if (tamanho == 0) return std::nullopt;
+      if (tamanho == 0) {
+        return std::nullopt;
+      }
       p -= static_cast<std::size_t>(tamanho);
-      if (peca > 6) return std::nullopt;
+      if (peca > 6) {
+        return std::nullopt;
+      }
       int vistos = 0;
       while (em(p) != -1) {
         int parte = -1;
@@ -209,7 +275,9 @@ std::optional<std::array<std::uint16_t, 8>> analisar_ipv6(std::string_view s) {
             return std::nullopt;
           }
         }
-        if (!e_digito(em(p))) return std::nullopt;
+        if (!e_digito(em(p))) {
+          return std::nullopt;
+        }
         while (e_digito(em(p))) {
           const int d = em(p) - '0';
           if (parte == -1) {
@@ -219,19 +287,27 @@ std::optional<std::array<std::uint16_t, 8>> analisar_ipv6(std::string_view s) {
           } else {
             parte = parte * 10 + d;
           }
-          if (parte > 255) return std::nullopt;
+          if (parte > 255) {
+            return std::nullopt;
+          }
           ++p;
         }
         endereco[peca] = static_cast<std::uint16_t>(endereco[peca] * 0x100 + parte);
         ++vistos;
-        if (vistos == 2 || vistos == 4) ++peca;
+        if (vistos == 2 || vistos == 4) {
+          ++peca;
+        }
       }
-      if (vistos != 4) return std::nullopt;
+      if (vistos != 4) {
+        return std::nullopt;
+      }
       break;
     }
     if (em(p) == ':') {
       ++p;
-      if (em(p) == -1) return std::nullopt;
+      if (em(p) == -1) {
+        return std::nullopt;
+      }
     } else if (em(p) != -1) {
       return std::nullopt;
     }
@@ -255,8 +331,12 @@ std::string escrever_ipv6(const std::array<std::uint16_t, 8>& endereco) {
   int inicio = -1, tamanho = 0;
   for (int i = 0; i < 8;) {
     int j = i;
-    while (j < 8 && endereco[j] == 0) ++j;
-    if (j - i > tamanho && j - i > 1) inicio = i, tamanho = j - i;
+    while (j < 8 && endereco[j] == 0) {
+      ++j;
+    }
+    if (j - i > tamanho && j - i > 1) {
+      inicio = i, tamanho = j - i;
+    }
     i = j == i ? i + 1 : j;
   }
   std::string saida = "[";
@@ -276,7 +356,9 @@ std::string escrever_ipv6(const std::array<std::uint16_t, 8>& endereco) {
         escreveu = true;
       }
     }
-    if (i < 7) saida.push_back(':');
+    if (i < 7) {
+      saida.push_back(':');
+    }
   }
   saida.push_back(']');
   return saida;
@@ -290,9 +372,13 @@ struct Host {
 };
 
 std::optional<Host> host_ipv6(std::string_view entrada) {
-  if (entrada.size() < 2 || entrada.back() != ']') return std::nullopt;
+  if (entrada.size() < 2 || entrada.back() != ']') {
+    return std::nullopt;
+  }
   auto endereco = analisar_ipv6(entrada.substr(1, entrada.size() - 2));
-  if (!endereco) return std::nullopt;
+  if (!endereco) {
+    return std::nullopt;
+  }
   return Host{TipoDeHost::ipv6, escrever_ipv6(*endereco)};
 }
 
@@ -300,40 +386,58 @@ std::optional<Host> host_ipv6(std::string_view entrada) {
 // the URL Standard leaves ASCII labels unvalidated (an invalid "xn--" label among them).
 bool e_ascii(std::string_view s) {
   for (char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      return false;
+    }
   }
   return true;
 }
 
 std::optional<Host> host_especial(std::string_view entrada) {
-  if (!entrada.empty() && entrada.front() == '[') return host_ipv6(entrada);
+  if (!entrada.empty() && entrada.front() == '[') {
+    return host_ipv6(entrada);
+  }
   const std::string dominio = decodificar_percentual(entrada);
   std::string ascii;
   if (e_ascii(dominio)) {
     ascii = dominio;
-    for (char& c : ascii) c = minuscula(c);
+    for (char& c : ascii) {
+      c = minuscula(c);
+    }
   } else {
     auto convertido = unicode::dominio_para_ascii(dominio);
-    if (!convertido) return std::nullopt;
+    if (!convertido) {
+      return std::nullopt;
+    }
     ascii = std::move(*convertido);
   }
-  if (ascii.empty()) return std::nullopt;
+  if (ascii.empty()) {
+    return std::nullopt;
+  }
   for (char c : ascii) {
-    if (proibido_no_dominio[static_cast<unsigned char>(c)]) return std::nullopt;
+    if (proibido_no_dominio[static_cast<unsigned char>(c)]) {
+      return std::nullopt;
+    }
   }
   if (termina_em_numero(ascii)) {
     const auto ip = analisar_ipv4(ascii);
-    if (!ip) return std::nullopt;
+    if (!ip) {
+      return std::nullopt;
+    }
     return Host{TipoDeHost::ipv4, escrever_ipv4(*ip)};
   }
   return Host{TipoDeHost::dominio, std::move(ascii)};
 }
 
 std::optional<Host> host_opaco(std::string_view entrada) {
-  if (!entrada.empty() && entrada.front() == '[') return host_ipv6(entrada);
+  if (!entrada.empty() && entrada.front() == '[') {
+    return host_ipv6(entrada);
+  }
   Host host{entrada.empty() ? TipoDeHost::vazio : TipoDeHost::opaco, {}};
   for (char c : entrada) {
-    if (proibido_no_host[static_cast<unsigned char>(c)]) return std::nullopt;
+    if (proibido_no_host[static_cast<unsigned char>(c)]) {
+      return std::nullopt;
+    }
     codificar(host.texto, static_cast<unsigned char>(c), controle_c0);
   }
   return host;
@@ -360,9 +464,15 @@ enum class Estado : std::uint8_t {
 };
 
 std::optional<std::uint16_t> porta_padrao(std::string_view esquema) {
-  if (esquema == "http" || esquema == "ws") return 80;
-  if (esquema == "https" || esquema == "wss") return 443;
-  if (esquema == "ftp") return 21;
+  if (esquema == "http" || esquema == "ws") {
+    return 80;
+  }
+  if (esquema == "https" || esquema == "wss") {
+    return 443;
+  }
+  if (esquema == "ftp") {
+    return 21;
+  }
   return std::nullopt;
 }
 
@@ -373,10 +483,13 @@ bool letra_de_unidade(std::string_view s) {
 bool ponto_simples(std::string_view s) { return s == "." || s == "%2e" || s == "%2E"; }
 
 bool ponto_duplo(std::string_view s) {
-  if (s == "..") return true;
-  if (s.size() == 4)
+  if (s == "..") {
+    return true;
+  }
+  if (s.size() == 4) {
     return (s[0] == '.' && ponto_simples(s.substr(1))) ||
            (ponto_simples(s.substr(0, 3)) && s[3] == '.');
+  }
   return s.size() == 6 && ponto_simples(s.substr(0, 3)) && ponto_simples(s.substr(3));
 }
 
@@ -394,7 +507,9 @@ std::string preparar(std::string_view entrada) {
   for (std::size_t i = 0; i < entrada.size();) {
     const auto c = static_cast<unsigned char>(entrada[i]);
     if (c < 0x80) {
-      if (c != '\t' && c != '\n' && c != '\r') s.push_back(static_cast<char>(c));
+      if (c != '\t' && c != '\n' && c != '\r') {
+        s.push_back(static_cast<char>(c));
+      }
       ++i;
       continue;
     }
@@ -427,6 +542,23 @@ class Analisador {
                : std::string_view{};
   }
   bool barra(int c) const { return c == '/' || (especial_ && c == '\\'); }
+  // The input from `inicio` up to the current position.
+  std::string_view trecho(std::ptrdiff_t inicio) const {
+    return s_.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(p_ - inicio));
+  }
+  // The input from the current position up to `fim`.
+  std::string_view trecho_ate(std::size_t fim) const {
+    return s_.substr(static_cast<std::size_t>(p_), fim - static_cast<std::size_t>(p_));
+  }
+  bool definir_host(std::string_view buffer) {
+    auto host = especial_ ? host_especial(buffer) : host_opaco(buffer);
+    if (!host) {
+      return false;
+    }
+    url_.tipo_de_host = host->tipo;
+    url_.host = std::move(host->texto);
+    return true;
+  }
   void encurtar_caminho();
 
   std::string_view s_;
@@ -442,13 +574,18 @@ void Analisador::encurtar_caminho() {
     return;
   }
   const std::size_t ultima = caminho.rfind('/');
-  if (ultima != std::string::npos) caminho.erase(ultima);
+  if (ultima != std::string::npos) {
+    caminho.erase(ultima);
+  }
 }
 
 std::optional<Url> Analisador::executar() {
-  if (!e_alfa(em(0))) return std::nullopt;  // no scheme: a relative reference
+  if (!e_alfa(em(0))) {
+    return std::nullopt;  // no scheme: a relative reference
+  }
   Estado estado = Estado::esquema;
   std::string buffer;
+  std::ptrdiff_t inicio = 0;  // where the authority or the host began
   bool arroba = false, senha_vista = false, colchetes = false;
 
   for (;; ++p_) {
@@ -489,6 +626,7 @@ std::optional<Url> Analisador::executar() {
       case Estado::ignorar_barras:
         if (c != '/' && c != '\\') {
           estado = Estado::autoridade;
+          inicio = p_;
           --p_;
         }
         break;
@@ -496,6 +634,7 @@ std::optional<Url> Analisador::executar() {
       case Estado::caminho_ou_autoridade:
         if (c == '/') {
           estado = Estado::autoridade;
+          inicio = p_ + 1;
         } else {
           estado = Estado::caminho;
           --p_;
@@ -503,10 +642,13 @@ std::optional<Url> Analisador::executar() {
         break;
 
       case Estado::autoridade:
+        // The buffer is the input from `inicio` up to here.
         if (c == '@') {
-          if (arroba) buffer.insert(0, "%40");
+          if (arroba) {
+            (senha_vista ? url_.senha : url_.usuario) += "%40";
+          }
           arroba = true;
-          for (char x : buffer) {
+          for (char x : trecho(inicio)) {
             if (x == ':' && !senha_vista) {
               senha_vista = true;
               continue;
@@ -514,39 +656,39 @@ std::optional<Url> Analisador::executar() {
             codificar(senha_vista ? url_.senha : url_.usuario, static_cast<unsigned char>(x),
                       conjunto_usuario);
           }
-          buffer.clear();
+          inicio = p_ + 1;
         } else if (c == -1 || barra(c) || c == '?' || c == '#') {
-          if (arroba && buffer.empty()) return std::nullopt;
-          p_ -= static_cast<std::ptrdiff_t>(buffer.size()) + 1;
-          buffer.clear();
+          if (arroba && p_ == inicio) {
+            return std::nullopt;
+          }
+          p_ = inicio - 1;
           estado = Estado::host;
-        } else {
-          buffer.push_back(static_cast<char>(c));
         }
         break;
 
       case Estado::host:
+        // The buffer is the input from `inicio` up to here.
         if (c == ':' && !colchetes) {
-          if (buffer.empty()) return std::nullopt;
-          auto host = especial_ ? host_especial(buffer) : host_opaco(buffer);
-          if (!host) return std::nullopt;
-          url_.tipo_de_host = host->tipo;
-          url_.host = std::move(host->texto);
-          buffer.clear();
+          if (p_ == inicio) {
+            return std::nullopt;
+          }
+          if (!definir_host(trecho(inicio))) {
+            return std::nullopt;
+          }
           estado = Estado::porta;
         } else if (c == -1 || barra(c) || c == '?' || c == '#') {
+          if (especial_ && p_ == inicio) {
+            return std::nullopt;
+          }
+          if (!definir_host(trecho(inicio))) {
+            return std::nullopt;
+          }
           --p_;
-          if (especial_ && buffer.empty()) return std::nullopt;
-          auto host = especial_ ? host_especial(buffer) : host_opaco(buffer);
-          if (!host) return std::nullopt;
-          url_.tipo_de_host = host->tipo;
-          url_.host = std::move(host->texto);
-          buffer.clear();
           estado = Estado::inicio_caminho;
-        } else {
-          if (c == '[') colchetes = true;
-          if (c == ']') colchetes = false;
-          buffer.push_back(static_cast<char>(c));
+        } else if (c == '[') {
+          colchetes = true;
+        } else if (c == ']') {
+          colchetes = false;
         }
         break;
 
@@ -558,7 +700,9 @@ std::optional<Url> Analisador::executar() {
             std::uint32_t porta = 0;
             for (char d : buffer) {
               porta = porta * 10 + static_cast<std::uint32_t>(d - '0');
-              if (porta > 65535) return std::nullopt;
+              if (porta > 65535) {
+                return std::nullopt;
+              }
             }
             if (porta_padrao(url_.esquema) != porta) {
               url_.porta = static_cast<std::uint16_t>(porta);
@@ -599,8 +743,12 @@ std::optional<Url> Analisador::executar() {
           } else {
             if (!buffer.empty()) {
               auto host = host_especial(buffer);
-              if (!host) return std::nullopt;
-              if (host->texto == "localhost") host = Host{TipoDeHost::vazio, {}};
+              if (!host) {
+                return std::nullopt;
+              }
+              if (host->texto == "localhost") {
+                host = Host{TipoDeHost::vazio, {}};
+              }
               url_.tipo_de_host = host->tipo;
               url_.host = std::move(host->texto);
               buffer.clear();
@@ -615,7 +763,9 @@ std::optional<Url> Analisador::executar() {
       case Estado::inicio_caminho:
         if (especial_) {
           estado = Estado::caminho;
-          if (c != '/' && c != '\\') --p_;
+          if (c != '/' && c != '\\') {
+            --p_;
+          }
         } else if (c == '?') {
           url_.consulta.emplace();
           estado = Estado::consulta;
@@ -624,7 +774,9 @@ std::optional<Url> Analisador::executar() {
           estado = Estado::fragmento;
         } else if (c != -1) {
           estado = Estado::caminho;
-          if (c != '/') --p_;
+          if (c != '/') {
+            --p_;
+          }
         }
         break;
 
@@ -633,9 +785,13 @@ std::optional<Url> Analisador::executar() {
           const bool com_barra = barra(c);
           if (ponto_duplo(buffer)) {
             encurtar_caminho();
-            if (!com_barra) url_.caminho.push_back('/');
+            if (!com_barra) {
+              url_.caminho.push_back('/');
+            }
           } else if (ponto_simples(buffer)) {
-            if (!com_barra) url_.caminho.push_back('/');
+            if (!com_barra) {
+              url_.caminho.push_back('/');
+            }
           } else {
             if (url_.esquema == "file" && url_.caminho.empty() && letra_de_unidade(buffer)) {
               buffer[1] = ':';
@@ -652,7 +808,14 @@ std::optional<Url> Analisador::executar() {
             estado = Estado::fragmento;
           }
         } else {
-          codificar(buffer, static_cast<unsigned char>(c), conjunto_caminho);
+          // The rest of the segment in one go.
+          std::size_t j = static_cast<std::size_t>(p_);
+          while (j < s_.size() && s_[j] != '/' && s_[j] != '?' && s_[j] != '#' &&
+                 !(especial_ && s_[j] == '\\')) {
+            ++j;
+          }
+          codificar(buffer, trecho_ate(j), conjunto_caminho);
+          p_ = static_cast<std::ptrdiff_t>(j) - 1;
         }
         break;
 
@@ -676,20 +839,28 @@ std::optional<Url> Analisador::executar() {
           url_.fragmento.emplace();
           estado = Estado::fragmento;
         } else if (c != -1) {
-          codificar(*url_.consulta, static_cast<unsigned char>(c),
-                    especial_ ? conjunto_consulta_especial : conjunto_consulta);
+          // Up to the fragment in one go.
+          const Conjunto& conjunto = especial_ ? conjunto_consulta_especial : conjunto_consulta;
+          const std::size_t j = std::min(s_.find('#', static_cast<std::size_t>(p_)), s_.size());
+          codificar(*url_.consulta, trecho_ate(j), conjunto);
+          p_ = static_cast<std::ptrdiff_t>(j) - 1;
         }
         break;
 
       case Estado::fragmento:
         if (c != -1) {
-          codificar(*url_.fragmento, static_cast<unsigned char>(c), conjunto_fragmento);
+          codificar(*url_.fragmento, trecho_ate(s_.size()), conjunto_fragmento);
         }
+        p_ = static_cast<std::ptrdiff_t>(s_.size());
         break;
     }
-    if (p_ >= static_cast<std::ptrdiff_t>(s_.size())) break;
+    if (p_ >= static_cast<std::ptrdiff_t>(s_.size())) {
+      break;
+    }
   }
-  if (estado == Estado::esquema) return std::nullopt;  // a scheme never closed by ":"
+  if (estado == Estado::esquema) {
+    return std::nullopt;  // a scheme never closed by ":"
+  }
   return std::move(url_);
 }
 
@@ -701,6 +872,17 @@ bool e_especial(std::string_view esquema) noexcept {
 }
 
 std::optional<Url> analisar(std::string_view entrada) {
+  // Most links need no cleaning: ASCII without tabs, newlines or spaces at the ends.
+  const bool limpo = std::none_of(entrada.begin(), entrada.end(),
+                                  [](char c) {
+                                    const auto b = static_cast<unsigned char>(c);
+                                    return b >= 0x80 || b == '\t' || b == '\n' || b == '\r';
+                                  }) &&
+                     (entrada.empty() || (static_cast<unsigned char>(entrada.front()) > 0x20 &&
+                                          static_cast<unsigned char>(entrada.back()) > 0x20));
+  if (limpo) {
+    return Analisador(entrada).executar();
+  }
   const std::string s = preparar(entrada);
   return Analisador(s).executar();
 }

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -209,6 +211,14 @@ TEST_F(Arquivos, SemPermissaoELeitura) {
   ASSERT_NE(leitura, nullptr);
   EXPECT_EQ(leitura->caminho, caminho.string());
   EXPECT_FALSE(leitura->mensagem.empty());
+}
+
+TEST(ConferirArquivo, FalhaDeLeituraDaOTextoDoSistema) {
+  // A plain file whose read fails whoever reads it: address 0 of this process is never mapped.
+  const fs::path memoria = "/proc/self/mem";
+  if (!fs::is_regular_file(memoria)) GTEST_SKIP() << "no /proc";
+  EXPECT_EQ(conferir_arquivo(memoria, hoje),
+            Resultado(Erro(erro::Leitura{memoria.string(), std::strerror(EIO)})));
 }
 
 TEST_F(Arquivos, BoletoEmPdf) {

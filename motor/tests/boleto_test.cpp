@@ -166,12 +166,15 @@ TEST(ConferirBoleto, Unreadable) {
 
 TEST(ConferirBoleto, RowsInOrder) {
   const Analise bancario = conferir_boleto(itau, std::nullopt, em_2013);
+  // Read today, the same factor is the newer cycle's date.
+  EXPECT_EQ(*valor_do_dado(conferir_boleto(itau, std::nullopt, hoje), "dado-vencimento"),
+            formatar_data(idioma_atual(), dia(2034, 6, 10)));
   EXPECT_THAT(rotulos(bancario), ElementsAre(t("dado-tipo"), t("dado-banco-que-recebe"),
                                              t("dado-valor"), t("dado-vencimento")));
   EXPECT_EQ(*valor_do_dado(bancario, "dado-banco-que-recebe"), "341 · Itaú Unibanco");
   EXPECT_EQ(*valor_do_dado(bancario, "dado-valor"), formatar_valor(idioma_atual(), 29.80));
   EXPECT_EQ(*valor_do_dado(bancario, "dado-vencimento"),
-            formatar_data(idioma_atual(), dia(2034, 6, 10)));  // nearer than 2009-10-19
+            formatar_data(idioma_atual(), dia(2009, 10, 19)));
 
   const Analise arrecadacao = conferir_boleto(telefone, std::nullopt, hoje);
   EXPECT_THAT(rotulos(arrecadacao),

@@ -170,12 +170,16 @@ TEST(Dominio, RestrictedEditDistance) {
 // The decision as one comparable line: "kind brand extra".
 std::string descrever(const std::optional<MarcaNoDominio>& decisao) {
   using namespace marca_no_dominio;
-  if (!decisao) return "-";
+  if (!decisao) {
+    return "-";
+  }
   return std::visit(
       [](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
         const std::string marca(v.marca->nome);
-        if constexpr (std::is_same_v<T, Oficial>) return "oficial " + marca;
+        if constexpr (std::is_same_v<T, Oficial>) {
+          return "oficial " + marca;
+        }
         if constexpr (std::is_same_v<T, MarcaEmDominioAlheio>) {
           return "alheio " + marca + " " + std::string(v.termo);
         }

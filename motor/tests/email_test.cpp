@@ -477,6 +477,26 @@ TEST(ConferirEmail, LinhasNaOrdem) {
   EXPECT_EQ(a.tipo, Tipo::email);
 }
 
+TEST(ConferirEmail, DiaEscritoNoCampo) {
+  struct Caso {
+    std::string_view data;
+    optional<std::int64_t> dia;
+  } casos[] = {
+      {"Mon, 02 Jan 2023 23:30:00 -0300", 19359},
+      {"1 Jan 2024 00:30 +1400", 19723},
+      {"Wed, 31 Dec 1969 23:59:59 -1200", -1},
+      {"31 Feb 2023 10:00 +0000", nullopt},
+      {"lixo", nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.data);
+    const auto a = conferir("From: a@loja-exemplo.com.br\r\nDate: " + string(c.data) + "\r\n\r\nx");
+    EXPECT_EQ(
+        valores(a, "dado-enviado-em"),
+        c.dia ? std::vector<string>{formatar_data(idioma_atual(), *c.dia)} : std::vector<string>{});
+  }
+}
+
 TEST(ConferirEmail, ResponderPara) {
   struct Caso {
     const char* nome;

@@ -121,9 +121,11 @@ TEST(Formatar, ArgumentoAusenteEhRelatado) {
 
 TEST(Formatar, ReferenciasQueMultiplicamParam) {
   std::string fonte = "m0 = x\n";
-  for (int i = 1; i < 40; ++i)
-    fonte += "m" + std::to_string(i) + " = { m" + std::to_string(i - 1) + " }{ m" +
-             std::to_string(i - 1) + " }\n";
+  for (int i = 1; i < 40; ++i) {
+    const std::string anterior = std::to_string(i - 1);
+    fonte.append("m").append(std::to_string(i)).append(" = { m").append(anterior);
+    fonte.append(" }{ m").append(anterior).append(" }\n");
+  }
   std::vector<std::string> erros;
   const std::string saida = formatar(fonte, "m39", {}, &erros);
   EXPECT_LT(saida.size(), 1000u);
@@ -181,6 +183,18 @@ TEST(Pacote, RecusaIdRepetido) {
   EXPECT_EQ(saida, "primeiro");
   EXPECT_EQ(p.mensagem("-a"), nullptr);  // terms are not messages
   EXPECT_EQ(p.acrescentar(analisar("b = de novo\n")).size(), 1u);
+}
+
+TEST(Pacote, FormatarMensagemSoComValor) {
+  Pacote p("pt-BR");
+  (void)p.acrescentar(analisar("a = { $x }\nb =\n    .attr = so atributo\n-c = termo\n"));
+  const std::vector<Argumento> args = {{"x", std::string("X")}};
+  EXPECT_EQ(p.formatar_mensagem("a", args), "X");
+  EXPECT_EQ(p.formatar_mensagem("a", {}), "{$x}");  // a missing argument is not a failure
+  EXPECT_EQ(p.formatar_mensagem("b", args), std::nullopt);
+  EXPECT_EQ(p.formatar_mensagem("c", args), std::nullopt);
+  EXPECT_EQ(p.formatar_mensagem("-c", args), std::nullopt);
+  EXPECT_EQ(p.formatar_mensagem("z", args), std::nullopt);
 }
 
 TEST(MontarPacote, ParadasDeCatalogoQuebrado) {

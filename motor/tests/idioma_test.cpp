@@ -93,6 +93,12 @@ TEST(Traduzir, SemMarcasDeIsolamento) {
   }
 }
 
+TEST(Traduzir, ArabeIsolaCadaArgumento) {
+  const std::string texto =
+      traduzir("ar", "rede-dominio-invalido", {{"dominio", std::string("golpe.com")}});
+  EXPECT_NE(texto.find("\u2068golpe.com\u2069"), std::string::npos) << texto;
+}
+
 TEST(FormatarValor, SeparadoresPorIdioma) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

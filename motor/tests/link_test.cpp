@@ -267,7 +267,9 @@ TEST(Link, Findings) {
 
 TEST(Link, HugeHostIsCheckedInLinearTime) {
   std::string host;
-  for (int i = 0; i < 20000; ++i) host += "a.";
+  for (int i = 0; i < 20000; ++i) {
+    host += "a.";
+  }
   host += "exemplo.com";
   const LinkConferido r = conferir_link("https://" + host + "/");
   ASSERT_FALSE(r.sinais.empty());

@@ -66,7 +66,9 @@ TEST(Url, ParsesAbsoluteUrls) {
     SCOPED_TRACE(c.entrada);
     const auto url = analisar(c.entrada);
     ASSERT_EQ(url.has_value(), c.href.has_value());
-    if (!url) continue;
+    if (!url) {
+      continue;
+    }
     EXPECT_EQ(serializar(*url), *c.href);
     EXPECT_EQ(url->tipo_de_host, c.tipo);
     // Parsing what we wrote gives the same URL.

@@ -24,16 +24,22 @@ const std::filesystem::path pasta = MK_SHARED_DIR "/testdata/url";
 // read as such.
 std::optional<json> ler(const char* nome) {
   std::ifstream arquivo(pasta / nome, std::ios::binary);
-  if (!arquivo) return std::nullopt;
+  if (!arquivo) {
+    return std::nullopt;
+  }
   std::string texto((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
   auto surrogate = [&](std::size_t i, char primeiro, char ultimo) {
-    if (i + 6 > texto.size() || texto[i] != '\\' || texto[i + 1] != 'u') return false;
+    if (i + 6 > texto.size() || texto[i] != '\\' || texto[i + 1] != 'u') {
+      return false;
+    }
     const char c = static_cast<char>(texto[i + 2] | 0x20),
                d = static_cast<char>(texto[i + 3] | 0x20);
     return c == 'd' && d >= primeiro && d <= ultimo;
   };
   for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] != '\\') continue;
+    if (texto[i] != '\\') {
+      continue;
+    }
     if (surrogate(i, '8', 'b') && surrogate(i + 6, 'c', 'f')) {
       i += 11;
     } else if (surrogate(i, '8', 'f')) {
@@ -44,7 +50,9 @@ std::optional<json> ler(const char* nome) {
     }
   }
   auto dados = json::parse(texto, nullptr, false);
-  if (dados.is_discarded()) return std::nullopt;
+  if (dados.is_discarded()) {
+    return std::nullopt;
+  }
   return dados;
 }
 
@@ -76,7 +84,9 @@ bool usa_idna_nova(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto d = motor::utf8::decodificar(s, i);
     for (const auto& [de, ate] : idna_mudou_depois_de_15) {
-      if (d.cp >= de && d.cp <= ate) return true;
+      if (d.cp >= de && d.cp <= ate) {
+        return true;
+      }
     }
     i += d.bytes;
   }
@@ -89,16 +99,22 @@ struct Esquema {
   std::string resto;
 };
 Esquema esquema_de(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= 0x20) s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= 0x20) {
+    s.remove_prefix(1);
+  }
   std::string limpo;
   for (char c : s) {
-    if (c != '\t' && c != '\n' && c != '\r') limpo.push_back(c);
+    if (c != '\t' && c != '\n' && c != '\r') {
+      limpo.push_back(c);
+    }
   }
   std::string nome;
   for (std::size_t i = 0; i < limpo.size(); ++i) {
     const char c = limpo[i];
     const bool letra = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-    if (c == ':' && i > 0) return {nome, limpo.substr(i + 1)};
+    if (c == ':' && i > 0) {
+      return {nome, limpo.substr(i + 1)};
+    }
     if (!letra && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) {
       return {};
     }
@@ -110,9 +126,13 @@ Esquema esquema_de(std::string_view s) {
 // True when the base URL takes part in parsing the input: no scheme of its own, a file URL
 // against a file base, or a special scheme equal to the base's not followed by "//".
 bool depende_da_base(std::string_view entrada, const json& base) {
-  if (!base.is_string()) return false;
+  if (!base.is_string()) {
+    return false;
+  }
   const Esquema esquema = esquema_de(entrada);
-  if (esquema.nome.empty()) return true;
+  if (esquema.nome.empty()) {
+    return true;
+  }
   if (esquema.nome != esquema_de(base.get<std::string>()).nome ||
       !motor::url::e_especial(esquema.nome)) {
     return false;
@@ -126,13 +146,19 @@ std::string porta(const motor::url::Url& url) {
 
 TEST(UrlWpt, UrlTestData) {
   const auto dados = ler("wpt-urltestdata.json");
-  if (!dados) GTEST_SKIP() << "no shared URL test data";
+  if (!dados) {
+    GTEST_SKIP() << "no shared URL test data";
+  }
   ASSERT_TRUE(dados->is_array());
   int rodados = 0, com_base = 0;
   for (const json& caso : *dados) {
-    if (!caso.is_object()) continue;
+    if (!caso.is_object()) {
+      continue;
+    }
     const std::string entrada = caso.at("input").get<std::string>();
-    if (nao_seguimos.contains(entrada)) continue;
+    if (nao_seguimos.contains(entrada)) {
+      continue;
+    }
     if (depende_da_base(entrada, caso.at("base"))) {
       ++com_base;
       continue;
@@ -169,10 +195,16 @@ TEST(UrlWpt, UrlTestData) {
 void conferir_hosts(const json& dados) {
   int rodados = 0;
   for (const json& caso : dados) {
-    if (!caso.is_object()) continue;
+    if (!caso.is_object()) {
+      continue;
+    }
     const std::string entrada = caso.at("input").get<std::string>();
-    if (entrada.empty() || entrada.find_first_of("%#/\\?@") != std::string::npos) continue;
-    if (nao_seguimos.contains(entrada) || usa_idna_nova(entrada)) continue;
+    if (entrada.empty() || entrada.find_first_of("%#/\\?@") != std::string::npos) {
+      continue;
+    }
+    if (nao_seguimos.contains(entrada) || usa_idna_nova(entrada)) {
+      continue;
+    }
     SCOPED_TRACE(entrada);
     ++rodados;
     const auto url = motor::url::analisar("https://" + entrada + "/x");
@@ -192,13 +224,17 @@ void conferir_hosts(const json& dados) {
 
 TEST(UrlWpt, ToAscii) {
   const auto dados = ler("wpt-toascii.json");
-  if (!dados) GTEST_SKIP() << "no shared URL test data";
+  if (!dados) {
+    GTEST_SKIP() << "no shared URL test data";
+  }
   conferir_hosts(*dados);
 }
 
 TEST(UrlWpt, IdnaTestV2) {
   const auto dados = ler("wpt-IdnaTestV2.json");
-  if (!dados) GTEST_SKIP() << "no shared URL test data";
+  if (!dados) {
+    GTEST_SKIP() << "no shared URL test data";
+  }
   conferir_hosts(*dados);
 }
 

@@ -14,7 +14,8 @@ const variantes = [
   { nome: 'minimo-escuro', escuro: true, largura: 1024, altura: 560 },
 ];
 
-const LINK = 'Correios: sua encomenda está retida. Pague a taxa em até 24h: http://correios-rastreio-entrega.top/taxa';
+const LINK =
+  'Correios: sua encomenda está retida. Pague a taxa em até 24h: http://correios-rastreio-entrega.top/taxa';
 const BOLETO = '34191.79001 01043.510047 91020.150008 1 12340000025990';
 const PIX = 'Oi mãe, troquei de número. Me faz um pix de 1.800? É urgente';
 

@@ -73,7 +73,9 @@ describe('the built page', () => {
     const botoes = await pagina.locator('.winctl').boundingBox();
     assert.ok(botoes.x < 200, 'the window buttons stand at the left');
     await pagina.locator('#entrada').fill('https://exemplo.top/pagar');
-    const direcao = await pagina.locator('#entrada').evaluate((e) => getComputedStyle(e).unicodeBidi);
+    const direcao = await pagina
+      .locator('#entrada')
+      .evaluate((e) => getComputedStyle(e).unicodeBidi);
     assert.equal(direcao, 'plaintext');
     await pagina.close();
     await semProblemas();
@@ -85,8 +87,14 @@ describe('the built page', () => {
       await document.fonts.ready;
       return [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family);
     });
-    assert.ok(fontes.some((f) => f.includes('Inter')), 'Inter loaded');
-    assert.ok(fontes.some((f) => f.includes('Montserrat')), 'Montserrat loaded');
+    assert.ok(
+      fontes.some((f) => f.includes('Inter')),
+      'Inter loaded',
+    );
+    assert.ok(
+      fontes.some((f) => f.includes('Montserrat')),
+      'Montserrat loaded',
+    );
     const rodou = await pagina.evaluate(async () => {
       const script = document.createElement('script');
       script.textContent = 'window.rodouInline = true';
@@ -97,13 +105,19 @@ describe('the built page', () => {
     assert.equal(rodou, false, 'an inline script is refused');
     await pagina.close();
     const recusas = ambiente.problemas.splice(0);
-    assert.ok(recusas.length > 0 && recusas.every((p) => /CSP|Content Security Policy/i.test(p)), recusas.join('\n'));
+    assert.ok(
+      recusas.length > 0 && recusas.every((p) => /CSP|Content Security Policy/i.test(p)),
+      recusas.join('\n'),
+    );
   });
 
   it('changes language from the menu and keeps the pick', async () => {
     const pagina = await ambiente.novaPagina();
     await pagina.getByLabel('Idioma').selectOption('de');
-    await pagina.getByRole('button', { name: /^Prüfen/ }).first().waitFor();
+    await pagina
+      .getByRole('button', { name: /^Prüfen/ })
+      .first()
+      .waitFor();
     assert.equal(await pagina.evaluate(() => localStorage.getItem('idioma')), 'de');
     await pagina.getByRole('button', { name: 'Helles/dunkles Design' }).click();
     assert.equal(await pagina.evaluate(() => localStorage.getItem('tema')), 'escuro');

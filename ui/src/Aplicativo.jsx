@@ -1,7 +1,16 @@
 // The root of the page: title bar, rail and the screen of the current section. It holds the
 // page-wide state: theme, language, section and the result shown.
 import { useEffect, useState } from 'preact/hooks';
-import { History, Languages, LifeBuoy, Moon, SearchCheck, ShieldCheck, Sun, WifiOff } from 'lucide-preact';
+import {
+  History,
+  Languages,
+  LifeBuoy,
+  Moon,
+  SearchCheck,
+  ShieldCheck,
+  Sun,
+  WifiOff,
+} from 'lucide-preact';
 import { Icone, temaSalvo } from './comum.jsx';
 import { avisarIdioma, controlarJanela, pedirSobre } from './ponte.js';
 import { aplicarIdioma, idiomaInicial, idiomasDaTela, textoDaTela } from './textos.js';
@@ -20,8 +29,10 @@ const secoes = [
 ];
 
 function sistemaEscuro() {
-  return typeof window.matchMedia === 'function' &&
-    window.matchMedia('(prefers-color-scheme: dark)').matches;
+  return (
+    typeof window.matchMedia === 'function' &&
+    window.matchMedia('(prefers-color-scheme: dark)').matches
+  );
 }
 
 function guardarTema(tema) {
@@ -149,12 +160,20 @@ export function Aplicativo() {
           </button>
         </div>
         <div class="winctl">
-          <button type="button" aria-label={textoDaTela('tb-minimizar')} onClick={janela('minimizar')}>
+          <button
+            type="button"
+            aria-label={textoDaTela('tb-minimizar')}
+            onClick={janela('minimizar')}
+          >
             <svg viewBox="0 0 10 10" aria-hidden="true">
               <path d="M0 5h10" />
             </svg>
           </button>
-          <button type="button" aria-label={textoDaTela('tb-maximizar')} onClick={janela('maximizar')}>
+          <button
+            type="button"
+            aria-label={textoDaTela('tb-maximizar')}
+            onClick={janela('maximizar')}
+          >
             <svg viewBox="0 0 10 10" aria-hidden="true">
               <rect x=".5" y=".5" width="9" height="9" />
             </svg>

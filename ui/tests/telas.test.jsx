@@ -70,13 +70,28 @@ describe('errors', () => {
 
   const casos = [
     [{ erro: 'vazio' }, 'Cole a mensagem, o link, a linha do boleto ou o código PIX no quadro.'],
-    [{ erro: 'nao_existe', caminho: 'C:\\a\\b.eml' }, 'Não encontramos b.eml. Ele foi movido ou apagado?'],
-    [{ erro: 'nao_existe', caminho: '/a/pasta/' }, 'Não encontramos pasta. Ele foi movido ou apagado?'],
-    [{ erro: 'leitura', caminho: '/x/y.pdf', mensagem: 'negado' }, 'Não foi possível ler y.pdf (negado).'],
+    [
+      { erro: 'nao_existe', caminho: 'C:\\a\\b.eml' },
+      'Não encontramos b.eml. Ele foi movido ou apagado?',
+    ],
+    [
+      { erro: 'nao_existe', caminho: '/a/pasta/' },
+      'Não encontramos pasta. Ele foi movido ou apagado?',
+    ],
+    [
+      { erro: 'leitura', caminho: '/x/y.pdf', mensagem: 'negado' },
+      'Não foi possível ler y.pdf (negado).',
+    ],
     [{ erro: 'leitura', caminho: '', mensagem: 'caiu' }, 'Não foi possível ler o arquivo (caiu).'],
-    [{ erro: 'gravacao', caminho: '/r.html', mensagem: 'cheio' }, 'Não foi possível salvar r.html: cheio.'],
+    [
+      { erro: 'gravacao', caminho: '/r.html', mensagem: 'cheio' },
+      'Não foi possível salvar r.html: cheio.',
+    ],
     [{ erro: 'formato', caminho: 'a.msg', mensagem: 'não serve' }, 'a.msg: não serve.'],
-    [{ erro: 'rede', mensagem: 'sem rota' }, 'Não foi possível consultar a internet (sem rota). O resto da conferência continua valendo.'],
+    [
+      { erro: 'rede', mensagem: 'sem rota' },
+      'Não foi possível consultar a internet (sem rota). O resto da conferência continua valendo.',
+    ],
     [{ erro: 'outro' }, ''],
   ];
   it.each(casos)('words %j', (erro, texto) => {
@@ -134,7 +149,11 @@ describe('TelaConferir', () => {
     });
     expect(screen.getByPlaceholderText('259,90')).toBeTruthy();
     fireEvent.click(botaoConferir());
-    expect(ponte.pedirConferencia).toHaveBeenLastCalledWith({ tipo: 'boleto', linha, valor: 259.9 });
+    expect(ponte.pedirConferencia).toHaveBeenLastCalledWith({
+      tipo: 'boleto',
+      linha,
+      valor: 259.9,
+    });
     await waitFor(() => expect(botaoConferir().disabled).toBe(false));
 
     fireEvent.input(area(), { target: { value: `${linha}x` } });
@@ -161,7 +180,9 @@ describe('TelaConferir', () => {
     fireEvent.input(area(), { target: { value: ' \n ' } });
     fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
     expect(ponte.pedirConferencia).toHaveBeenCalledWith({ tipo: 'texto', texto: ' \n ' });
-    await screen.findByText('Cole a mensagem, o link, a linha do boleto ou o código PIX no quadro.');
+    await screen.findByText(
+      'Cole a mensagem, o link, a linha do boleto ou o código PIX no quadro.',
+    );
     fireEvent.keyDown(area(), { key: 'Enter', metaKey: true });
     expect(ponte.pedirConferencia).toHaveBeenCalledTimes(2);
   });
@@ -172,13 +193,17 @@ describe('TelaConferir', () => {
     ponte.escolherArquivo.mockResolvedValue('/home/ana/golpe.eml');
     render(<Conferir />);
     fireEvent.click(botaoArquivo());
-    await waitFor(() => expect(ponte.pedirConferencia).toHaveBeenCalledWith({
-      tipo: 'arquivo',
-      caminho: '/home/ana/golpe.eml',
-    }));
+    await waitFor(() =>
+      expect(ponte.pedirConferencia).toHaveBeenCalledWith({
+        tipo: 'arquivo',
+        caminho: '/home/ana/golpe.eml',
+      }),
+    );
     expect(botaoConferir().disabled).toBe(true);
     expect(botaoArquivo().disabled).toBe(true);
-    expect(document.querySelector('.btn-primary svg').style.animation).toBe('spin 1s linear infinite');
+    expect(document.querySelector('.btn-primary svg').style.animation).toBe(
+      'spin 1s linear infinite',
+    );
     fireEvent.input(area(), { target: { value: 'mais' } });
     fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
     expect(ponte.pedirConferencia).toHaveBeenCalledTimes(1);
@@ -213,7 +238,9 @@ const base = {
 };
 
 function Resultado({ a, ...props }) {
-  return <TelaResultado a={a} onOutra={vi.fn()} onJaCai={vi.fn()} onAtualizar={vi.fn()} {...props} />;
+  return (
+    <TelaResultado a={a} onOutra={vi.fn()} onJaCai={vi.fn()} onAtualizar={vi.fn()} {...props} />
+  );
 }
 
 describe('TelaResultado', () => {
@@ -222,21 +249,24 @@ describe('TelaResultado', () => {
     ['atencao', 'amber', 'warn', 'Confirme antes de agir', true],
     ['alto', 'red', 'danger', 'Isto tem cara de golpe', true],
   ];
-  it.each(veredictos)('shows %s with its lamp, chip, title and alert', (risco, cor, classe, titulo, alerta) => {
-    render(<Resultado a={{ ...base, risco }} />);
-    expect(document.querySelectorAll('.lamp.on')).toHaveLength(1);
-    expect(document.querySelector(`.lamp.on.${cor}`)).toBeTruthy();
-    expect(document.querySelector(`.chip.${classe}.verdict-chip`)).toBeTruthy();
-    expect(screen.getByRole('heading', { name: titulo })).toBeTruthy();
-    expect(document.querySelector('.alert') !== null).toBe(alerta);
-    if (risco === 'atencao') {
-      expect(document.querySelector('.alert').style.background).toContain('var(--warn-soft)');
-    }
-    expect(screen.queryByText('Por que')).toBeNull();
-    expect(screen.getByText('O que fazer')).toBeTruthy();
-    expect(document.querySelector('table')).toBeNull();
-    expect(document.querySelector('.advice')).toBeNull();
-  });
+  it.each(veredictos)(
+    'shows %s with its lamp, chip, title and alert',
+    (risco, cor, classe, titulo, alerta) => {
+      render(<Resultado a={{ ...base, risco }} />);
+      expect(document.querySelectorAll('.lamp.on')).toHaveLength(1);
+      expect(document.querySelector(`.lamp.on.${cor}`)).toBeTruthy();
+      expect(document.querySelector(`.chip.${classe}.verdict-chip`)).toBeTruthy();
+      expect(screen.getByRole('heading', { name: titulo })).toBeTruthy();
+      expect(document.querySelector('.alert') !== null).toBe(alerta);
+      if (risco === 'atencao') {
+        expect(document.querySelector('.alert').style.background).toContain('var(--warn-soft)');
+      }
+      expect(screen.queryByText('Por que')).toBeNull();
+      expect(screen.getByText('O que fazer')).toBeTruthy();
+      expect(document.querySelector('table')).toBeNull();
+      expect(document.querySelector('.advice')).toBeNull();
+    },
+  );
 
   it('shows excerpts between quotation marks only when there is one', () => {
     const sinais = [
@@ -295,7 +325,10 @@ describe('TelaResultado', () => {
     const salvar = screen.getByRole('button', { name: 'Salvar relatório' });
     fireEvent.click(salvar);
     await waitFor(() => expect(salvar.disabled).toBe(false));
-    expect(ponte.salvarRelatorioComo).toHaveBeenCalledWith(a, 'Conferência de golpe 16-12-2025.html');
+    expect(ponte.salvarRelatorioComo).toHaveBeenCalledWith(
+      a,
+      'Conferência de golpe 16-12-2025.html',
+    );
     expect(document.querySelector('.advice')).toBeNull();
     fireEvent.click(salvar);
     await screen.findByText('/tmp/r (2).html');

@@ -17,7 +17,8 @@ import {
 const pastaDaTela = resolve('locales') + '/';
 const pastaDoMotor = resolve('../motor/locales') + '/';
 const codigos = idiomasDaTela.map((i) => i.codigo);
-const temMotor = existsSync(pastaDoMotor) && readdirSync(pastaDoMotor).some((f) => f.endsWith('.ftl'));
+const temMotor =
+  existsSync(pastaDoMotor) && readdirSync(pastaDoMotor).some((f) => f.endsWith('.ftl'));
 
 afterEach(() => aplicarIdioma('pt-BR', false));
 
@@ -141,7 +142,12 @@ describe('page catalogues', () => {
 
   it.each(codigos)('%s ends its lines in CR LF and opens with a three-line comment', (c) => {
     expect(textos[c]).not.toMatch(/[^\r]\n/);
-    expect(textos[c].split('\r\n').slice(0, 3).every((l) => l.startsWith('#'))).toBe(true);
+    expect(
+      textos[c]
+        .split('\r\n')
+        .slice(0, 3)
+        .every((l) => l.startsWith('#')),
+    ).toBe(true);
   });
 
   it('wraps every Arabic value in isolation marks except the report name', () => {
@@ -153,7 +159,8 @@ describe('page catalogues', () => {
         expect(linha).toMatch(/\u2068\{ \$[a-z]+ \}\u2069/);
       }
     }
-    for (const c of codigos.filter((x) => x !== 'ar')) expect(textos[c]).not.toMatch(/[\u2068\u2069]/);
+    for (const c of codigos.filter((x) => x !== 'ar'))
+      expect(textos[c]).not.toMatch(/[\u2068\u2069]/);
   });
 
   it.skipIf(!temMotor)('carries the engine catalogues byte for byte', () => {

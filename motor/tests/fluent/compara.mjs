@@ -16,7 +16,8 @@ async function carregarFluent() {
   if (origem && !origem.endsWith(".json")) origem = path.join(origem, "package.json");
   try {
     const require = createRequire(path.resolve(origem));
-    return await import(pathToFileURL(require.resolve("@fluent/bundle")).href);
+    const modulo = await import(pathToFileURL(require.resolve("@fluent/bundle")).href);
+    return modulo.FluentBundle ? modulo : modulo.default;
   } catch {
     return null;
   }

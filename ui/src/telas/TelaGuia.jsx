@@ -9,9 +9,18 @@ const pares = (quantos, titulo, texto) =>
   }));
 
 export const itensJaCai = () =>
-  pares(7, (n) => `ja-cai-${n}-titulo`, (n) => `ja-cai-${n}-texto`);
+  pares(
+    7,
+    (n) => `ja-cai-${n}-titulo`,
+    (n) => `ja-cai-${n}-texto`,
+  );
 
-export const itensDicas = () => pares(6, (n) => `dica-${n}-titulo`, (n) => `dica-${n}-texto`);
+export const itensDicas = () =>
+  pares(
+    6,
+    (n) => `dica-${n}-titulo`,
+    (n) => `dica-${n}-texto`,
+  );
 
 export function TelaGuia({ eyebrow, titulo, lead, itens, icone }) {
   return (
@@ -23,11 +32,7 @@ export function TelaGuia({ eyebrow, titulo, lead, itens, icone }) {
           <p class="lead">{lead}</p>
           <ol class="lista card" style={{ marginBlockStart: '20px' }}>
             {itens.map((item, n) => (
-              <li
-                key={n}
-                class="item"
-                style={{ alignItems: 'flex-start', padding: '12px 10px' }}
-              >
+              <li key={n} class="item" style={{ alignItems: 'flex-start', padding: '12px 10px' }}>
                 <span class="item-ic" style={{ color: 'rgb(var(--brand-fg))' }}>
                   {n === 0 ? <Icone icone={icone} /> : <b class="num">{n + 1}</b>}
                 </span>
@@ -35,7 +40,11 @@ export function TelaGuia({ eyebrow, titulo, lead, itens, icone }) {
                   <b style={{ whiteSpace: 'normal' }}>{item.titulo}</b>
                   <div
                     class="small"
-                    style={{ color: 'rgb(var(--fg-2))', marginBlockStart: '2px', lineHeight: '20px' }}
+                    style={{
+                      color: 'rgb(var(--fg-2))',
+                      marginBlockStart: '2px',
+                      lineHeight: '20px',
+                    }}
                   >
                     {item.texto}
                   </div>

@@ -171,11 +171,21 @@ export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {
                       </span>
                       <div class="item-t">
                         <b style={{ whiteSpace: 'normal' }}>{s.titulo}</b>
-                        <div class="small" style={{ color: 'rgb(var(--fg-2))', marginBlockStart: '2px' }}>
+                        <div
+                          class="small"
+                          style={{ color: 'rgb(var(--fg-2))', marginBlockStart: '2px' }}
+                        >
                           {s.explicacao}
                         </div>
                         {typeof s.trecho === 'string' && s.trecho !== '' && (
-                          <div class="mono" style={{ marginBlockStart: '4px', whiteSpace: 'pre-wrap', overflowWrap: 'anywhere' }}>
+                          <div
+                            class="mono"
+                            style={{
+                              marginBlockStart: '4px',
+                              whiteSpace: 'pre-wrap',
+                              overflowWrap: 'anywhere',
+                            }}
+                          >
                             {'\u201C'}
                             <bdi>{s.trecho}</bdi>
                             {'\u201D'}

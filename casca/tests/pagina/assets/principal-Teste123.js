@@ -42,9 +42,16 @@ await esperar(500);
 await invoke("medir");
 await invoke("continuar");
 await invoke("medir");
-// Dragging by the title bar: the test presses on it and moves the pointer.
+// Dragging by the title bar, then resizing by the bottom-right edge: the test moves the pointer.
 await invoke("continuar");
 await invoke("medir");
+await invoke("continuar");
+await invoke("medir");
+// A double press on the title bar maximises; the button restores.
+await invoke("continuar");
+await invoke("esperar", { estado: "maximizada" });
+await invoke("plugin:window|toggle_maximize", { label: "main" });
+await invoke("esperar", { estado: "normal" });
 await invoke("plugin:window|toggle_maximize", { label: "main" });
 await invoke("esperar", { estado: "maximizada" });
 await invoke("plugin:window|toggle_maximize", { label: "main" });
