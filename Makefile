@@ -52,16 +52,18 @@ fuzz:
 	cmake --build --preset fuzz
 	@for alvo in $$(find build/fuzz -name 'fuzz_*' -type f -executable | sort); do \
 	  nome=$$(basename $$alvo | sed 's/^fuzz_//'); \
-	  corpus=motor/fuzz/corpus/$$nome; mkdir -p build/fuzz/corpus/$$nome; \
+	  corpus=$$(ls -d motor/fuzz/corpus/$$nome casca/fuzz/corpus/$$nome apps/app/fuzz/corpus/$$nome 2>/dev/null | head -1); \
+	  mkdir -p build/fuzz/corpus/$$nome; \
 	  echo "fuzzing $$nome for $(FUZZ_SECONDS)s"; \
 	  $$alvo -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -print_final_stats=0 \
-	    build/fuzz/corpus/$$nome $$( [ -d $$corpus ] && echo $$corpus ) >build/fuzz/$$nome.log 2>&1 \
+	    build/fuzz/corpus/$$nome $$corpus >build/fuzz/$$nome.log 2>&1 \
 	    || { tail -50 build/fuzz/$$nome.log; exit 1; }; \
 	done
 
 bench:
 	$(MAKE) build PRESET=release
 	build/release/motor/motor_bench
+	build/release/apps/app/app_bench
 
 run: deps
 	$(MAKE) build PRESET=release

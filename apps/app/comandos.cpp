@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <thread>
 #include <utility>
 
@@ -17,10 +18,8 @@
 #include "salvar.hpp"
 
 namespace app {
-namespace {
 
-using nlohmann::json;
-
+// The nine commands.
 enum class Comando : std::uint8_t {
   sobre,
   conferir,
@@ -32,6 +31,10 @@ enum class Comando : std::uint8_t {
   abrir_link,
   definir_idioma,
 };
+
+namespace {
+
+using nlohmann::json;
 
 struct NomeDoComando {
   std::string_view nome;
@@ -102,6 +105,45 @@ bool em_branco(const motor::Pedido& pedido) {
   return texto && motor::aparar(texto->texto).empty();
 }
 
+// Runs `corpo`; a failure of our own code (out of memory, say) still answers the call rather
+// than leaving the page waiting or escaping into the shell.
+template <class Corpo>
+void protegido(const casca::Chamada& chamada, Corpo&& corpo) {
+  try {
+    corpo();
+  } catch (const std::exception& e) {
+    chamada.recusar_texto(e.what());
+  } catch (...) {
+    chamada.recusar_texto("unexpected failure");
+  }
+}
+
+void responder_conferencia(const casca::Chamada& chamada, const std::filesystem::path& pasta,
+                           const Desfecho<motor::Resultado>& desfecho) {
+  if (const auto* falha = std::get_if<FalhaDaTarefa>(&desfecho)) {
+    return chamada.recusar(erro_para_json(motor::erro::Leitura{"", falha->descricao}));
+  }
+  const auto& resultado = std::get<motor::Resultado>(desfecho);
+  if (const auto* erro = std::get_if<motor::Erro>(&resultado)) {
+    return chamada.recusar(erro_para_json(*erro));
+  }
+  const auto& analise = std::get<motor::Analise>(resultado);
+  // Recorded before the reply, so a history asked for afterwards lists it.
+  gravar_historico(pasta, analise);
+  chamada.responder(analise_para_json(analise));
+}
+
+void responder_idade(const casca::Chamada& chamada, const Desfecho<motor::Resultado>& desfecho) {
+  if (const auto* falha = std::get_if<FalhaDaTarefa>(&desfecho)) {
+    return chamada.recusar(erro_para_json(motor::erro::Rede{falha->descricao}));
+  }
+  const auto& resultado = std::get<motor::Resultado>(desfecho);
+  if (const auto* erro = std::get_if<motor::Erro>(&resultado)) {
+    return chamada.recusar(erro_para_json(*erro));
+  }
+  chamada.responder(analise_para_json(std::get<motor::Analise>(resultado)));
+}
+
 }  // namespace
 
 Ligacoes Ligacoes::do_programa() {
@@ -124,15 +166,21 @@ Comandos::Comandos(Execucao& execucao, Ligacoes ligacoes)
 bool Comandos::despachar(casca::Chamada& chamada, const Estado& estado) const {
   const auto comando = reconhecer(chamada.comando());
   if (!comando) return false;
-  switch (*comando) {
+  protegido(chamada, [&] { executar(*comando, chamada, estado); });
+  return true;
+}
+
+void Comandos::executar(Comando comando, casca::Chamada& chamada, const Estado& estado) const {
+  switch (comando) {
     case Comando::conferir:
       execucao_.tarefa([this, chamada = std::move(chamada), pasta = estado.pasta]() mutable {
-        conferir(std::move(chamada), pasta);
+        protegido(chamada, [&] { conferir(chamada, pasta); });
       });
       break;
     case Comando::idade_do_dominio:
-      execucao_.tarefa(
-          [this, chamada = std::move(chamada)]() mutable { idade_do_dominio(std::move(chamada)); });
+      execucao_.tarefa([this, chamada = std::move(chamada)]() mutable {
+        protegido(chamada, [&] { idade_do_dominio(chamada); });
+      });
       break;
     case Comando::sobre: {
       std::string sobre = R"({"url":)";
@@ -168,31 +216,20 @@ bool Comandos::despachar(casca::Chamada& chamada, const Estado& estado) const {
       abrir_link(chamada);
       break;
   }
-  return true;
 }
 
-void Comandos::conferir(casca::Chamada chamada, const std::filesystem::path& pasta) const {
+void Comandos::conferir(casca::Chamada& chamada, const std::filesystem::path& pasta) const {
   auto pedido = argumento_lido<motor::Pedido>(chamada, "pedido", ler_pedido);
   if (!pedido) return;
   if (em_branco(*pedido)) return chamada.recusar(erro_para_json(motor::erro::Vazio{}));
   execucao_.bloquear(
       [this, pedido = std::move(*pedido)] { return ligacoes_.conferir_pedido(pedido); },
       [chamada = std::move(chamada), pasta](Desfecho<motor::Resultado> desfecho) {
-        if (auto* falha = std::get_if<FalhaDaTarefa>(&desfecho)) {
-          return chamada.recusar(erro_para_json(motor::erro::Leitura{"", falha->descricao}));
-        }
-        auto& resultado = std::get<motor::Resultado>(desfecho);
-        if (auto* erro = std::get_if<motor::Erro>(&resultado)) {
-          return chamada.recusar(erro_para_json(*erro));
-        }
-        const auto& analise = std::get<motor::Analise>(resultado);
-        // Recorded before the reply, so a history asked for afterwards lists it.
-        gravar_historico(pasta, analise);
-        chamada.responder(analise_para_json(analise));
+        protegido(chamada, [&] { responder_conferencia(chamada, pasta, desfecho); });
       });
 }
 
-void Comandos::idade_do_dominio(casca::Chamada chamada) const {
+void Comandos::idade_do_dominio(casca::Chamada& chamada) const {
   auto analise = argumento_lido<motor::Analise>(chamada, "analise", analise_de_json);
   if (!analise) return;
   auto dominio = argumento_texto(chamada, "dominio");
@@ -202,14 +239,7 @@ void Comandos::idade_do_dominio(casca::Chamada chamada) const {
         return ligacoes_.consultar_idade(std::move(analise), dominio);
       },
       [chamada = std::move(chamada)](Desfecho<motor::Resultado> desfecho) {
-        if (auto* falha = std::get_if<FalhaDaTarefa>(&desfecho)) {
-          return chamada.recusar(erro_para_json(motor::erro::Rede{falha->descricao}));
-        }
-        auto& resultado = std::get<motor::Resultado>(desfecho);
-        if (auto* erro = std::get_if<motor::Erro>(&resultado)) {
-          return chamada.recusar(erro_para_json(*erro));
-        }
-        chamada.responder(analise_para_json(std::get<motor::Analise>(resultado)));
+        protegido(chamada, [&] { responder_idade(chamada, desfecho); });
       });
 }
 

@@ -17,6 +17,8 @@
 
 namespace app {
 
+enum class Comando : std::uint8_t;
+
 // What the commands call outside themselves: the engine's jobs and the desktop launcher. The
 // defaults are the program's own; tests put their own in.
 struct Ligacoes {
@@ -39,8 +41,9 @@ class Comandos {
   bool despachar(casca::Chamada& chamada, const Estado& estado) const;
 
  private:
-  void conferir(casca::Chamada chamada, const std::filesystem::path& pasta) const;
-  void idade_do_dominio(casca::Chamada chamada) const;
+  void executar(Comando comando, casca::Chamada& chamada, const Estado& estado) const;
+  void conferir(casca::Chamada& chamada, const std::filesystem::path& pasta) const;
+  void idade_do_dominio(casca::Chamada& chamada) const;
   void salvar_relatorio(const casca::Chamada& chamada) const;
   void abrir_relatorio(const casca::Chamada& chamada) const;
   void abrir_link(const casca::Chamada& chamada) const;

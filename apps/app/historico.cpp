@@ -45,16 +45,16 @@ struct Ilegivel {};
 using Conteudo = std::variant<std::string, Ausente, Ilegivel>;
 
 Conteudo ler_arquivo(const std::filesystem::path& caminho) {
-  Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so a named pipe in the file's place cannot hold the caller.
+  Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
     if (errno == ENOENT) return Ausente{};
     return Ilegivel{};
   }
-  std::string bytes;
   struct stat info {};
-  if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-  }
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return Ilegivel{};
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char bloco[16384];
   for (;;) {
     const ssize_t n = ::read(fd.get(), bloco, sizeof bloco);
@@ -82,7 +82,8 @@ bool escrever_tudo(int fd, std::string_view bytes) {
 
 // Writes the temporary file and flushes it to disk; only then may it replace the history.
 bool escrever_temporario(const std::filesystem::path& caminho, std::string_view bytes) {
-  Descritor fd(::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  Descritor fd(
+      ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0600));
   if (fd.get() < 0) return false;
   if (!escrever_tudo(fd.get(), bytes)) return false;
   while (::fsync(fd.get()) != 0) {

@@ -4,6 +4,7 @@
 // {"id":N,"erro":<error value>}. Exits when the input has ended and every reply is out. The
 // language, configuration folder and domain-age service come from the program's own settings.
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -38,9 +39,7 @@ std::string texto_json(std::string_view texto) {
   return saida;
 }
 
-}  // namespace
-
-int main() {
+int rodar() {
   motor::mudar_idioma(motor::escolher_idioma(app::idioma_preferido()));
   const app::Estado estado{app::pasta_de_configuracao()};
   Saida saida;
@@ -59,11 +58,22 @@ int main() {
     const std::string nome = chamada_json["cmd"].get<std::string>();
     casca::Chamada chamada(
         nome, chamada_json.value("args", json::object()), "main",
-        [&saida, id](bool ok, std::string valor) { saida.escrever(id, ok, valor); });
+        [&saida, id](bool ok, const std::string& valor) { saida.escrever(id, ok, valor); });
     if (!app::despachar_comando(chamada, estado)) {
       chamada.recusar_texto("Command " + nome + " not found");
     }
   }
   app::execucao_do_programa().esperar();
   return 0;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return rodar();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mk-comandos: %s\n", e.what());
+    return 1;
+  }
 }

@@ -42,7 +42,7 @@ std::string idioma_preferido() {
   std::string_view lista = variavel("LANGUAGE");
   while (!lista.empty()) {
     const auto fim = lista.find(':');
-    const std::string nome = sem_codificacao(lista.substr(0, fim));
+    std::string nome = sem_codificacao(lista.substr(0, fim));
     if (!nome.empty()) return nome;
     if (fim == std::string_view::npos) break;
     lista.remove_prefix(fim + 1);

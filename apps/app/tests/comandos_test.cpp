@@ -100,8 +100,10 @@ class Comandos_ : public testing::Test {
           a.resumo = "idade de " + std::string(d);
           return a;
         },
-        .relatorio_html = [](const motor::Analise& a,
-                             std::int64_t) { return "<p>" + a.resumo + "</p>"; },
+        .relatorio_html = [](const motor::Analise& a, std::int64_t) -> std::string {
+          if (a.resumo == "lança") throw std::bad_alloc();
+          return "<p>" + a.resumo + "</p>";
+        },
         .abrir_uri = [this](const std::string& uri) -> std::optional<std::string> {
           const std::lock_guard trava(trava_uris);
           uris.push_back(uri);
@@ -312,6 +314,16 @@ TEST_F(Comandos_, SalvarRelatorio) {
   EXPECT_FALSE(std::filesystem::exists(tmp.caminho() / "Conferencia (3).html"));
 }
 
+TEST_F(Comandos_, FalhaInesperadaAindaResponde) {
+  json analise = analise_json();
+  analise["resumo"] = "lança";
+  const std::string destino = (tmp.caminho() / "r.html").string();
+  const auto r = executar("salvar_relatorio", {{"analise", analise}, {"destino", destino}});
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.lido().is_string());
+  EXPECT_FALSE(std::filesystem::exists(destino));
+}
+
 TEST_F(Comandos_, AbrirRelatorio) {
   const auto em = [&](std::string_view nome) { return (tmp.caminho() / nome).string(); };
   escrever(em("r.HTML"), "x");
@@ -388,6 +400,7 @@ TEST_F(Comandos_, DuzentasConferenciasSobrepostas) {
   // After a clearing, a burst of overlapping checks is recorded whole, newest 50 kept.
   EXPECT_EQ(executar("limpar_historico").valor, "null");
   std::vector<int> rajada;
+  rajada.reserve(60);
   for (int i = 0; i < 60; ++i) {
     rajada.push_back(
         chamar("conferir", {{"pedido", {{"tipo", "texto"}, {"texto", std::to_string(i)}}}}));

@@ -65,7 +65,7 @@ TEST(Execucao, EsperarAguardaTudo) {
   std::atomic<int> feitos{0};
   for (int i = 0; i < 100; ++i) {
     execucao.tarefa(
-        [&, i] { execucao.bloquear([i] { return i; }, [&](Desfecho<int>) { ++feitos; }); });
+        [&, i] { execucao.bloquear([i] { return i; }, [&](const Desfecho<int>&) { ++feitos; }); });
   }
   execucao.esperar();
   EXPECT_EQ(feitos.load(), 100);

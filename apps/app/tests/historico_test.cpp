@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,6 +163,18 @@ TEST_F(Historico, ArquivoIlegivelNaoESubstituido) {
   EXPECT_FALSE(std::filesystem::exists(temporario));
 }
 
+TEST_F(Historico, PipeNoLugarDosArquivosNaoTrava) {
+  std::filesystem::create_directories(pasta);
+  ASSERT_EQ(::mkfifo(arquivo.c_str(), 0600), 0);
+  EXPECT_TRUE(ler_historico(pasta).empty());
+  gravar_historico(pasta, analise("novo"), 1);  // left alone: it is not a file we can read
+  EXPECT_TRUE(std::filesystem::is_fifo(arquivo));
+  std::filesystem::remove(arquivo);
+  ASSERT_EQ(::mkfifo(temporario.c_str(), 0600), 0);
+  gravar_historico(pasta, analise("novo"), 1);
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
+}
+
 TEST_F(Historico, LimparDuasVezesELimparComFalha) {
   guardar(itens(2));
   escrever(temporario, "x");
@@ -179,6 +192,7 @@ TEST_F(Historico, LimparDuasVezesELimparComFalha) {
 TEST_F(Historico, GravacoesSimultaneasNaoPerdemNada) {
   constexpr int quantas = 40;
   std::vector<std::thread> fios;
+  fios.reserve(quantas);
   for (int i = 0; i < quantas; ++i) {
     fios.emplace_back([&, i] { gravar_historico(pasta, analise(std::to_string(i)), i); });
   }

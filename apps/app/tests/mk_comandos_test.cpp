@@ -1,8 +1,13 @@
 // The mk-comandos driver as a separate process: the real engine and runtime behind the line
 // protocol, and the desktop's default handler receiving what abrir_link and abrir_relatorio
 // open (a desktop file of our own, found through XDG_DATA_DIRS, records its argument).
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -84,6 +89,84 @@ TEST_F(Driver, UmaLinhaPorResposta) {
   EXPECT_EQ(r[6]["ok"], json::array());
   EXPECT_TRUE(r[-1]["erro"].is_string());
   EXPECT_EQ(r.size(), 7u);
+}
+
+// A one-shot HTTP server on the loopback interface that answers one RDAP request.
+class ServidorRdap {
+ public:
+  ServidorRdap() {
+    escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    if (::bind(escuta_, reinterpret_cast<sockaddr*>(&endereco), tamanho) != 0 ||
+        ::listen(escuta_, 1) != 0 ||
+        ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&endereco), &tamanho) != 0) {
+      ADD_FAILURE() << "no loopback socket";
+    }
+    porta_ = ntohs(endereco.sin_port);
+    fio_ = std::thread([this] { atender(); });
+  }
+  ~ServidorRdap() {
+    if (fio_.joinable()) fio_.join();
+    ::close(escuta_);
+  }
+  [[nodiscard]] std::string endereco() const {
+    return "http://127.0.0.1:" + std::to_string(porta_);
+  }
+  // The request as received, once the exchange is over.
+  std::string recebido() {
+    if (fio_.joinable()) fio_.join();
+    return pedido_;
+  }
+
+ private:
+  void atender() {
+    pollfd p{escuta_, POLLIN, 0};
+    if (::poll(&p, 1, 60000) != 1) return;  // only a driver that never asks waits this long
+    const int conexao = ::accept(escuta_, nullptr, nullptr);
+    char bloco[4096];
+    while (pedido_.find("\r\n\r\n") == std::string::npos) {
+      const ssize_t n = ::read(conexao, bloco, sizeof bloco);
+      if (n <= 0) break;
+      pedido_.append(bloco, static_cast<std::size_t>(n));
+    }
+    const std::string corpo =
+        R"({"events":[{"eventAction":"registration","eventDate":"2000-01-02T00:00:00Z"}]})";
+    const std::string resposta =
+        "HTTP/1.1 200 OK\r\nContent-Type: application/rdap+json\r\nConnection: close\r\n"
+        "Content-Length: " +
+        std::to_string(corpo.size()) + "\r\n\r\n" + corpo;
+    (void)!::write(conexao, resposta.data(), resposta.size());
+    ::close(conexao);
+  }
+
+  std::string pedido_;
+  int escuta_ = -1;
+  int porta_ = 0;
+  std::thread fio_;
+};
+
+// The domain-age service comes from the same setting as the program's.
+TEST_F(Driver, IdadeDoDominioNoServicoConfigurado) {
+  ServidorRdap servidor;
+  ambiente_extra = "MARLOWEN_KORVANE_RDAP='" + servidor.endereco() + "'";
+  const json analise = json::parse(
+      R"({"tipo":"link","risco":"sem_sinais","pontos":0,"resumo":"r","sinais":[],"dados":[],)"
+      R"("conselhos":[],"dominios":["exemplo.com.br"],"entrada":"https://exemplo.com.br"})");
+  const json chamada = {{"id", 1},
+                        {"cmd", "idade_do_dominio"},
+                        {"args", {{"analise", analise}, {"dominio", "exemplo.com.br"}}}};
+  auto r = rodar(chamada.dump() + "\n");
+  ASSERT_TRUE(r[1].contains("ok")) << r[1].dump();
+  bool achou = false;
+  for (const auto& sinal : r[1]["ok"]["sinais"]) achou |= sinal["codigo"] == "dominio_antigo";
+  EXPECT_TRUE(achou) << r[1].dump();
+  EXPECT_EQ(r[1]["ok"]["dominios"], analise["dominios"]);
+  const std::string pedido = servidor.recebido();
+  EXPECT_TRUE(pedido.starts_with("GET /domain/exemplo.com.br ")) << pedido;
+  EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
 }
 
 // Waits for the recording handler, which runs on its own, to write `esperado`.
