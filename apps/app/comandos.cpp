@@ -11,6 +11,7 @@
 #include "ajustes.hpp"
 #include "historico.hpp"
 #include "json.hpp"
+#include "motor/data.hpp"
 #include "motor/idade.hpp"
 #include "motor/idioma.hpp"
 #include "motor/relatorio.hpp"
@@ -248,7 +249,7 @@ void Comandos::salvar_relatorio(const casca::Chamada& chamada) const {
   if (!analise) return;
   const auto destino = argumento_texto(chamada, "destino");
   if (!destino) return;
-  const std::string html = ligacoes_.relatorio_html(*analise, hoje_em_dias());
+  const std::string html = ligacoes_.relatorio_html(*analise, motor::hoje());
   auto gravado = gravar_relatorio(*destino, html);
   if (auto* erro = std::get_if<motor::Erro>(&gravado))
     return chamada.recusar(erro_para_json(*erro));

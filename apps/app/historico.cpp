@@ -13,6 +13,9 @@
 #include <utility>
 #include <variant>
 
+#include "motor/data.hpp"
+#include "motor/descritor.hpp"
+
 namespace app {
 namespace {
 
@@ -21,24 +24,7 @@ std::mutex trava_do_historico;
 
 std::string texto_do_sistema(int erro) { return std::system_category().message(erro); }
 
-class Descritor {
- public:
-  explicit Descritor(int fd) : fd_(fd) {}
-  Descritor(const Descritor&) = delete;
-  Descritor& operator=(const Descritor&) = delete;
-  ~Descritor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const { return fd_; }
-  // Closes now and reports whether the close succeeded.
-  bool fechar() {
-    const int fd = std::exchange(fd_, -1);
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
+using motor::Descritor;
 
 struct Ausente {};
 struct Ilegivel {};
@@ -110,14 +96,8 @@ std::vector<Item> ler_historico(const std::filesystem::path& pasta) {
   return itens_de(ler_arquivo(arquivo_do_historico(pasta)));
 }
 
-std::int64_t agora_em_segundos() {
-  const auto agora = std::chrono::system_clock::now().time_since_epoch();
-  const auto segundos = std::chrono::floor<std::chrono::seconds>(agora).count();
-  return segundos < 0 ? 0 : static_cast<std::int64_t>(segundos);
-}
-
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise) {
-  gravar_historico(pasta, std::move(analise), agora_em_segundos());
+  gravar_historico(pasta, std::move(analise), motor::agora_em_segundos());
 }
 
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise,

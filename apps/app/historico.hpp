@@ -35,7 +35,5 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
 // system's text of the failure.
 [[nodiscard]] std::optional<std::string> limpar_historico(const std::filesystem::path& pasta);
 
-// Now as whole Unix seconds; a clock before 1970 gives 0.
-[[nodiscard]] std::int64_t agora_em_segundos();
 
 }  // namespace app

@@ -89,10 +89,4 @@ std::variant<std::string, motor::Erro> gravar_relatorio(std::string_view destino
   return gravacao(std::string(destino), motor::traduzir_atual("relatorio-nomes-ocupados"));
 }
 
-std::int64_t hoje_em_dias() {
-  const auto agora = std::chrono::system_clock::now();
-  const auto dias = std::chrono::floor<std::chrono::days>(agora).time_since_epoch().count();
-  return dias < 0 ? 0 : static_cast<std::int64_t>(dias);
-}
-
 }  // namespace app

@@ -30,7 +30,5 @@ struct PartesDoNome {
 [[nodiscard]] std::variant<std::string, motor::Erro> gravar_relatorio(std::string_view destino,
                                                                       std::string_view conteudo);
 
-// Today as whole days since 1970-01-01 UTC; a clock before 1970 gives 0.
-[[nodiscard]] std::int64_t hoje_em_dias();
 
 }  // namespace app

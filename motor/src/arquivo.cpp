@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "motor/boleto.hpp"
+#include "motor/data.hpp"
+#include "motor/descritor.hpp"
 #include "motor/email.hpp"
 #include "motor/texto.hpp"
 #include "pdf.hpp"
@@ -19,21 +21,6 @@
 
 namespace motor {
 namespace {
-
-// Closes the descriptor however the read ends.
-class Descritor {
- public:
-  explicit Descritor(int fd) : fd_(fd) {}
-  Descritor(const Descritor&) = delete;
-  Descritor& operator=(const Descritor&) = delete;
-  ~Descritor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::string texto_do_erro(int numero) { return std::system_category().message(numero); }
 
@@ -91,14 +78,8 @@ bool parece_email(std::string_view bytes, std::string_view texto) {
 
 }  // namespace
 
-std::int64_t dia_de_hoje() {
-  using namespace std::chrono;
-  const auto segundos = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-  return segundos < 0 ? 0 : segundos / 86'400;
-}
-
 Resultado conferir_pedido(const Pedido& pedido) {
-  const std::int64_t hoje = dia_de_hoje();
+  const std::int64_t hoje = motor::hoje();
   return std::visit(
       [hoje](const auto& p) -> Resultado {
         using T = std::decay_t<decltype(p)>;

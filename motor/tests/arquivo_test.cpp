@@ -1,6 +1,7 @@
 // The file intake: the order of failures, extensions, the size limit, e-mail sniffing, and boleto
 // PDFs written here with cairo (and encrypted with qpdf when it is installed).
 #include "motor/arquivo.hpp"
+#include "motor/data.hpp"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -309,11 +310,12 @@ TEST(Utf8Valido, UmSubstitutoPorSubparteMaxima) {
 }
 
 TEST(ConferirPedido, EncaminhaCadaTipo) {
+  const std::int64_t hoje_do_relogio = ::motor::hoje();
   EXPECT_EQ(conferir_pedido(pedido::Texto{" \n "}), Resultado(Erro(erro::Vazio{})));
   EXPECT_EQ(conferir_pedido(pedido::Texto{"oi, tudo bem?"}),
-            conferir_texto("oi, tudo bem?", dia_de_hoje()));
+            conferir_texto("oi, tudo bem?", hoje_do_relogio));
   EXPECT_EQ(conferir_pedido(pedido::Boleto{std::string(linha_valida), 10.0}),
-            Resultado(conferir_boleto(linha_valida, 10.0, dia_de_hoje())));
+            Resultado(conferir_boleto(linha_valida, 10.0, hoje_do_relogio)));
   EXPECT_EQ(conferir_pedido(pedido::Arquivo{"/caminho/que/nao/existe.eml"}),
             Resultado(Erro(erro::NaoExiste{"/caminho/que/nao/existe.eml"})));
 }

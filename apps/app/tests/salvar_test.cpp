@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "motor/data.hpp"
 #include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
 
@@ -95,7 +96,7 @@ TEST_F(Relatorio, TodosOsNomesOcupados) {
 }
 
 TEST(Hoje, DiasDesde1970) {
-  EXPECT_GT(hoje_em_dias(), 20000);  // after 2024
+  EXPECT_GT(motor::hoje(), 20000);  // after 2024
 }
 
 }  // namespace

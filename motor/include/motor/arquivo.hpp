@@ -38,9 +38,6 @@ inline constexpr std::uintmax_t tamanho_maximo_de_arquivo = 52'428'800;
 // Only the first pages of a PDF are read.
 inline constexpr std::size_t paginas_lidas_do_pdf = 10;
 
-// Today as a day number (whole days since 1970-01-01 UTC; 0 for a clock before 1970).
-[[nodiscard]] std::int64_t dia_de_hoje();
-
 // Runs one request on the calling thread: reads today once, then the check the request asks for.
 [[nodiscard]] Resultado conferir_pedido(const Pedido& pedido);
 
