@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "motor/utf8.hpp"
-
 namespace motor {
 namespace {
 
@@ -330,33 +328,29 @@ Analise conferir_boleto(std::string_view linha, std::optional<double> esperado, 
 }
 
 std::optional<std::string> achar_linha_digitavel(std::string_view texto) {
-  std::string run;
-  std::size_t digitos = 0;  // of the current run; only the first 48 are kept
-  int separadores = 0;
-  // One extra pass with a character that is neither digit nor separator closes the last run.
-  for (std::size_t pos = 0; pos <= texto.size();) {
-    char32_t cp = U'\0';
-    if (pos < texto.size()) {
-      const auto [c, n] = utf8::decodificar(texto, pos);
-      cp = c;
-      pos += n;
-    } else {
-      ++pos;
+  // Bytes, not characters: digits and separators are ASCII, and every byte of a multi-byte or
+  // invalid sequence is at or above 0x80, so each of them simply ends a run as its character
+  // would.
+  const std::size_t tamanho = texto.size();
+  std::size_t pos = 0;
+  while (pos < tamanho) {
+    while (pos < tamanho && !e_digito(texto[pos])) ++pos;
+    const std::size_t inicio = pos;
+    std::size_t digitos = 0;
+    int separadores = 0;
+    for (; pos < tamanho; ++pos) {
+      const char c = texto[pos];
+      if (e_digito(c)) {
+        ++digitos;
+        separadores = 0;
+      } else if ((c == ' ' || c == '-' || c == '.') && separadores < 2) {
+        ++separadores;
+      } else {
+        break;
+      }
     }
-    if (cp >= U'0' && cp <= U'9') {
-      if (++digitos <= 48) {
-        run.push_back(static_cast<char>(cp));
-      }
-      separadores = 0;
-    } else if ((cp == U' ' || cp == U'-' || cp == U'.') && digitos > 0 && separadores < 2) {
-      ++separadores;
-    } else {
-      if (digitos == 47 || digitos == 48) {
-        return run;
-      }
-      run.clear();
-      digitos = 0;
-      separadores = 0;
+    if (digitos == 47 || digitos == 48) {
+      return so_digitos(texto.substr(inicio, pos - inicio));
     }
   }
   return std::nullopt;

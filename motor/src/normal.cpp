@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "motor/utf8.hpp"
@@ -79,6 +81,37 @@ constexpr std::array<unsigned char, 128> ascii = [] {
   return t;
 }();
 
+// Eight bytes at a time (SWAR) for the common case of ASCII text with single spaces: the same
+// mapping as the `ascii` table, done on a 64-bit word. Writes the eight output bytes and returns
+// true, or returns false and writes nothing useful when the word holds a byte >= 0x80 or
+// whitespace that would be collapsed; the byte loop takes over then.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t uns = 0x0101010101010101ULL;
+constexpr std::uint64_t altos = 0x8080808080808080ULL;
+
+// The high bit of each byte set when that byte lies in [lo, hi]; bytes must be below 0x80.
+constexpr std::uint64_t entre(std::uint64_t x, unsigned lo, unsigned hi) noexcept {
+  const std::uint64_t desde_lo = x + uns * (0x80 - lo);
+  const std::uint64_t alem_de_hi = x + uns * (0x7F - hi);
+  return desde_lo & ~alem_de_hi & altos;
+}
+
+bool oito_ascii(const char* entrada, char* saida, bool& em_espaco) noexcept {
+  std::uint64_t x;
+  std::memcpy(&x, entrada, 8);
+  if ((x & altos) != 0) return false;
+  const std::uint64_t brancos = entre(x, 0x09, 0x0D) | entre(x, ' ', ' ');
+  // Two whitespace bytes side by side, or one first after a space already written.
+  if ((brancos & (brancos << 8)) != 0 || (em_espaco && (brancos & 0x80) != 0)) return false;
+  x += entre(x, 'A', 'Z') >> 2;                   // +0x20: lower case
+  x -= (entre(x, '`', '`') >> 7) * ('`' - '\'');  // "`" becomes "'"
+  const std::uint64_t byte_branco = (brancos >> 7) * 0xFF;
+  x = (x & ~byte_branco) | (byte_branco & (uns * ' '));
+  std::memcpy(saida, &x, 8);
+  em_espaco = (brancos >> 63) != 0;
+  return true;
+}
+
 // The character that ends at byte `p` (p > 0); U+FFFD when the bytes there are not one.
 char32_t anterior(std::string_view s, std::size_t p) noexcept {
   std::size_t inicio = p - 1;
@@ -125,6 +158,11 @@ std::string normalizar(std::string_view texto) {
     // ASCII runs without branches: one byte out per byte in, and a space only after no space.
     // The bound keeps the run inside the room left in the buffer.
     const std::size_t fim_da_corrida = std::min(texto.size(), pos + (saida.size() - folga - n));
+    while (pos + 8 <= fim_da_corrida &&
+           oito_ascii(texto.data() + pos, saida.data() + n, em_espaco)) {
+      pos += 8;
+      n += 8;
+    }
     while (pos < fim_da_corrida) {
       const auto b = static_cast<unsigned char>(texto[pos]);
       if (b >= 0x80) break;
