@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -182,6 +184,25 @@ std::pair<std::string, bool> barras_da_arrecadacao(std::string_view d) {
   return {std::move(barras), blocos};
 }
 
+// The first ASCII digit at or after `pos`, or the text's size; eight bytes at a time where there
+// is none.
+std::size_t proximo_digito(std::string_view texto, std::size_t pos) noexcept {
+  constexpr std::uint64_t uns = 0x0101010101010101ULL;
+  constexpr std::uint64_t altos = 0x8080808080808080ULL;
+  for (; pos + 8 <= texto.size(); pos += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, texto.data() + pos, 8);
+    // With the top bits cleared no sum carries into the next byte; a byte that had its top bit
+    // set is no digit.
+    const std::uint64_t y = x & ~altos;
+    const std::uint64_t desde_0 = y + uns * (0x80 - '0');
+    const std::uint64_t alem_de_9 = y + uns * (0x7F - '9');
+    if ((desde_0 & ~alem_de_9 & ~x & altos) != 0) break;
+  }
+  while (pos < texto.size() && !e_digito(texto[pos])) ++pos;
+  return pos;
+}
+
 }  // namespace
 
 int modulo_10(std::string_view digitos) noexcept {
@@ -334,7 +355,7 @@ std::optional<std::string> achar_linha_digitavel(std::string_view texto) {
   const std::size_t tamanho = texto.size();
   std::size_t pos = 0;
   while (pos < tamanho) {
-    while (pos < tamanho && !e_digito(texto[pos])) ++pos;
+    pos = proximo_digito(texto, pos);
     const std::size_t inicio = pos;
     std::size_t digitos = 0;
     int separadores = 0;

@@ -82,9 +82,9 @@ constexpr std::array<unsigned char, 128> ascii = [] {
 }();
 
 // Eight bytes at a time (SWAR) for the common case of ASCII text with single spaces: the same
-// mapping as the `ascii` table, done on a 64-bit word. Writes the eight output bytes and returns
-// true, or returns false and writes nothing useful when the word holds a byte >= 0x80 or
-// whitespace that would be collapsed; the byte loop takes over then.
+// mapping as the `ascii` table, done on a 64-bit word up to its first byte >= 0x80. Writes eight
+// bytes and returns how many of them count (those before that byte), or 0 when whitespace there
+// would be collapsed; the byte loop takes over then.
 static_assert(std::endian::native == std::endian::little);
 constexpr std::uint64_t uns = 0x0101010101010101ULL;
 constexpr std::uint64_t altos = 0x8080808080808080ULL;
@@ -96,20 +96,25 @@ constexpr std::uint64_t entre(std::uint64_t x, unsigned lo, unsigned hi) noexcep
   return desde_lo & ~alem_de_hi & altos;
 }
 
-bool oito_ascii(const char* entrada, char* saida, bool& em_espaco) noexcept {
+std::size_t ate_oito_ascii(const char* entrada, char* saida, bool& em_espaco) noexcept {
   std::uint64_t x;
   std::memcpy(&x, entrada, 8);
-  if ((x & altos) != 0) return false;
-  const std::uint64_t brancos = entre(x, 0x09, 0x0D) | entre(x, ' ', ' ');
+  const std::uint64_t nao_ascii = x & altos;
+  const std::size_t contam = nao_ascii == 0 ? 8 : std::countr_zero(nao_ascii) / 8;
+  if (contam == 0) return 0;
+  const std::uint64_t validos =
+      contam == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * contam)) - 1;
+  x &= ~altos;  // the bytes past the counted ones are written but not counted
+  const std::uint64_t brancos = (entre(x, 0x09, 0x0D) | entre(x, ' ', ' ')) & validos;
   // Two whitespace bytes side by side, or one first after a space already written.
-  if ((brancos & (brancos << 8)) != 0 || (em_espaco && (brancos & 0x80) != 0)) return false;
+  if ((brancos & (brancos << 8)) != 0 || (em_espaco && (brancos & 0x80) != 0)) return 0;
   x += entre(x, 'A', 'Z') >> 2;                   // +0x20: lower case
   x -= (entre(x, '`', '`') >> 7) * ('`' - '\'');  // "`" becomes "'"
   const std::uint64_t byte_branco = (brancos >> 7) * 0xFF;
   x = (x & ~byte_branco) | (byte_branco & (uns * ' '));
   std::memcpy(saida, &x, 8);
-  em_espaco = (brancos >> 63) != 0;
-  return true;
+  em_espaco = ((brancos >> (8 * contam - 1)) & 1) != 0;
+  return contam;
 }
 
 // The character that ends at byte `p` (p > 0); U+FFFD when the bytes there are not one.
@@ -158,10 +163,11 @@ std::string normalizar(std::string_view texto) {
     // ASCII runs without branches: one byte out per byte in, and a space only after no space.
     // The bound keeps the run inside the room left in the buffer.
     const std::size_t fim_da_corrida = std::min(texto.size(), pos + (saida.size() - folga - n));
-    while (pos + 8 <= fim_da_corrida &&
-           oito_ascii(texto.data() + pos, saida.data() + n, em_espaco)) {
-      pos += 8;
-      n += 8;
+    while (pos + 8 <= fim_da_corrida) {
+      const std::size_t k = ate_oito_ascii(texto.data() + pos, saida.data() + n, em_espaco);
+      pos += k;
+      n += k;
+      if (k < 8) break;
     }
     while (pos < fim_da_corrida) {
       const auto b = static_cast<unsigned char>(texto[pos]);
@@ -174,31 +180,47 @@ std::string normalizar(std::string_view texto) {
       ++pos;
     }
     if (pos >= texto.size()) break;
-    if (static_cast<unsigned char>(texto[pos]) < 0x80) continue;
-    const auto d = utf8::decodificar(texto, pos);
-    pos += d.bytes;
-    if (d.cp < limite_da_tabela) {
-      const Forma& f = tabela[d.cp];
+    const auto b0 = static_cast<unsigned char>(texto[pos]);
+    if (b0 < 0x80) continue;
+    // Two-byte characters (the accents of Portuguese) are decoded in place: a lead byte from
+    // 0xC2 on always gives a valid character when a continuation byte follows.
+    char32_t cp;
+    std::size_t largura;
+    if (b0 >= 0xC2 && b0 <= 0xDF && pos + 1 < texto.size() &&
+        (static_cast<unsigned char>(texto[pos + 1]) & 0xC0) == 0x80) {
+      cp = (char32_t{b0} & 0x1F) << 6 | (static_cast<unsigned char>(texto[pos + 1]) & 0x3F);
+      largura = 2;
+    } else {
+      const auto d = utf8::decodificar(texto, pos);
+      cp = d.cp;
+      largura = d.bytes;
+    }
+    pos += largura;
+    if (cp < limite_da_tabela) {
+      const Forma& f = tabela[cp];
       if (f.espaco) {
         espaco();
       } else {
-        escrever(std::string_view(f.bytes.data(), f.tamanho));
+        // The whole array is copied, there is room for it; only `tamanho` bytes count.
+        std::memcpy(saida.data() + n, f.bytes.data(), f.bytes.size());
+        n += f.tamanho;
+        em_espaco = false;
       }
       continue;
     }
-    if (unicode::e_espaco_branco(d.cp)) {
+    if (unicode::e_espaco_branco(cp)) {
       espaco();
       continue;
     }
     // Most characters up here (emoji, CJK, symbols) neither fold nor change case: copied as
     // they came, without asking ICU for a mapping.
-    if (dobrar(d.cp) == d.cp && !unicode::muda_em_minusculas(d.cp)) {
-      escrever(d.cp == utf8::substituto ? std::string_view("\uFFFD")
-                                        : texto.substr(pos - d.bytes, d.bytes));
+    if (dobrar(cp) == cp && !unicode::muda_em_minusculas(cp)) {
+      escrever(cp == utf8::substituto ? std::string_view("\uFFFD")
+                                      : texto.substr(pos - largura, largura));
       continue;
     }
     std::array<char32_t, 3> baixas;
-    const std::size_t quantas = unicode::minusculas(d.cp, baixas);
+    const std::size_t quantas = unicode::minusculas(cp, baixas);
     for (std::size_t i = 0; i < quantas; ++i) {
       if (unicode::e_espaco_branco(baixas[i])) {
         espaco();

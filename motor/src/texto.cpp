@@ -654,7 +654,12 @@ std::vector<std::string> achar_links_no_texto(std::string_view texto) {
     const std::size_t inicio = inicio_da_palavra(texto, k);
     const std::size_t fim = fim_da_palavra(texto, k);
     const std::string_view palavra = limpar_palavra(texto.substr(inicio, fim - inicio));
-    if (parece_link(palavra) && vistos.insert(palavra).second) links.emplace_back(palavra);
+    // Without a "." or ":" left after the cleaning (a sentence's last word) it is no link.
+    const bool candidata =
+        palavra.find('.') != std::string_view::npos || palavra.find(':') != std::string_view::npos;
+    if (candidata && parece_link(palavra) && vistos.insert(palavra).second) {
+      links.emplace_back(palavra);
+    }
     k = fim;
   }
   return links;
