@@ -81,10 +81,9 @@ constexpr std::array<unsigned char, 128> ascii = [] {
   return t;
 }();
 
-// Eight bytes at a time (SWAR) for the common case of ASCII text with single spaces: the same
-// mapping as the `ascii` table, done on a 64-bit word up to its first byte >= 0x80. Writes eight
-// bytes and returns how many of them count (those before that byte), or 0 when whitespace there
-// would be collapsed; the byte loop takes over then.
+// Eight bytes at a time (SWAR) for ASCII text: the same mapping as the `ascii` table, done on a
+// 64-bit word. Writes eight bytes and returns how many of them count: those before the first byte
+// >= 0x80 or whitespace byte to be dropped, which the byte loop then takes.
 static_assert(std::endian::native == std::endian::little);
 constexpr std::uint64_t uns = 0x0101010101010101ULL;
 constexpr std::uint64_t altos = 0x8080808080808080ULL;
@@ -100,14 +99,14 @@ std::size_t ate_oito_ascii(const char* entrada, char* saida, bool& em_espaco) no
   std::uint64_t x;
   std::memcpy(&x, entrada, 8);
   const std::uint64_t nao_ascii = x & altos;
-  const std::size_t contam = nao_ascii == 0 ? 8 : std::countr_zero(nao_ascii) / 8;
+  x &= ~altos;  // what follows a byte >= 0x80 is written but not counted
+  const std::uint64_t brancos = entre(x, 0x09, 0x0D) | entre(x, ' ', ' ');
+  // A whitespace byte right after another, or first after a space already written, is dropped:
+  // the count stops before it, as before a byte >= 0x80.
+  std::uint64_t parada = nao_ascii | (brancos & (brancos << 8));
+  if (em_espaco) parada |= brancos & 0x80;
+  const std::size_t contam = parada == 0 ? 8 : std::countr_zero(parada) / 8;
   if (contam == 0) return 0;
-  const std::uint64_t validos =
-      contam == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * contam)) - 1;
-  x &= ~altos;  // the bytes past the counted ones are written but not counted
-  const std::uint64_t brancos = (entre(x, 0x09, 0x0D) | entre(x, ' ', ' ')) & validos;
-  // Two whitespace bytes side by side, or one first after a space already written.
-  if ((brancos & (brancos << 8)) != 0 || (em_espaco && (brancos & 0x80) != 0)) return 0;
   x += entre(x, 'A', 'Z') >> 2;                   // +0x20: lower case
   x -= (entre(x, '`', '`') >> 7) * ('`' - '\'');  // "`" becomes "'"
   const std::uint64_t byte_branco = (brancos >> 7) * 0xFF;
@@ -163,13 +162,14 @@ std::string normalizar(std::string_view texto) {
     // ASCII runs without branches: one byte out per byte in, and a space only after no space.
     // The bound keeps the run inside the room left in the buffer.
     const std::size_t fim_da_corrida = std::min(texto.size(), pos + (saida.size() - folga - n));
-    while (pos + 8 <= fim_da_corrida) {
-      const std::size_t k = ate_oito_ascii(texto.data() + pos, saida.data() + n, em_espaco);
-      pos += k;
-      n += k;
-      if (k < 8) break;
-    }
     while (pos < fim_da_corrida) {
+      if (pos + 8 <= fim_da_corrida) {
+        const std::size_t k = ate_oito_ascii(texto.data() + pos, saida.data() + n, em_espaco);
+        pos += k;
+        n += k;
+        if (k != 0) continue;
+      }
+      // One byte by the table: a whitespace byte to drop, the last few bytes, or the end of ASCII.
       const auto b = static_cast<unsigned char>(texto[pos]);
       if (b >= 0x80) break;
       const unsigned char c = ascii[b];
