@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "motor/utf8.hpp"
+#include "paginas.hpp"
 #include "termos.hpp"
 #include "unicode.hpp"
 
@@ -146,7 +147,10 @@ std::string normalizar(std::string_view texto) {
   // Written through an index into a buffer grown ahead of need: push_back per byte costs more
   // than the mapping itself. A character never gives more than 12 bytes.
   constexpr std::size_t folga = 16;
-  std::string saida(texto.size() + folga, '\0');
+  std::string saida;
+  saida.reserve(texto.size() + folga);
+  pedir_paginas_grandes(saida.data(), texto.size() + folga);
+  saida.resize(texto.size() + folga);
   std::size_t n = 0;
   bool em_espaco = false;
   auto espaco = [&] {
