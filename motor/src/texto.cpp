@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -584,16 +585,18 @@ std::string_view limpar_palavra(std::string_view p) noexcept {
   return p;
 }
 
-// The first "." or ":" at or after `k`, or the text's size; eight bytes at a time where neither
-// is near.
+// The first "." or ":" at or after `k`, or the text's size; eight bytes at a time.
+static_assert(std::endian::native == std::endian::little);
 std::size_t proximo_ponto_ou_dois_pontos(std::string_view texto, std::size_t k) noexcept {
   constexpr std::uint64_t uns = 0x0101010101010101ULL;
   constexpr std::uint64_t altos = 0x8080808080808080ULL;
-  const auto tem_zero = [](std::uint64_t v) { return ((v - uns) & ~v & altos) != 0; };
+  // The lowest flagged byte is exact: a false flag can only sit above a true one.
+  const auto zeros = [](std::uint64_t v) { return (v - uns) & ~v & altos; };
   for (; k + 8 <= texto.size(); k += 8) {
     std::uint64_t x;
     std::memcpy(&x, texto.data() + k, 8);
-    if (tem_zero(x ^ (uns * '.')) || tem_zero(x ^ (uns * ':'))) break;
+    const std::uint64_t achados = zeros(x ^ (uns * '.')) | zeros(x ^ (uns * ':'));
+    if (achados != 0) return k + static_cast<std::size_t>(std::countr_zero(achados)) / 8;
   }
   while (k < texto.size() && texto[k] != '.' && texto[k] != ':') ++k;
   return k;
@@ -656,7 +659,7 @@ std::vector<std::string> achar_links_no_texto(std::string_view texto) {
     const std::string_view palavra = limpar_palavra(texto.substr(inicio, fim - inicio));
     // Without a "." or ":" left after the cleaning (a sentence's last word) it is no link.
     const bool candidata =
-        palavra.find('.') != std::string_view::npos || palavra.find(':') != std::string_view::npos;
+        std::any_of(palavra.begin(), palavra.end(), [](char c) { return c == '.' || c == ':'; });
     if (candidata && parece_link(palavra) && vistos.insert(palavra).second) {
       links.emplace_back(palavra);
     }
