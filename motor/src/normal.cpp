@@ -317,19 +317,37 @@ BuscaDeTermos::BuscaDeTermos(std::span<const std::string_view> termos) {
     }
   }
 
+  // States where terms end are numbered last, so the scan tells them apart by comparing the row
+  // offset it already holds; the root has no terms and stays 0.
+  std::vector<std::uint32_t> novo(estados);
+  std::vector<std::uint32_t> antigo;
+  antigo.reserve(estados);
+  for (const bool com_termos : {false, true}) {
+    for (std::uint32_t e = 0; e < estados; ++e) {
+      if (saidas[e].empty() == com_termos) continue;
+      novo[e] = static_cast<std::uint32_t>(antigo.size());
+      antigo.push_back(e);
+    }
+  }
+  primeira_linha_com_saida_ = static_cast<std::uint32_t>(
+      std::count_if(saidas.begin(), saidas.end(), [](const auto& s) { return s.empty(); }) *
+      classes_);
+
   inicio_saida_.reserve(estados + 1);
-  for (const auto& s : saidas) {
+  for (const std::uint32_t e : antigo) {
     inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
-    saidas_.insert(saidas_.end(), s.begin(), s.end());
+    saidas_.insert(saidas_.end(), saidas[e].begin(), saidas[e].end());
   }
   inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
 
-  // The scan's inner loop wants no multiply and no second lookup: each entry holds the row offset
-  // of the next state, with the top bit set when terms end there.
-  for (auto& proximo : transicao_) {
-    const bool tem_saida = inicio_saida_[proximo] != inicio_saida_[proximo + 1];
-    proximo = proximo * classes_ | (tem_saida ? com_saida : 0);
+  // The scan's inner loop wants no multiply: each entry holds the row offset of the next state.
+  std::vector<std::uint32_t> linhas(transicao_.size());
+  for (std::uint32_t e = 0; e < estados; ++e) {
+    for (std::uint32_t c = 0; c < classes_; ++c) {
+      linhas[novo[e] * classes_ + c] = novo[transicao_[e * classes_ + c]] * classes_;
+    }
   }
+  transicao_ = std::move(linhas);
 }
 
 std::vector<Achado> BuscaDeTermos::primeiros(std::string_view texto) const {
@@ -338,9 +356,8 @@ std::vector<Achado> BuscaDeTermos::primeiros(std::string_view texto) const {
   if (faltam == 0) return achados;
   std::uint32_t linha = 0;
   for (std::size_t i = 0; i < texto.size(); ++i) {
-    const std::uint32_t proximo = transicao_[linha + classe_[static_cast<unsigned char>(texto[i])]];
-    linha = proximo & ~com_saida;
-    if ((proximo & com_saida) == 0) continue;
+    linha = transicao_[linha + classe_[static_cast<unsigned char>(texto[i])]];
+    if (linha < primeira_linha_com_saida_) continue;
     const std::uint32_t estado = linha / classes_;
     const std::uint32_t de = inicio_saida_[estado];
     const std::uint32_t ate = inicio_saida_[estado + 1];
