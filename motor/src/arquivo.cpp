@@ -16,6 +16,7 @@
 #include "motor/descritor.hpp"
 #include "motor/email.hpp"
 #include "motor/texto.hpp"
+#include "paginas.hpp"
 #include "pdf.hpp"
 #include "utf8_valido.hpp"
 
@@ -55,6 +56,7 @@ Conteudo ler_tudo(const std::filesystem::path& caminho, std::uintmax_t tamanho) 
   if (fd.get() < 0) return {nullptr, 0, errno};
   std::size_t capacidade = static_cast<std::size_t>(tamanho) + 1;
   Conteudo c{std::make_unique_for_overwrite<char[]>(capacidade), 0, 0};
+  pedir_paginas_grandes(c.dados.get(), capacidade);
   while (c.tamanho <= tamanho_maximo_de_arquivo) {
     if (c.tamanho == capacidade) {  // the file grew since its size was read
       capacidade = tamanho_maximo_de_arquivo + 1;

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 #include <vector>
-
-#include "motor/utf8.hpp"
 
 namespace motor {
 namespace {
@@ -184,6 +184,25 @@ std::pair<std::string, bool> barras_da_arrecadacao(std::string_view d) {
   return {std::move(barras), blocos};
 }
 
+// The first ASCII digit at or after `pos`, or the text's size; eight bytes at a time where there
+// is none.
+std::size_t proximo_digito(std::string_view texto, std::size_t pos) noexcept {
+  constexpr std::uint64_t uns = 0x0101010101010101ULL;
+  constexpr std::uint64_t altos = 0x8080808080808080ULL;
+  for (; pos + 8 <= texto.size(); pos += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, texto.data() + pos, 8);
+    // With the top bits cleared no sum carries into the next byte; a byte that had its top bit
+    // set is no digit.
+    const std::uint64_t y = x & ~altos;
+    const std::uint64_t desde_0 = y + uns * (0x80 - '0');
+    const std::uint64_t alem_de_9 = y + uns * (0x7F - '9');
+    if ((desde_0 & ~alem_de_9 & ~x & altos) != 0) break;
+  }
+  while (pos < texto.size() && !e_digito(texto[pos])) ++pos;
+  return pos;
+}
+
 }  // namespace
 
 int modulo_10(std::string_view digitos) noexcept {
@@ -330,33 +349,29 @@ Analise conferir_boleto(std::string_view linha, std::optional<double> esperado, 
 }
 
 std::optional<std::string> achar_linha_digitavel(std::string_view texto) {
-  std::string run;
-  std::size_t digitos = 0;  // of the current run; only the first 48 are kept
-  int separadores = 0;
-  // One extra pass with a character that is neither digit nor separator closes the last run.
-  for (std::size_t pos = 0; pos <= texto.size();) {
-    char32_t cp = U'\0';
-    if (pos < texto.size()) {
-      const auto [c, n] = utf8::decodificar(texto, pos);
-      cp = c;
-      pos += n;
-    } else {
-      ++pos;
+  // Bytes, not characters: digits and separators are ASCII, and every byte of a multi-byte or
+  // invalid sequence is at or above 0x80, so each of them simply ends a run as its character
+  // would.
+  const std::size_t tamanho = texto.size();
+  std::size_t pos = 0;
+  while (pos < tamanho) {
+    pos = proximo_digito(texto, pos);
+    const std::size_t inicio = pos;
+    std::size_t digitos = 0;
+    int separadores = 0;
+    for (; pos < tamanho; ++pos) {
+      const char c = texto[pos];
+      if (e_digito(c)) {
+        ++digitos;
+        separadores = 0;
+      } else if ((c == ' ' || c == '-' || c == '.') && separadores < 2) {
+        ++separadores;
+      } else {
+        break;
+      }
     }
-    if (cp >= U'0' && cp <= U'9') {
-      if (++digitos <= 48) {
-        run.push_back(static_cast<char>(cp));
-      }
-      separadores = 0;
-    } else if ((cp == U' ' || cp == U'-' || cp == U'.') && digitos > 0 && separadores < 2) {
-      ++separadores;
-    } else {
-      if (digitos == 47 || digitos == 48) {
-        return run;
-      }
-      run.clear();
-      digitos = 0;
-      separadores = 0;
+    if (digitos == 47 || digitos == 48) {
+      return so_digitos(texto.substr(inicio, pos - inicio));
     }
   }
   return std::nullopt;

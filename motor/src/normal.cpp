@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "motor/utf8.hpp"
+#include "paginas.hpp"
 #include "termos.hpp"
 #include "unicode.hpp"
 
@@ -79,6 +82,41 @@ constexpr std::array<unsigned char, 128> ascii = [] {
   return t;
 }();
 
+// Eight bytes at a time (SWAR) for ASCII text: the same mapping as the `ascii` table, done on a
+// 64-bit word. Writes eight bytes and returns how many of them count: those before the first byte
+// >= 0x80 or whitespace byte to be dropped, which the byte loop then takes.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t uns = 0x0101010101010101ULL;
+constexpr std::uint64_t altos = 0x8080808080808080ULL;
+
+// The high bit of each byte set when that byte lies in [lo, hi]; bytes must be below 0x80.
+constexpr std::uint64_t entre(std::uint64_t x, unsigned lo, unsigned hi) noexcept {
+  const std::uint64_t desde_lo = x + uns * (0x80 - lo);
+  const std::uint64_t alem_de_hi = x + uns * (0x7F - hi);
+  return desde_lo & ~alem_de_hi & altos;
+}
+
+std::size_t ate_oito_ascii(const char* entrada, char* saida, bool& em_espaco) noexcept {
+  std::uint64_t x;
+  std::memcpy(&x, entrada, 8);
+  const std::uint64_t nao_ascii = x & altos;
+  x &= ~altos;  // what follows a byte >= 0x80 is written but not counted
+  const std::uint64_t brancos = entre(x, 0x09, 0x0D) | entre(x, ' ', ' ');
+  // A whitespace byte right after another, or first after a space already written, is dropped:
+  // the count stops before it, as before a byte >= 0x80.
+  std::uint64_t parada = nao_ascii | (brancos & (brancos << 8));
+  if (em_espaco) parada |= brancos & 0x80;
+  const std::size_t contam = parada == 0 ? 8 : std::countr_zero(parada) / 8;
+  if (contam == 0) return 0;
+  x += entre(x, 'A', 'Z') >> 2;                   // +0x20: lower case
+  x -= (entre(x, '`', '`') >> 7) * ('`' - '\'');  // "`" becomes "'"
+  const std::uint64_t byte_branco = (brancos >> 7) * 0xFF;
+  x = (x & ~byte_branco) | (byte_branco & (uns * ' '));
+  std::memcpy(saida, &x, 8);
+  em_espaco = ((brancos >> (8 * contam - 1)) & 1) != 0;
+  return contam;
+}
+
 // The character that ends at byte `p` (p > 0); U+FFFD when the bytes there are not one.
 char32_t anterior(std::string_view s, std::size_t p) noexcept {
   std::size_t inicio = p - 1;
@@ -109,7 +147,10 @@ std::string normalizar(std::string_view texto) {
   // Written through an index into a buffer grown ahead of need: push_back per byte costs more
   // than the mapping itself. A character never gives more than 12 bytes.
   constexpr std::size_t folga = 16;
-  std::string saida(texto.size() + folga, '\0');
+  std::string saida;
+  saida.reserve(texto.size() + folga);
+  pedir_paginas_grandes(saida.data(), texto.size() + folga);
+  saida.resize(texto.size() + folga);
   std::size_t n = 0;
   bool em_espaco = false;
   auto espaco = [&] {
@@ -126,6 +167,13 @@ std::string normalizar(std::string_view texto) {
     // The bound keeps the run inside the room left in the buffer.
     const std::size_t fim_da_corrida = std::min(texto.size(), pos + (saida.size() - folga - n));
     while (pos < fim_da_corrida) {
+      if (pos + 8 <= fim_da_corrida) {
+        const std::size_t k = ate_oito_ascii(texto.data() + pos, saida.data() + n, em_espaco);
+        pos += k;
+        n += k;
+        if (k != 0) continue;
+      }
+      // One byte by the table: a whitespace byte to drop, the last few bytes, or the end of ASCII.
       const auto b = static_cast<unsigned char>(texto[pos]);
       if (b >= 0x80) break;
       const unsigned char c = ascii[b];
@@ -136,31 +184,47 @@ std::string normalizar(std::string_view texto) {
       ++pos;
     }
     if (pos >= texto.size()) break;
-    if (static_cast<unsigned char>(texto[pos]) < 0x80) continue;
-    const auto d = utf8::decodificar(texto, pos);
-    pos += d.bytes;
-    if (d.cp < limite_da_tabela) {
-      const Forma& f = tabela[d.cp];
+    const auto b0 = static_cast<unsigned char>(texto[pos]);
+    if (b0 < 0x80) continue;
+    // Two-byte characters (the accents of Portuguese) are decoded in place: a lead byte from
+    // 0xC2 on always gives a valid character when a continuation byte follows.
+    char32_t cp;
+    std::size_t largura;
+    if (b0 >= 0xC2 && b0 <= 0xDF && pos + 1 < texto.size() &&
+        (static_cast<unsigned char>(texto[pos + 1]) & 0xC0) == 0x80) {
+      cp = (char32_t{b0} & 0x1F) << 6 | (static_cast<unsigned char>(texto[pos + 1]) & 0x3F);
+      largura = 2;
+    } else {
+      const auto d = utf8::decodificar(texto, pos);
+      cp = d.cp;
+      largura = d.bytes;
+    }
+    pos += largura;
+    if (cp < limite_da_tabela) {
+      const Forma& f = tabela[cp];
       if (f.espaco) {
         espaco();
       } else {
-        escrever(std::string_view(f.bytes.data(), f.tamanho));
+        // The whole array is copied, there is room for it; only `tamanho` bytes count.
+        std::memcpy(saida.data() + n, f.bytes.data(), f.bytes.size());
+        n += f.tamanho;
+        em_espaco = false;
       }
       continue;
     }
-    if (unicode::e_espaco_branco(d.cp)) {
+    if (unicode::e_espaco_branco(cp)) {
       espaco();
       continue;
     }
     // Most characters up here (emoji, CJK, symbols) neither fold nor change case: copied as
     // they came, without asking ICU for a mapping.
-    if (dobrar(d.cp) == d.cp && !unicode::muda_em_minusculas(d.cp)) {
-      escrever(d.cp == utf8::substituto ? std::string_view("\uFFFD")
-                                        : texto.substr(pos - d.bytes, d.bytes));
+    if (dobrar(cp) == cp && !unicode::muda_em_minusculas(cp)) {
+      escrever(cp == utf8::substituto ? std::string_view("\uFFFD")
+                                      : texto.substr(pos - largura, largura));
       continue;
     }
     std::array<char32_t, 3> baixas;
-    const std::size_t quantas = unicode::minusculas(d.cp, baixas);
+    const std::size_t quantas = unicode::minusculas(cp, baixas);
     for (std::size_t i = 0; i < quantas; ++i) {
       if (unicode::e_espaco_branco(baixas[i])) {
         espaco();
@@ -253,19 +317,37 @@ BuscaDeTermos::BuscaDeTermos(std::span<const std::string_view> termos) {
     }
   }
 
+  // States where terms end are numbered last, so the scan tells them apart by comparing the row
+  // offset it already holds; the root has no terms and stays 0.
+  std::vector<std::uint32_t> novo(estados);
+  std::vector<std::uint32_t> antigo;
+  antigo.reserve(estados);
+  for (const bool com_termos : {false, true}) {
+    for (std::uint32_t e = 0; e < estados; ++e) {
+      if (saidas[e].empty() == com_termos) continue;
+      novo[e] = static_cast<std::uint32_t>(antigo.size());
+      antigo.push_back(e);
+    }
+  }
+  primeira_linha_com_saida_ = static_cast<std::uint32_t>(
+      std::count_if(saidas.begin(), saidas.end(), [](const auto& s) { return s.empty(); }) *
+      classes_);
+
   inicio_saida_.reserve(estados + 1);
-  for (const auto& s : saidas) {
+  for (const std::uint32_t e : antigo) {
     inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
-    saidas_.insert(saidas_.end(), s.begin(), s.end());
+    saidas_.insert(saidas_.end(), saidas[e].begin(), saidas[e].end());
   }
   inicio_saida_.push_back(static_cast<std::uint32_t>(saidas_.size()));
 
-  // The scan's inner loop wants no multiply and no second lookup: each entry holds the row offset
-  // of the next state, with the top bit set when terms end there.
-  for (auto& proximo : transicao_) {
-    const bool tem_saida = inicio_saida_[proximo] != inicio_saida_[proximo + 1];
-    proximo = proximo * classes_ | (tem_saida ? com_saida : 0);
+  // The scan's inner loop wants no multiply: each entry holds the row offset of the next state.
+  std::vector<std::uint32_t> linhas(transicao_.size());
+  for (std::uint32_t e = 0; e < estados; ++e) {
+    for (std::uint32_t c = 0; c < classes_; ++c) {
+      linhas[novo[e] * classes_ + c] = novo[transicao_[e * classes_ + c]] * classes_;
+    }
   }
+  transicao_ = std::move(linhas);
 }
 
 std::vector<Achado> BuscaDeTermos::primeiros(std::string_view texto) const {
@@ -274,9 +356,8 @@ std::vector<Achado> BuscaDeTermos::primeiros(std::string_view texto) const {
   if (faltam == 0) return achados;
   std::uint32_t linha = 0;
   for (std::size_t i = 0; i < texto.size(); ++i) {
-    const std::uint32_t proximo = transicao_[linha + classe_[static_cast<unsigned char>(texto[i])]];
-    linha = proximo & ~com_saida;
-    if ((proximo & com_saida) == 0) continue;
+    linha = transicao_[linha + classe_[static_cast<unsigned char>(texto[i])]];
+    if (linha < primeira_linha_com_saida_) continue;
     const std::uint32_t estado = linha / classes_;
     const std::uint32_t de = inicio_saida_[estado];
     const std::uint32_t ate = inicio_saida_[estado + 1];

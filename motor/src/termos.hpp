@@ -31,13 +31,12 @@ class BuscaDeTermos {
   std::vector<Termo> termos_;
   std::array<std::uint16_t, 256> classe_{};  // byte -> letter of the compressed alphabet
   std::uint32_t classes_ = 1;                // class 0: bytes that occur in no term
-  static constexpr std::uint32_t com_saida = 0x80000000u;
-  // Row offset (state * classes_) + class -> the next state's row offset, `com_saida` set when
-  // some term ends in it.
+  // Row offset (state * classes_) + class -> the next state's row offset.
   std::vector<std::uint32_t> transicao_;
-  std::vector<std::uint32_t> inicio_saida_;  // per state, its range in saidas_ (one extra entry)
-  std::vector<std::uint32_t> saidas_;        // indices of the terms that end in each state
-  std::uint32_t pesquisaveis_ = 0;           // terms that can be found at all
+  std::uint32_t primeira_linha_com_saida_ = 0;  // states from here on are where terms end
+  std::vector<std::uint32_t> inicio_saida_;     // per state, its range in saidas_ (one extra entry)
+  std::vector<std::uint32_t> saidas_;           // indices of the terms that end in each state
+  std::uint32_t pesquisaveis_ = 0;              // terms that can be found at all
 };
 
 }  // namespace motor

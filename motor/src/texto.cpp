@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <unordered_set>
 #include <utility>
@@ -582,6 +585,23 @@ std::string_view limpar_palavra(std::string_view p) noexcept {
   return p;
 }
 
+// The first "." or ":" at or after `k`, or the text's size; eight bytes at a time.
+static_assert(std::endian::native == std::endian::little);
+std::size_t proximo_ponto_ou_dois_pontos(std::string_view texto, std::size_t k) noexcept {
+  constexpr std::uint64_t uns = 0x0101010101010101ULL;
+  constexpr std::uint64_t altos = 0x8080808080808080ULL;
+  // The lowest flagged byte is exact: a false flag can only sit above a true one.
+  const auto zeros = [](std::uint64_t v) { return (v - uns) & ~v & altos; };
+  for (; k + 8 <= texto.size(); k += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, texto.data() + k, 8);
+    const std::uint64_t achados = zeros(x ^ (uns * '.')) | zeros(x ^ (uns * ':'));
+    if (achados != 0) return k + static_cast<std::size_t>(std::countr_zero(achados)) / 8;
+  }
+  while (k < texto.size() && texto[k] != '.' && texto[k] != ':') ++k;
+  return k;
+}
+
 }  // namespace
 
 bool parece_link(std::string_view palavra) {
@@ -630,12 +650,19 @@ std::vector<std::string> achar_links_no_texto(std::string_view texto) {
   // Every link has a "." (a host, "www.") or a "://" (an http address without a dot): only the
   // words around those are looked at, so a long text is crossed a byte at a time, not a word.
   for (std::size_t k = 0; k < texto.size(); ++k) {
+    k = proximo_ponto_ou_dois_pontos(texto, k);
+    if (k == texto.size()) break;
     const char c = texto[k];
     if (c != '.' && (c != ':' || texto.substr(k + 1, 2) != "//")) continue;
     const std::size_t inicio = inicio_da_palavra(texto, k);
     const std::size_t fim = fim_da_palavra(texto, k);
     const std::string_view palavra = limpar_palavra(texto.substr(inicio, fim - inicio));
-    if (parece_link(palavra) && vistos.insert(palavra).second) links.emplace_back(palavra);
+    // Without a "." or ":" left after the cleaning (a sentence's last word) it is no link.
+    const bool candidata =
+        std::any_of(palavra.begin(), palavra.end(), [](char c) { return c == '.' || c == ':'; });
+    if (candidata && parece_link(palavra) && vistos.insert(palavra).second) {
+      links.emplace_back(palavra);
+    }
     k = fim;
   }
   return links;
