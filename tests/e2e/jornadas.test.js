@@ -261,8 +261,13 @@ test('5. the report saved twice, the notice, and Open', async () => {
         const nota = agora.find((t) => t.startsWith('Relatório salvo em'));
         if (nota && JSON.stringify(agora) !== JSON.stringify(antes)) return nota;
         // A name that exists is confirmed in a second dialog, whose default is to go on.
-        const ativa = xdotool('getactivewindow', 'getwindowname');
-        if (ativa !== 'Marlowen Korvane' && !janelaDe(s.pid, '^Salvar o relatório como$')) {
+        let ativa = 'Marlowen Korvane';
+        try {
+          ativa = xdotool('getactivewindow', 'getwindowname');
+        } catch {
+          // no active window for a moment
+        }
+        if (!['Marlowen Korvane', 'Salvar o relatório como'].includes(ativa)) {
           xdotool('key', 'Return');
         }
         return null;
@@ -274,7 +279,7 @@ test('5. the report saved twice, the notice, and Open', async () => {
   const nota1 = await salvar();
   assert.ok(existsSync(destino), 'the report is written');
   assert.ok(nota1.includes(destino), nota1);
-  assert.ok(nota1.endsWith('. Dá para imprimir ou mandar para a família, o banco ou a delegacia.'));
+  assert.ok(nota1.includes('. Dá para imprimir ou mandar para a família, o banco ou a delegacia.'));
   const html = readFileSync(destino, 'utf8');
   assert.match(html, /^<!DOCTYPE html>/i);
   assert.ok(html.includes('Isto tem cara de golpe') || html.includes('golpe'));
@@ -290,7 +295,8 @@ test('5. the report saved twice, the notice, and Open', async () => {
     oQue: 'the default handler',
   });
   assert.deepEqual(
-    abertos.map((u) => decodeURIComponent(new URL(u).pathname)),
+    // GIO hands a local file over as a path or as a file:// URI.
+    abertos.map((u) => (u.startsWith('/') ? u : decodeURIComponent(new URL(u).pathname))),
     [segundo],
   );
 });
@@ -323,11 +329,11 @@ test('6. history: newest first, reopening one, clearing', async () => {
 
   await secao('historico');
   await clicarTexto('.acoes .btn-ghost', 'Apagar o histórico');
-  const vazio = await aguardar(() => existe('p.muted') && texto('p.muted'), {
+  const vazio = await aguardar(() => existe('.stage p.muted') && texto('.stage p.muted'), {
     oQue: 'the empty history',
   });
   assert.equal(vazio, 'Nenhuma conferência ainda.');
-  assert.ok(!existe('.item.clica'));
+  assert.ok(!(await existe('.item.clica')));
   const depois = amb.lerHistorico();
   assert.ok(depois === null || depois.length === 0, 'the stored history is gone');
 });

@@ -143,7 +143,7 @@ export async function prepararAmbiente({ idadeDoDominio = 3 } = {}) {
     lancador,
     [
       '#!/bin/sh',
-      `"${programa()}" "$@" &`,
+      `"${programa()}" "$@" 2>>'${p('erro.log')}' &`,
       'filho=$!',
       `echo "$filho" > '${p('pid')}'`,
       `trap 'kill "$filho" 2>/dev/null' TERM INT HUP`,
@@ -167,11 +167,11 @@ export async function prepararAmbiente({ idadeDoDominio = 3 } = {}) {
     XDG_CACHE_HOME: p('cache'),
     XDG_DATA_DIRS: `${p('data')}:/usr/local/share:/usr/share`,
     XDG_CURRENT_DESKTOP: '',
-    LANGUAGE: 'pt_BR',
-    LANG: 'pt_BR.UTF-8',
+    GSETTINGS_BACKEND: 'memory',
     MARLOWEN_KORVANE_RDAP: rdap.endereco,
     // The sanitized build reports the libraries' own leaks at exit; the exit status is ours.
     ASAN_OPTIONS: 'detect_leaks=0',
+    UBSAN_OPTIONS: 'print_stacktrace=1:halt_on_error=1',
     GTK_THEME: 'Adwaita',
     NO_AT_BRIDGE: '1',
   };
@@ -231,6 +231,8 @@ export async function prepararAmbiente({ idadeDoDominio = 3 } = {}) {
       return existsSync(f) ? Number(readFileSync(f, 'utf8').trim()) : null;
     },
     erroDoDriver: () => erroDoDriver,
+    /** What the program wrote to its error stream, all runs. */
+    erroDoPrograma: () => (existsSync(p('erro.log')) ? readFileSync(p('erro.log'), 'utf8') : ''),
     async fechar() {
       driver.kill();
       await rdap.fechar();
@@ -261,11 +263,14 @@ export function xdotool(...args) {
   return execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
 }
 
-/** The visible window of the program whose name matches the pattern (a dialog, for instance). */
-export function janelaDe(pid, nome) {
+/**
+ * The visible window whose name matches the pattern (the program's window or one of its
+ * dialogs): the display is the test's own, so the name is enough.
+ */
+export function janelaDe(_pid, nome) {
   const saida = (() => {
     try {
-      return xdotool('search', '--onlyvisible', '--pid', String(pid), '--name', nome);
+      return xdotool('search', '--onlyvisible', '--name', nome);
     } catch {
       return '';
     }
