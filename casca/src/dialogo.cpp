@@ -140,18 +140,9 @@ void abrir(Chamada& chamada, GtkWindow* janela, bool salvar) {
             valor = lista.front();
           }
         }
-        // One answer per dialog, and the dialog lives until GTK has finished the event (the
-        // Return key, say) that produced the response: freeing it inside that event let GTK
-        // go on with a destroyed widget.
-        g_signal_handlers_disconnect_by_data(dialogo, e);
         e->chamada.responder(valor.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         delete e;
-        g_idle_add(
-            +[](gpointer d) -> gboolean {
-              g_object_unref(d);
-              return G_SOURCE_REMOVE;
-            },
-            dialogo);
+        g_object_unref(dialogo);
       }),
       estado);
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(d));
