@@ -1,0 +1,453 @@
+// The real program driven as a person would use it: checks, a domain-age lookup, files through
+// the open dialog, reports, history, languages and theme across a restart, and the window
+// buttons. Each journey checks what is on screen and what is left on disk.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import { Tecla } from './webdriver.js';
+import { pdfComTexto } from './pdf.js';
+import {
+  aguardar,
+  dormir,
+  encerrar,
+  janelaDe,
+  prepararAmbiente,
+  responderSeletor,
+  xdotool,
+} from './programa.js';
+
+const MENSAGEM =
+  'Oi mae, troquei de numero. Me faz um pix de 1.800 hoje? E urgente, depois te explico.';
+const LINK = 'Atualize seus dados: https://itau-seguranca-atualizar.top/login';
+const BOLETO = '34191.09008 00015.710296 30132.800001 9 43950000002980';
+
+let amb;
+let s;
+
+before(async () => {
+  amb = await prepararAmbiente();
+  s = await amb.abrir();
+  // The journeys read the Brazilian texts; the language menu is how a person gets them.
+  await escolherIdioma('pt-BR');
+});
+
+after(async () => {
+  await encerrar(s);
+  await amb?.fechar();
+});
+
+const texto = async (sel) => (await s.buscar(sel)).texto();
+const textos = (sel) =>
+  s.executar(`return [...document.querySelectorAll(arguments[0])].map((e) => e.textContent)`, sel);
+const existe = (sel) => s.executar('return !!document.querySelector(arguments[0])', sel);
+const clicarEm = async (sel) => (await s.buscar(sel)).clicar();
+
+/** Clicks the button (or element) under `sel` whose text contains `rotulo`. */
+async function clicarTexto(sel, rotulo) {
+  const alvo = await aguardar(
+    () =>
+      s.executar(
+        `return [...document.querySelectorAll(arguments[0])]
+           .find((e) => e.textContent.includes(arguments[1]) && !e.disabled) ?? null`,
+        sel,
+        rotulo,
+      ),
+    { oQue: `"${rotulo}" in ${sel}` },
+  );
+  await alvo.clicar();
+}
+
+/** Picks a language in the title bar's menu and waits for the page to follow. */
+async function escolherIdioma(codigo) {
+  const opcao = await s.buscar(`.tb-lang option[value="${codigo}"]`);
+  await opcao.clicar();
+  await aguardar(() => s.executar('return document.documentElement.lang === arguments[0]', codigo), {
+    oQue: `the page in ${codigo}`,
+  });
+}
+
+async function secao(nome) {
+  const indice = { conferir: 0, jacai: 1, historico: 2, dicas: 3 }[nome];
+  const botoes = await s.buscarTodos('.rail .nav-b');
+  await botoes[indice].clicar();
+}
+
+/** Back to an empty check form. */
+async function formularioVazio() {
+  await secao('conferir');
+  if (await existe('.foot .btn-primary')) await clicarEm('.foot .btn-primary');
+  await aguardar(() => existe('#entrada'), { oQue: 'the check form' });
+}
+
+/** Types into the text area and presses Ctrl+Enter; waits for the result screen. */
+async function conferir(conteudo) {
+  await formularioVazio();
+  const area = await s.buscar('#entrada');
+  await area.digitar(conteudo);
+  await aguardar(async () => (await area.propriedade('value')) === conteudo, {
+    oQue: 'the typed text',
+  });
+  await s.teclas([{ down: Tecla.CONTROL }, { down: Tecla.ENTER }, { up: Tecla.ENTER }, { up: Tecla.CONTROL }]);
+  await aguardar(() => existe('.verdict'), { oQue: 'the result' });
+}
+
+/** What the result screen shows. */
+function resultado() {
+  return s.executar(`
+    const t = (e) => (e ? e.textContent.trim() : null);
+    const q = (sel) => [...document.querySelectorAll(sel)];
+    return {
+      eyebrow: t(document.querySelector('.eyebrow')),
+      chip: document.querySelector('.verdict-chip')?.className,
+      titulo: t(document.querySelector('.verdict h2')),
+      resumo: t(document.querySelector('.verdict p')),
+      lampada: document.querySelector('.lamp.on')?.className,
+      sinais: q('.lista .item').map((i) => ({
+        titulo: t(i.querySelector('.item-t b')),
+        trecho: t(i.querySelector('.mono')),
+        gravidade: t(i.querySelector('.item-d')),
+      })),
+      dados: q('table.smart tr').map((r) => [t(r.cells[0]), t(r.cells[1])]),
+      conselhos: q('.passos-ol li').map(t),
+      alerta: !!document.querySelector('.alert'),
+      consultar: q('.advice .btn').map(t),
+      erro: t(document.querySelector('.erro-box')),
+    };`);
+}
+
+const ORDEM_DO_RISCO = { ok: 0, warn: 1, danger: 2 };
+const nivel = (chip) => ORDEM_DO_RISCO[Object.keys(ORDEM_DO_RISCO).find((k) => chip.includes(k))];
+
+test('1. a new-number message pasted and checked with Ctrl+Enter', async () => {
+  await conferir(MENSAGEM);
+  const r = await resultado();
+  assert.match(r.chip, /danger/);
+  assert.match(r.lampada, /red/);
+  assert.equal(r.titulo, 'Isto tem cara de golpe');
+  assert.equal(r.eyebrow, 'Resultado da conferência · Mensagem');
+  assert.ok(r.sinais.length >= 2, JSON.stringify(r.sinais));
+  assert.equal(r.sinais[0].gravidade, 'Grave');
+  assert.ok(r.sinais.some((x) => x.trecho && /^“.+”$/.test(x.trecho)), 'an excerpt in quotes');
+  assert.ok(r.conselhos.length >= 2, 'advice');
+  assert.ok(r.alerta, 'the alert for who already acted');
+
+  const h = await aguardar(() => amb.lerHistorico(), { oQue: 'the history file' });
+  assert.equal(h.length, 1);
+  assert.equal(h[0].analise.risco, 'alto');
+  assert.equal(h[0].analise.entrada, MENSAGEM);
+  assert.equal(h[0].analise.resumo, r.resumo);
+});
+
+test('2. a look-alike bank link, then the age of its domain', async () => {
+  await conferir(LINK);
+  const antes = await resultado();
+  const historico = readFileSync(amb.historico, 'utf8');
+  assert.equal(JSON.parse(historico).length, 2);
+  const dominio = 'itau-seguranca-atualizar.top';
+  assert.ok(
+    antes.consultar.some((c) => c.includes(dominio)),
+    `a lookup offered: ${antes.consultar}`,
+  );
+
+  await clicarTexto('.advice .btn', dominio);
+  const depois = await aguardar(
+    async () => {
+      const r = await resultado();
+      return r.sinais.length > antes.sinais.length && r;
+    },
+    { oQue: 'the domain-age finding' },
+  );
+  assert.equal(depois.dados.length, antes.dados.length + 1);
+  const linha = depois.dados.at(-1);
+  assert.equal(linha[0], `${dominio} existe desde`);
+  assert.ok(depois.sinais.some((x) => x.titulo.includes(dominio) || x.gravidade === 'Grave'));
+  assert.ok(nivel(depois.chip) >= nivel(antes.chip), 'the verdict never falls');
+  assert.ok(!depois.consultar.some((c) => c.includes(dominio)), 'the domain is not offered again');
+
+  assert.deepEqual(
+    amb.rdap.pedidos.map((p) => p.url),
+    [`/domain/${dominio}`],
+  );
+  assert.equal(amb.rdap.pedidos[0].accept, 'application/rdap+json, application/json');
+  assert.equal(readFileSync(amb.historico, 'utf8'), historico, 'nothing new in the history');
+});
+
+test('3. a boleto line and a different expected amount', async () => {
+  await formularioVazio();
+  const area = await s.buscar('#entrada');
+  await area.digitar(BOLETO);
+  const valor = await aguardar(() => s.buscar('#valor'), { oQue: 'the amount field' });
+  await valor.digitar('100,00');
+  await clicarEm('.acoes .btn-primary');
+  await aguardar(() => existe('.verdict'), { oQue: 'the result' });
+  const r = await resultado();
+  assert.equal(r.eyebrow, 'Resultado da conferência · Boleto');
+  assert.ok(
+    r.sinais.some((x) => x.titulo === 'O valor não é o que você esperava'),
+    JSON.stringify(r.sinais),
+  );
+  assert.match(r.chip, /danger/);
+  assert.ok(r.dados.some(([, v]) => v.includes('29,80')), JSON.stringify(r.dados));
+  const h = amb.lerHistorico();
+  assert.equal(h[0].analise.tipo, 'boleto');
+});
+
+const EMAIL = [
+  'From: "Banco Itau" <seguranca@itau-alerta.top>',
+  'To: ana@example.com',
+  'Subject: Seu cartao sera bloqueado',
+  'Date: Mon, 14 Dec 2026 10:00:00 -0300',
+  'Message-ID: <1@itau-alerta.top>',
+  'MIME-Version: 1.0',
+  'Content-Type: text/plain; charset=utf-8',
+  '',
+  'Prezado cliente, seu cartao sera bloqueado hoje.',
+  'Clique em https://itau-alerta.top/desbloqueio e informe sua senha e o codigo do SMS.',
+  '',
+].join('\r\n');
+
+/** Opens a file through the open dialog, typing its path into the GTK file chooser. */
+async function abrirArquivo(caminho) {
+  await formularioVazio();
+  await clicarEm('.acoes .btn-outline');
+  await responderSeletor(s.pid, 'Escolha o e-mail, o boleto ou a conversa', caminho);
+}
+
+test('4. an e-mail and a boleto PDF through the open dialog; a missing file', async () => {
+  const eml = amb.caminho('arquivos', 'cartao bloqueado.eml');
+  writeFileSync(eml, EMAIL);
+  await abrirArquivo(eml);
+  await aguardar(() => existe('.verdict'), { oQue: 'the e-mail result' });
+  let r = await resultado();
+  assert.equal(r.eyebrow, 'Resultado da conferência · E-mail');
+  assert.ok(r.sinais.length > 0, 'findings for the e-mail');
+  assert.equal(amb.lerHistorico()[0].analise.tipo, 'email');
+
+  const pdf = amb.caminho('arquivos', 'boleto.pdf');
+  writeFileSync(pdf, pdfComTexto(['Banco Itau S.A.', 'Linha digitavel', BOLETO, 'Valor 29,80']));
+  await abrirArquivo(pdf);
+  await aguardar(async () => (await resultado()).eyebrow?.endsWith('Boleto'), {
+    oQue: 'the PDF result',
+  });
+  r = await resultado();
+  assert.ok(r.dados.some(([, v]) => v.includes('29,80')), JSON.stringify(r.dados));
+  const h = amb.lerHistorico();
+  assert.equal(h.length, 5);
+  assert.equal(h[0].analise.tipo, 'boleto');
+  assert.match(h[0].analise.entrada, /34191/);
+
+  // A link left behind by a file that was moved: the dialog accepts it, the check cannot.
+  const sumido = amb.caminho('arquivos', 'sumido.eml');
+  symlinkSync(amb.caminho('arquivos', 'nao-existe.eml'), sumido);
+  await abrirArquivo(sumido);
+  const erro = await aguardar(() => existe('.erro-box') && texto('.erro-box'), {
+    oQue: 'the error box',
+  });
+  assert.equal(erro, 'Não encontramos sumido.eml. Ele foi movido ou apagado?');
+  assert.equal(amb.lerHistorico().length, 5, 'a failed check is not recorded');
+});
+
+test('5. the report saved twice, the notice, and Open', async () => {
+  await conferir(MENSAGEM);
+  const destino = amb.caminho('relatorios', 'conferencia.html');
+  const salvar = async () => {
+    const antes = await textos('.advice');
+    await clicarEm('.foot .btn-outline');
+    await responderSeletor(s.pid, 'Salvar o relatório como', destino, { salvar: true });
+    return aguardar(
+      async () => {
+        const agora = await textos('.advice');
+        const nota = agora.find((t) => t.startsWith('Relatório salvo em'));
+        if (nota && JSON.stringify(agora) !== JSON.stringify(antes)) return nota;
+        // A name that exists is confirmed in a second dialog, whose default is to go on.
+        let ativa = 'Marlowen Korvane';
+        try {
+          ativa = xdotool('getactivewindow', 'getwindowname');
+        } catch {
+          // no active window for a moment
+        }
+        if (!['Marlowen Korvane', 'Salvar o relatório como'].includes(ativa)) {
+          xdotool('key', 'Return');
+        }
+        return null;
+      },
+      { oQue: 'the saved notice', passo: 500 },
+    );
+  };
+
+  const nota1 = await salvar();
+  assert.ok(existsSync(destino), 'the report is written');
+  assert.ok(nota1.includes(destino), nota1);
+  assert.ok(nota1.includes('. Dá para imprimir ou mandar para a família, o banco ou a delegacia.'));
+  const html = readFileSync(destino, 'utf8');
+  assert.match(html, /^<!DOCTYPE html>/i);
+  assert.ok(html.includes('Isto tem cara de golpe') || html.includes('golpe'));
+
+  const segundo = amb.caminho('relatorios', 'conferencia (2).html');
+  const nota2 = await salvar();
+  assert.ok(existsSync(segundo), 'the second save writes "(2)"');
+  assert.ok(nota2.includes(segundo), nota2);
+  assert.equal(readFileSync(destino, 'utf8'), html, 'the first report is untouched');
+
+  await clicarEm('.advice .btn-ghost');
+  const abertos = await aguardar(() => amb.abertos().length > 0 && amb.abertos(), {
+    oQue: 'the default handler',
+  });
+  assert.deepEqual(
+    // GIO hands a local file over as a path or as a file:// URI.
+    abertos.map((u) => (u.startsWith('/') ? u : decodeURIComponent(new URL(u).pathname))),
+    [segundo],
+  );
+});
+
+test('6. history: newest first, reopening one, clearing', async () => {
+  const guardado = amb.lerHistorico();
+  await secao('historico');
+  await aguardar(() => existe('.item.clica'), { oQue: 'the history rows' });
+  const linhas = await textos('.item.clica .item-t b');
+  assert.equal(linhas.length, guardado.length);
+  assert.deepEqual(
+    linhas,
+    guardado.map((i) => i.analise.entrada.split('\n')[0]),
+  );
+  assert.equal(linhas[0], MENSAGEM, 'the newest first');
+  assert.match(await texto('.lead'), /As últimas 50 ficam guardadas/);
+
+  // Reopen the boleto typed by hand: the result screen shows it again, nothing is recorded.
+  const alvo = guardado.findIndex((i) => i.analise.tipo === 'boleto');
+  (await s.buscarTodos('.item.clica'))[alvo].clicar();
+  await aguardar(() => existe('.verdict'), { oQue: 'the reopened result' });
+  const r = await resultado();
+  assert.equal(r.resumo, guardado[alvo].analise.resumo);
+  assert.equal(r.eyebrow, 'Resultado da conferência · Boleto');
+  assert.match(
+    await s.executar('return document.querySelector(".nav-b.on").textContent'),
+    /^Conferir/,
+  );
+  assert.deepEqual(amb.lerHistorico(), guardado);
+
+  await secao('historico');
+  await clicarTexto('.acoes .btn-ghost', 'Apagar o histórico');
+  const vazio = await aguardar(() => existe('.stage p.muted') && texto('.stage p.muted'), {
+    oQue: 'the empty history',
+  });
+  assert.equal(vazio, 'Nenhuma conferência ainda.');
+  assert.ok(!(await existe('.item.clica')));
+  const depois = amb.lerHistorico();
+  assert.ok(depois === null || depois.length === 0, 'the stored history is gone');
+});
+
+test('7. Arabic and German, a check in each, and both choices kept across a restart', async () => {
+  await escolherIdioma('ar');
+  assert.equal(await s.executar('return document.documentElement.dir'), 'rtl');
+  await conferir(MENSAGEM);
+  let r = await resultado();
+  assert.match(r.resumo, /[\u0600-\u06ff]/, 'the summary in Arabic');
+  assert.match(r.titulo, /[\u0600-\u06ff]/);
+  assert.match(amb.lerHistorico()[0].analise.resumo, /[\u0600-\u06ff]/);
+
+  await escolherIdioma('de');
+  assert.equal(await s.executar('return document.documentElement.dir'), 'ltr');
+  assert.match((await resultado()).resumo, /[\u0600-\u06ff]/, 'a shown result keeps its language');
+  await conferir(MENSAGEM);
+  r = await resultado();
+  assert.equal(
+    r.resumo,
+    'Starke Anzeichen für Betrug. Klicken Sie nicht, zahlen Sie nicht und geben Sie keine Codes oder Passwörter weiter.',
+  );
+
+  const tema = () => s.executar('return document.documentElement.className');
+  const antes = await tema();
+  await clicarEm('.tb-btn');
+  await aguardar(async () => (await tema()) !== antes, { oQue: 'the other theme' });
+  const escolhido = await tema();
+  assert.ok(['dark', 'light'].includes(escolhido), escolhido);
+
+  await encerrar(s);
+  s = await amb.abrir();
+  assert.equal(await s.executar('return document.documentElement.lang'), 'de');
+  assert.equal(await s.executar('return document.documentElement.dir'), 'ltr');
+  assert.equal(await tema(), escolhido);
+  assert.equal(await (await s.buscar('.tb-lang select')).propriedade('value'), 'de');
+  assert.equal(await texto('.nav-b.on b'), 'Prüfen');
+});
+
+/** The window's state as the window manager keeps it. */
+function estadoDaJanela(janela) {
+  return execFileSync('xprop', ['-id', janela, '_NET_WM_STATE', 'WM_STATE'], { encoding: 'utf8' });
+}
+
+function geometria(janela) {
+  const g = Object.fromEntries(
+    xdotool('getwindowgeometry', '--shell', janela)
+      .split('\n')
+      .map((l) => l.split('='))
+      .map(([k, v]) => [k, Number(v)]),
+  );
+  return { x: g.X, y: g.Y, largura: g.WIDTH, altura: g.HEIGHT };
+}
+
+test('8. window buttons: minimise, maximise and restore, drag by the title bar, close', async () => {
+  const janela = await aguardar(() => janelaDe(s.pid, '^Marlowen Korvane$'), {
+    oQue: 'the main window',
+  });
+  const botoes = await s.buscarTodos('.winctl button');
+  assert.equal(botoes.length, 3);
+  const inicial = geometria(janela);
+
+  await botoes[0].clicar();
+  await aguardar(() => /Iconic|_NET_WM_STATE_HIDDEN/.test(estadoDaJanela(janela)), {
+    oQue: 'the window minimised',
+  });
+  xdotool('windowactivate', janela);
+  await aguardar(() => !/Iconic|_NET_WM_STATE_HIDDEN/.test(estadoDaJanela(janela)), {
+    oQue: 'the window back',
+  });
+
+  const [telaL, telaA] = xdotool('getdisplaygeometry').split(' ').map(Number);
+  await botoes[1].clicar();
+  await aguardar(() => /MAXIMIZED_HORZ/.test(estadoDaJanela(janela)), { oQue: 'maximised' });
+  await aguardar(() => geometria(janela).largura === telaL, { oQue: 'the full width' });
+  assert.ok(geometria(janela).altura > inicial.altura && geometria(janela).altura <= telaA);
+  await botoes[1].clicar();
+  await aguardar(() => !/MAXIMIZED/.test(estadoDaJanela(janela)), { oQue: 'restored' });
+  await aguardar(() => geometria(janela).largura === inicial.largura, { oQue: 'the old size' });
+
+  // A free point of the title bar: the bar itself is under it, not one of its children.
+  const ponto = await s.executar(`
+    const bar = document.querySelector('.titlebar').getBoundingClientRect();
+    const y = Math.round(bar.top + bar.height / 2);
+    for (let x = Math.round(bar.left + bar.width / 2); x < bar.right; x += 4) {
+      if (document.elementFromPoint(x, y)?.classList.contains('titlebar')) return { x, y };
+    }
+    return null;`);
+  assert.ok(ponto, 'a free point on the title bar');
+  const antes = geometria(janela);
+  xdotool('mousemove', String(antes.x + ponto.x), String(antes.y + ponto.y));
+  await dormir(200);
+  xdotool('mousedown', '1');
+  await dormir(400);
+  for (let i = 1; i <= 10; i++) {
+    xdotool('mousemove', String(antes.x + ponto.x + i * 12), String(antes.y + ponto.y + i * 6));
+    await dormir(50);
+  }
+  await dormir(300);
+  xdotool('mouseup', '1');
+  const movida = await aguardar(
+    () => {
+      const g = geometria(janela);
+      return (g.x !== antes.x || g.y !== antes.y) && g;
+    },
+    { oQue: 'the window moved' },
+  );
+  assert.ok(Math.abs(movida.x - antes.x - 120) <= 16, `moved by ${movida.x - antes.x}`);
+  assert.ok(Math.abs(movida.y - antes.y - 60) <= 16, `moved by ${movida.y - antes.y}`);
+
+  const pid = s.pid;
+  await botoes[2].clicar().catch(() => {});
+  const status = await aguardar(() => (amb.saida(pid) ?? undefined) !== undefined && { v: amb.saida(pid) }, {
+    oQue: 'the program to end',
+  });
+  assert.equal(status.v, 0);
+});
