@@ -1,10 +1,10 @@
 // Screenshots of every screen of the real program in light, dark and Arabic, for people to
 // look at: the check form, a result, the two guides and the history. Run under a display:
 // tools/capturas.sh [folder].
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { Tecla } from './webdriver.js';
-import { aguardar, dormir, encerrar, prepararAmbiente, raiz } from './programa.js';
+import { execFileSync } from 'node:child_process';
+import { aguardar, dormir, encerrar, janelaDe, prepararAmbiente, raiz } from './programa.js';
 
 const pasta = path.resolve(process.argv[2] ?? path.join(raiz, 'build/capturas'));
 const MENSAGEM =
@@ -23,8 +23,13 @@ async function main() {
   try {
     s = await amb.abrir();
     const existe = (sel) => s.executar('return !!document.querySelector(arguments[0])', sel);
-    const clicar = async (sel) => (await aguardar(() => s.buscar(sel), { oQue: sel })).clicar();
-    const secao = async (i) => (await s.buscarTodos('.rail .nav-b'))[i].clicar();
+    // Clicks and typing by script: after the driver's own input events its snapshots of this
+    // view never complete (the journeys drive the real input).
+    const clicar = (sel) =>
+      aguardar(() => s.executar('const e = document.querySelector(arguments[0]); e?.click(); return !!e', sel), {
+        oQue: sel,
+      });
+    const secao = (i) => s.executar('document.querySelectorAll(".rail .nav-b")[arguments[0]].click()', i);
     const foto = async (nome) => {
       // Let the fonts settle and transitions end before the picture.
       await aguardar(() => s.executar('return document.fonts.status === "loaded"'));
@@ -32,9 +37,10 @@ async function main() {
       await s.executar('document.activeElement?.blur()');
       await dormir(400);
       const arquivo = path.join(pasta, `${nome}.png`);
-      // The driver's snapshot now and then fails while the page is still painting: try again.
-      const png = await aguardar(() => s.captura(), { limite: 20000, passo: 500, oQue: nome });
-      writeFileSync(arquivo, png);
+      // The window as X has it (ImageMagick's import): the driver's own snapshot of this view
+      // stalls once the page has redrawn.
+      const janela = await aguardar(() => janelaDe(s.pid, '^Marlowen Korvane$'));
+      execFileSync('import', ['-window', janela, arquivo]);
       console.log(arquivo);
     };
 
@@ -60,9 +66,13 @@ async function main() {
       console.error(`${v.nome}: screens`);
       await foto(`${v.nome}-conferir`);
 
-      const area = await s.buscar('#entrada');
-      await area.digitar(MENSAGEM);
-      await s.teclas([{ down: Tecla.CONTROL }, { down: Tecla.ENTER }, { up: Tecla.ENTER }, { up: Tecla.CONTROL }]);
+      await s.executar(
+        `const area = document.querySelector('#entrada');
+         area.value = arguments[0];
+         area.dispatchEvent(new Event('input', { bubbles: true }));`,
+        MENSAGEM,
+      );
+      await clicar('.acoes .btn-primary');
       await aguardar(() => existe('.verdict'), { oQue: 'the result' });
       await clicar('.advice .btn');
       await aguardar(() => s.executar('return document.querySelectorAll("table.smart tr").length > 1'), {
