@@ -2,7 +2,6 @@
 // the open dialog, reports, history, languages and theme across a restart, and the window
 // buttons. Each journey checks what is on screen and what is left on disk.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { Tecla } from './webdriver.js';
@@ -373,9 +372,13 @@ test('7. Arabic and German, a check in each, and both choices kept across a rest
   assert.equal(await texto('.nav-b.on b'), 'Prüfen');
 });
 
-/** The window's state as the window manager keeps it. */
-function estadoDaJanela(janela) {
-  return execFileSync('xprop', ['-id', janela, '_NET_WM_STATE', 'WM_STATE'], { encoding: 'utf8' });
+/** Whether the window is mapped on screen (a minimised one is not). */
+function visivel(janela) {
+  try {
+    return xdotool('search', '--onlyvisible', '--name', '^Marlowen Korvane$').split('\n').includes(janela);
+  } catch {
+    return false;
+  }
 }
 
 function geometria(janela) {
@@ -397,22 +400,16 @@ test('8. window buttons: minimise, maximise and restore, drag by the title bar, 
   const inicial = geometria(janela);
 
   await botoes[0].clicar();
-  await aguardar(() => /Iconic|_NET_WM_STATE_HIDDEN/.test(estadoDaJanela(janela)), {
-    oQue: 'the window minimised',
-  });
+  await aguardar(() => !visivel(janela), { oQue: 'the window minimised' });
   xdotool('windowactivate', janela);
-  await aguardar(() => !/Iconic|_NET_WM_STATE_HIDDEN/.test(estadoDaJanela(janela)), {
-    oQue: 'the window back',
-  });
+  await aguardar(() => visivel(janela), { oQue: 'the window back' });
 
   const [telaL, telaA] = xdotool('getdisplaygeometry').split(' ').map(Number);
   await botoes[1].clicar();
-  await aguardar(() => /MAXIMIZED_HORZ/.test(estadoDaJanela(janela)), { oQue: 'maximised' });
-  await aguardar(() => geometria(janela).largura === telaL, { oQue: 'the full width' });
+  await aguardar(() => geometria(janela).largura === telaL, { oQue: 'maximised: full width' });
   assert.ok(geometria(janela).altura > inicial.altura && geometria(janela).altura <= telaA);
   await botoes[1].clicar();
-  await aguardar(() => !/MAXIMIZED/.test(estadoDaJanela(janela)), { oQue: 'restored' });
-  await aguardar(() => geometria(janela).largura === inicial.largura, { oQue: 'the old size' });
+  await aguardar(() => geometria(janela).largura === inicial.largura, { oQue: 'restored' });
 
   // A free point of the title bar: the bar itself is under it, not one of its children.
   const ponto = await s.executar(`

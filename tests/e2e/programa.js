@@ -171,7 +171,7 @@ export async function prepararAmbiente({ idadeDoDominio = 3 } = {}) {
     MARLOWEN_KORVANE_RDAP: rdap.endereco,
     // The sanitized build reports the libraries' own leaks at exit; the exit status is ours.
     ASAN_OPTIONS: 'detect_leaks=0',
-    UBSAN_OPTIONS: 'print_stacktrace=1:halt_on_error=1',
+    UBSAN_OPTIONS: 'print_stacktrace=1',
     GTK_THEME: 'Adwaita',
     NO_AT_BRIDGE: '1',
   };

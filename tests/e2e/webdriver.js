@@ -41,6 +41,8 @@ function pedir(porta, metodo, caminho, corpo) {
         });
       },
     );
+    // No driver command may hang a run: a minute is far beyond any of ours.
+    req.setTimeout(60000, () => req.destroy(new Error(`${metodo} ${caminho}: no reply in 60 s`)));
     req.on('error', rejeitar);
     if (dados) req.write(dados);
     req.end();
