@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 SUDO   := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build release test test-native test-page fuzz bench run screenshots clean
+.PHONY: all deps build release test test-native test-page fuzz bench run measure screenshots clean
 
 all: build
 
@@ -69,8 +69,16 @@ run: deps
 	$(MAKE) build PRESET=release
 	build/release/apps/app/marlowen-korvane
 
-# Screenshots of the page in every section, theme and direction, for people to look at.
+# Start-up time, check latency, memory at rest and after 100 checks, a large file: printed figures.
+measure: deps
+	$(MAKE) build PRESET=release
+	tools/com-tela.sh tools/medir.sh build/release/apps/app/marlowen-korvane
+
+# Screenshots of every screen from the real program (build/capturas) and of the page alone
+# (ui/screenshots), in light, dark and Arabic, for people to look at.
 screenshots: deps
+	$(MAKE) build PRESET=release
+	tools/capturas.sh build/release/apps/app/marlowen-korvane build/capturas
 	cd ui && npm run --silent screenshots
 
 clean:
