@@ -72,5 +72,5 @@ if(MK_TESTS)
   target_compile_definitions(inicio_tests PRIVATE
     MK_PROGRAMA="$<TARGET_FILE:marlowen-korvane>")
   add_dependencies(inicio_tests marlowen-korvane)
-  gtest_discover_tests(inicio_tests PROPERTIES LABELS display TIMEOUT 120 DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(inicio_tests PROPERTIES LABELS display RESOURCE_LOCK tela TIMEOUT 120 DISCOVERY_TIMEOUT 30)
 endif()
