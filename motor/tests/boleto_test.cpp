@@ -3,11 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "amostras.hpp"
 
 namespace motor {
 namespace {
@@ -368,20 +369,19 @@ TEST(AcharLinhaDigitavel, SeparatorRule) {
 
 // Sample lines gathered from public sources, with the validity, amount and due date they state.
 TEST(ConferirBoleto, SharedSamples) {
-  std::ifstream arquivo(MK_SHARED_DIR "/eval/boletos.tsv");
-  if (!arquivo) GTEST_SKIP() << "no shared samples";
-  std::string registro;
-  std::getline(arquivo, registro);  // header
+  const auto amostras = teste::ler_amostras("boletos.tsv");
+  if (!amostras) GTEST_SKIP() << "no shared samples";
   int conferidos = 0;
-  while (std::getline(arquivo, registro)) {
-    std::vector<std::string> col;
-    std::stringstream ss(registro);
-    for (std::string c; std::getline(ss, c, '\t');) col.push_back(c);
+  for (const auto& col : *amostras) {
     if (col.size() < 5) continue;
     const std::string& valido = col[2];
     if (valido != "true" && valido != "false") continue;
     // A value identifier outside 6 to 9 is read by modulo 11 here; the sample rejects it.
-    if (registro.find("value identifier 2") != std::string::npos) continue;
+    if (std::any_of(col.begin(), col.end(), [](const std::string& c) {
+          return c.find("value identifier 2") != std::string::npos;
+        })) {
+      continue;
+    }
     SCOPED_TRACE(col[0]);
     // Compared on its stated due date, that candidate is always the nearer one.
     std::optional<std::int64_t> vence;

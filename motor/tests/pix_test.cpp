@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "amostras.hpp"
 #include "motor/utf8.hpp"
 
 namespace motor {
@@ -405,15 +404,10 @@ TEST(ConferirPix, Rows) {
 
 // Codes gathered from public sources, with the check value each states and whether it is whole.
 TEST(ConferirPix, SharedSamples) {
-  std::ifstream arquivo(MK_SHARED_DIR "/eval/pix.tsv");
-  if (!arquivo) GTEST_SKIP() << "no shared samples";
-  std::string registro;
-  std::getline(arquivo, registro);  // header
+  const auto amostras = teste::ler_amostras("pix.tsv");
+  if (!amostras) GTEST_SKIP() << "no shared samples";
   int conferidos = 0;
-  while (std::getline(arquivo, registro)) {
-    std::vector<std::string> col;
-    std::stringstream ss(registro);
-    for (std::string c; std::getline(ss, c, '\t');) col.push_back(c);
+  for (const auto& col : *amostras) {
     if (col.size() < 6 || col[0].size() < 4) continue;
     SCOPED_TRACE(col[0]);
     const std::string_view codigo = col[0];
