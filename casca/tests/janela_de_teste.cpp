@@ -12,10 +12,7 @@
 #include <thread>
 
 #include "casca/app.hpp"
-
-namespace casca_teste {
-casca::TabelaDaPagina tabela();
-}
+#include "tabelas_de_teste.hpp"
 
 namespace {
 

@@ -9,10 +9,7 @@
 #include <set>
 #include <string>
 
-namespace casca_teste {
-casca::TabelaDaPagina tabela();
-casca::TabelaDaPagina tabela_vazia();
-}  // namespace casca_teste
+#include "tabelas_de_teste.hpp"
 
 namespace casca {
 namespace {

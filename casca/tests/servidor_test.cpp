@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace casca_teste {
-casca::TabelaDaPagina tabela();
-casca::TabelaDaPagina tabela_vazia();
-}  // namespace casca_teste
+#include "tabelas_de_teste.hpp"
 
 namespace casca {
 namespace {
