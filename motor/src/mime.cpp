@@ -8,6 +8,7 @@
 
 #include "gobject.hpp"
 #include "motor/email.hpp"
+#include "motor/relatorio.hpp"
 #include "utf8_valido.hpp"
 
 namespace motor::mime {
@@ -86,27 +87,6 @@ std::optional<DiaEscrito> ler_data(GMimeObject* raiz) {
   return dia;
 }
 
-std::string escapar_html(std::string_view texto) {
-  std::string saida;
-  saida.reserve(texto.size());
-  for (const char c : texto) {
-    switch (c) {
-      case '<':
-        saida += "&lt;";
-        break;
-      case '>':
-        saida += "&gt;";
-        break;
-      case '&':
-        saida += "&amp;";
-        break;
-      default:
-        saida += c;
-    }
-  }
-  return saida;
-}
-
 struct Percurso {
   std::optional<std::string> texto;
   std::optional<std::string> html;
@@ -174,7 +154,7 @@ std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
   m.anexos = std::move(percurso.anexos);
   if (percurso.texto) {
     m.texto = std::move(*percurso.texto);
-    m.html = percurso.html ? std::move(*percurso.html) : escapar_html(m.texto);
+    m.html = percurso.html ? std::move(*percurso.html) : motor::escapar_html(m.texto);
   } else if (percurso.html) {
     m.html = std::move(*percurso.html);
     m.texto = html_para_texto(m.html);
