@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 SUDO   := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build release test test-native test-page fuzz bench run measure screenshots clean
+.PHONY: all deps node-check build release test test-native test-page fuzz bench run measure screenshots clean
 
 all: build
 
@@ -20,11 +20,17 @@ deps:
 	  $(SUDO) apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$missing; \
 	fi
+	@$(MAKE) --no-print-directory node-check
 	@if [ -f ui/package.json ]; then \
 	  if [ ! -d ui/node_modules ] || [ ui/package-lock.json -nt ui/node_modules/.package-lock.json ]; then \
 	    cd ui && npm ci --no-audit --no-fund; \
 	  fi; \
 	fi
+
+# The page, its tests and the end-to-end scripts run on the Node.js that Debian 12 ships (18) and on
+# newer ones; the oldest supported major version is the one ui/package.json names under "engines".
+node-check:
+	@node tools/conferir-node.cjs
 
 build:
 	@if [ -f ui/package.json ]; then cd ui && npm run --silent build; fi
