@@ -52,6 +52,14 @@ std::string candidato(std::string_view destino, const PartesDoNome& partes, int 
 
 std::variant<std::string, motor::Erro> gravar_relatorio(std::string_view destino,
                                                         std::string_view conteudo) {
+  // The system would cut the name at the NUL and write another file than the one replied.
+  if (destino.find('\0') != std::string_view::npos) {
+    std::string visivel(destino);
+    for (auto i = visivel.find('\0'); i != std::string::npos; i = visivel.find('\0', i)) {
+      visivel.replace(i, 1, "\xEF\xBF\xBD");
+    }
+    return gravacao(std::move(visivel), texto_do_sistema(EINVAL));
+  }
   const PartesDoNome partes = partes_do_nome(destino);
   for (int i = 1; i <= ultimo_candidato; ++i) {
     std::string caminho = candidato(destino, partes, i);
