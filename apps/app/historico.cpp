@@ -1,49 +1,69 @@
-// The history store over the file system (POSIX calls, so that the flush and the rename are
-// exactly the ones we ask for).
+// The history store over the file system (POSIX calls, so that the lock, the flush and the rename
+// are exactly the ones we ask for).
 #include "historico.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <mutex>
 #include <system_error>
 #include <utility>
 #include <variant>
 
+#include "gravacao.hpp"
 #include "motor/data.hpp"
 #include "motor/descritor.hpp"
 
 namespace app {
 namespace {
 
-// Held by every update from its read to its rename, and by the clearing.
+// Held by every update from its read to its rename, and by the clearing: serialises the threads
+// of this process, while the lock file does the same between processes.
 std::mutex trava_do_historico;
 
 std::string texto_do_sistema(int erro) { return std::system_category().message(erro); }
 
 using motor::Descritor;
 
+// An exclusive lock on "historico.json.lock" beside the history, released when the scope ends
+// (or when the process dies, however it dies). The file itself is never removed: a lock on a
+// file that another process has just unlinked would lock nothing. Where the lock cannot be had
+// (an unwritable folder, a file system without locks) the work goes on unlocked, as it would
+// have without this lock.
+class TravaEntreProcessos {
+ public:
+  explicit TravaEntreProcessos(const std::filesystem::path& pasta) {
+    const auto caminho = pasta / "historico.json.lock";
+    fd_ = Descritor(
+        ::open(caminho.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600));
+    struct stat info {};
+    if (fd_.get() < 0 || ::fstat(fd_.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    while (::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+
+ private:
+  Descritor fd_;
+};
+
 struct Ausente {};
 struct Ilegivel {};
 using Conteudo = std::variant<std::string, Ausente, Ilegivel>;
 
 Conteudo ler_arquivo(const std::filesystem::path& caminho) {
-  // Non-blocking, so a named pipe in the file's place cannot hold the caller.
-  Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) {
-    if (errno == ENOENT) return Ausente{};
+  const auto aberto = motor::abrir_para_leitura(caminho.c_str());
+  if (!aberto.comum) {
+    if (aberto.erro == ENOENT) return Ausente{};
     return Ilegivel{};
   }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return Ilegivel{};
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(aberto.tamanho));
   char bloco[16384];
   for (;;) {
-    const ssize_t n = ::read(fd.get(), bloco, sizeof bloco);
+    const ssize_t n = ::read(aberto.fd.get(), bloco, sizeof bloco);
     if (n > 0) {
       bytes.append(bloco, static_cast<std::size_t>(n));
     } else if (n == 0) {
@@ -52,30 +72,6 @@ Conteudo ler_arquivo(const std::filesystem::path& caminho) {
       return Ilegivel{};
     }
   }
-}
-
-bool escrever_tudo(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Writes the temporary file and flushes it to disk; only then may it replace the history.
-bool escrever_temporario(const std::filesystem::path& caminho, std::string_view bytes) {
-  Descritor fd(
-      ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0600));
-  if (fd.get() < 0) return false;
-  if (!escrever_tudo(fd.get(), bytes)) return false;
-  while (::fsync(fd.get()) != 0) {
-    if (errno != EINTR) return false;
-  }
-  return fd.fechar();
 }
 
 std::vector<Item> itens_de(Conteudo conteudo) {
@@ -104,10 +100,12 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
                       std::int64_t quando) {
   try {
     const auto arquivo = arquivo_do_historico(pasta);
-    auto temporario = arquivo;
-    temporario += ".tmp";
+    // The folder comes first: the lock file lives in it.
+    std::error_code ignorado;
+    std::filesystem::create_directories(pasta, ignorado);
 
     const std::lock_guard trava(trava_do_historico);
+    const TravaEntreProcessos trava_entre_processos(pasta);
     Conteudo atual = ler_arquivo(arquivo);
     // Replacing a file we could not read now would lose its entries.
     if (std::holds_alternative<Ilegivel>(atual)) return;
@@ -115,10 +113,10 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
     itens.insert(itens.begin(), Item{quando, std::move(analise)});
     if (itens.size() > limite_do_historico) itens.resize(limite_do_historico);
 
-    std::error_code ignorado;
-    std::filesystem::create_directories(pasta, ignorado);
-    if (!escrever_temporario(temporario, historico_para_json(itens))) return;
-    (void)::rename(temporario.c_str(), arquivo.c_str());
+    // Whatever a writer killed midway left behind: no other writer is at work while we hold
+    // the lock.
+    remover_temporarios(arquivo);
+    (void)substituir(arquivo, historico_para_json(itens));
   } catch (...) {
     // Out of memory while recording: the check's reply matters more than its history entry.
   }
@@ -127,6 +125,7 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
 std::optional<std::string> limpar_historico(const std::filesystem::path& pasta) {
   const auto arquivo = arquivo_do_historico(pasta);
   const std::lock_guard trava(trava_do_historico);
+  const TravaEntreProcessos trava_entre_processos(pasta);
   if (::unlink(arquivo.c_str()) == 0 || errno == ENOENT) return std::nullopt;
   return texto_do_sistema(errno);
 }

@@ -1,7 +1,10 @@
 // The history file: the last 50 results, newest first, in "historico.json" in the
-// configuration folder. The file is always replaced whole (temporary file, fsync, rename), and
-// one process-wide lock serialises every update and the clearing, so overlapping checks lose
-// nothing and a clearing is never undone by an update that read the file before it.
+// configuration folder. The file is always replaced whole (a temporary file of the writer's own,
+// fsync, rename), and a lock held from the read to the rename serialises every update and the
+// clearing, between threads and between processes (a lock file, "historico.json.lock", beside
+// the history), so overlapping checks lose nothing, even those of two copies of the program, a
+// reader never sees a partial file, and a clearing is never undone by an update that read the
+// file before it.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +37,5 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
 // Removes the history file: nullopt on success (a missing file or folder included), else the
 // system's text of the failure.
 [[nodiscard]] std::optional<std::string> limpar_historico(const std::filesystem::path& pasta);
-
 
 }  // namespace app

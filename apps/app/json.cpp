@@ -626,6 +626,29 @@ Lido<Analise> analise_de_json(const json& valor) {
   return analise;
 }
 
+Lido<json> ler_json_limitado(std::string_view texto, std::size_t profundidade) {
+  struct FundoDemais {};
+  try {
+    json valor = json::parse(
+        texto,
+        [profundidade](int nivel, json::parse_event_t evento, json&) {
+          // `nivel` counts the arrays and objects around the one that starts.
+          if ((evento == json::parse_event_t::object_start ||
+               evento == json::parse_event_t::array_start) &&
+              static_cast<std::size_t>(nivel) >= profundidade) {
+            throw FundoDemais{};
+          }
+          return true;
+        },
+        false);
+    if (valor.is_discarded()) return FalhaDeLeitura{"not JSON"};
+    return valor;
+  } catch (const FundoDemais&) {
+    return FalhaDeLeitura{"arrays and objects nested more than " + std::to_string(profundidade) +
+                          " deep"};
+  }
+}
+
 Lido<std::vector<Item>> historico_de_json(std::string_view texto) {
   // nlohmann skips a byte-order mark on its own; the history must not have one.
   if (texto.starts_with("\xEF\xBB\xBF")) return FalhaDeLeitura{"byte-order mark before the JSON"};

@@ -42,6 +42,15 @@ void escrever_texto(std::string& saida, std::string_view texto);
 // Reads an `Analise` from an already parsed value (the argument of a command).
 [[nodiscard]] Lido<motor::Analise> analise_de_json(const nlohmann::json& valor);
 
+// The deepest nesting of arrays and objects that a call may have: what the web view refuses to
+// pass over its bridge (a message nested deeper never reaches the program).
+inline constexpr std::size_t profundidade_maxima = 40'000;
+
+// Parses one line of JSON text, refusing it when its arrays and objects nest deeper than
+// `profundidade`, before a value that deep is built.
+[[nodiscard]] Lido<nlohmann::json> ler_json_limitado(std::string_view texto,
+                                                     std::size_t profundidade);
+
 // Reads the history file's text without building a tree: one JSON array of `Item`, RFC 8259
 // strict (no byte-order mark, no comments, nothing but whitespace after the array); a repeated
 // key of a record fails the whole read.

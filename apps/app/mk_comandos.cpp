@@ -3,6 +3,10 @@
 // runtime, and writes one line per reply as it comes: {"id":N,"ok":<reply>} or
 // {"id":N,"erro":<error value>}. Exits when the input has ended and every reply is out. The
 // language, configuration folder and domain-age service come from the program's own settings.
+// A line nested deeper than the web view's bridge lets a message be is answered with an error,
+// as the page would get one.
+#include <pthread.h>
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -21,9 +25,9 @@ using nlohmann::json;
 
 class Saida {
  public:
-  void escrever(const json& id, bool ok, std::string_view valor) {
-    std::string linha = R"({"id":)" + id.dump() + (ok ? R"(,"ok":)" : R"(,"erro":)");
-    linha.append(valor).append("}\n");
+  void escrever(std::string_view id, bool ok, std::string_view valor) {
+    std::string linha = R"({"id":)";
+    linha.append(id).append(ok ? R"(,"ok":)" : R"(,"erro":)").append(valor).append("}\n");
     const std::lock_guard trava(trava_);
     std::fwrite(linha.data(), 1, linha.size(), stdout);
     std::fflush(stdout);
@@ -39,6 +43,12 @@ std::string texto_json(std::string_view texto) {
   return saida;
 }
 
+// The member `chave`, taken out of `objeto` (never copied: a value may be nested very deep).
+json tirar(json& objeto, const char* chave, json padrao) {
+  const auto it = objeto.find(chave);
+  return it == objeto.end() ? std::move(padrao) : std::move(*it);
+}
+
 int rodar() {
   motor::mudar_idioma(motor::escolher_idioma(app::idioma_preferido()));
   const app::Estado estado{app::pasta_de_configuracao()};
@@ -47,17 +57,23 @@ int rodar() {
   std::string linha;
   while (std::getline(std::cin, linha)) {
     if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
-    const json chamada_json = json::parse(linha, nullptr, false);
-    if (!chamada_json.is_object() || !chamada_json.contains("cmd") ||
-        !chamada_json["cmd"].is_string()) {
-      const json id = chamada_json.is_object() ? chamada_json.value("id", json()) : json();
-      saida.escrever(id, false, texto_json("invalid call: expected {\"id\",\"cmd\",\"args\"}"));
+    auto lida = app::ler_json_limitado(linha, app::profundidade_maxima);
+    if (auto* falha = std::get_if<app::FalhaDeLeitura>(&lida)) {
+      saida.escrever("null", false, texto_json("invalid call: " + falha->texto));
       continue;
     }
-    const json id = chamada_json.value("id", json());
+    json& chamada_json = std::get<json>(lida);
+    if (!chamada_json.is_object() || !chamada_json.contains("cmd") ||
+        !chamada_json["cmd"].is_string()) {
+      const json id = chamada_json.is_object() ? tirar(chamada_json, "id", json()) : json();
+      saida.escrever(id.dump(), false,
+                     texto_json("invalid call: expected {\"id\",\"cmd\",\"args\"}"));
+      continue;
+    }
+    const std::string id = tirar(chamada_json, "id", json()).dump();
     const std::string nome = chamada_json["cmd"].get<std::string>();
     casca::Chamada chamada(
-        nome, chamada_json.value("args", json::object()), "main",
+        nome, tirar(chamada_json, "args", json::object()), "main",
         [&saida, id](bool ok, const std::string& valor) { saida.escrever(id, ok, valor); });
     if (!app::despachar_comando(chamada, estado)) {
       chamada.recusar_texto("Command " + nome + " not found");
@@ -67,13 +83,33 @@ int rodar() {
   return 0;
 }
 
+// An id is echoed as given, and writing one nested as deep as a call may be takes far more
+// stack than a main thread has: the calls are read on a thread with room for it.
+constexpr std::size_t pilha_do_leitor = std::size_t{512} << 20;
+
+void* rodar_protegido(void* resultado) {
+  try {
+    *static_cast<int*>(resultado) = rodar();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mk-comandos: %s\n", e.what());
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int main() {
-  try {
-    return rodar();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "mk-comandos: %s\n", e.what());
+  int resultado = 1;
+  pthread_attr_t atributos;
+  pthread_attr_init(&atributos);
+  pthread_attr_setstacksize(&atributos, pilha_do_leitor);
+  pthread_t leitor;
+  const bool criado = pthread_create(&leitor, &atributos, rodar_protegido, &resultado) == 0;
+  pthread_attr_destroy(&atributos);
+  if (!criado) {
+    std::fprintf(stderr, "mk-comandos: no thread to read the calls\n");
     return 1;
   }
+  pthread_join(leitor, nullptr);
+  return resultado;
 }

@@ -1,13 +1,10 @@
 // Report files: name candidates and create-new writing.
 #include "salvar.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <chrono>
 #include <system_error>
 
+#include "gravacao.hpp"
 #include "motor/idioma.hpp"
 
 namespace app {
@@ -19,24 +16,6 @@ std::string texto_do_sistema(int erro) { return std::system_category().message(e
 
 motor::Erro gravacao(std::string caminho, std::string mensagem) {
   return motor::erro::Gravacao{std::move(caminho), std::move(mensagem)};
-}
-
-// Writes everything, retrying interrupted writes; 0 on success, else an errno value.
-int escrever_tudo(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      return EIO;  // a write that accepts nothing would never end
-    } else if (errno != EINTR) {
-      return errno;
-    }
-  }
-  while (::fsync(fd) != 0) {
-    if (errno != EINTR) return errno;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -73,16 +52,19 @@ std::string candidato(std::string_view destino, const PartesDoNome& partes, int 
 
 std::variant<std::string, motor::Erro> gravar_relatorio(std::string_view destino,
                                                         std::string_view conteudo) {
+  // The system would cut the name at the NUL and write another file than the one replied.
+  if (destino.find('\0') != std::string_view::npos) {
+    std::string visivel(destino);
+    for (auto i = visivel.find('\0'); i != std::string::npos; i = visivel.find('\0', i)) {
+      visivel.replace(i, 1, "\xEF\xBF\xBD");
+    }
+    return gravacao(std::move(visivel), texto_do_sistema(EINVAL));
+  }
   const PartesDoNome partes = partes_do_nome(destino);
   for (int i = 1; i <= ultimo_candidato; ++i) {
     std::string caminho = candidato(destino, partes, i);
-    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return gravacao(std::move(caminho), texto_do_sistema(errno));
-    }
-    int erro = escrever_tudo(fd, conteudo);
-    if (::close(fd) != 0 && erro == 0) erro = errno;
+    const int erro = gravar_novo(caminho, conteudo);
+    if (erro == EEXIST) continue;
     if (erro != 0) return gravacao(std::move(caminho), texto_do_sistema(erro));
     return caminho;
   }

@@ -26,9 +26,10 @@ struct PartesDoNome {
 [[nodiscard]] std::string candidato(std::string_view destino, const PartesDoNome& partes, int i);
 
 // Writes `conteudo` to the first candidate that does not exist and flushes it to disk.
-// Replies the path written, or `gravacao` with the path tried and the system's text.
+// Replies the path written, or `gravacao` with the path tried and the system's text. A
+// `destino` with a NUL byte names no file: `gravacao` with it (NUL shown as U+FFFD) and the
+// system's text of EINVAL, and nothing is written.
 [[nodiscard]] std::variant<std::string, motor::Erro> gravar_relatorio(std::string_view destino,
                                                                       std::string_view conteudo);
-
 
 }  // namespace app

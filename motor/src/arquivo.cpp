@@ -2,7 +2,6 @@
 // which a file can fail, and the boleto PDF check.
 #include "motor/arquivo.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,11 +48,9 @@ struct Conteudo {
   [[nodiscard]] std::string_view bytes() const { return {dados.get(), tamanho}; }
 };
 
-// Reads the whole file. Reading stops one byte past the limit, so a file that grew after its size
-// was asked for is still never loaded whole.
-Conteudo ler_tudo(const std::filesystem::path& caminho, std::uintmax_t tamanho) {
-  const Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return {nullptr, 0, errno};
+// Reads the whole of an open file. Reading stops one byte past the limit, so a file that grew
+// after its size was asked for is still never loaded whole.
+Conteudo ler_tudo(int fd, std::uintmax_t tamanho) {
   std::size_t capacidade = static_cast<std::size_t>(tamanho) + 1;
   Conteudo c{std::make_unique_for_overwrite<char[]>(capacidade), 0, 0};
   pedir_paginas_grandes(c.dados.get(), capacidade);
@@ -64,13 +61,23 @@ Conteudo ler_tudo(const std::filesystem::path& caminho, std::uintmax_t tamanho) 
       std::memcpy(maior.get(), c.dados.get(), c.tamanho);
       c.dados = std::move(maior);
     }
-    const ssize_t n = ::read(fd.get(), c.dados.get() + c.tamanho, capacidade - c.tamanho);
+    const ssize_t n = ::read(fd, c.dados.get() + c.tamanho, capacidade - c.tamanho);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return {nullptr, 0, errno};
     if (n == 0) break;
     c.tamanho += static_cast<std::size_t>(n);
   }
   return c;
+}
+
+// The path as the user may see it: invalid UTF-8 and NUL bytes, which no display shows, become
+// U+FFFD.
+std::string texto_do_caminho(const std::string& caminho) {
+  std::string texto = utf8_valido(caminho);
+  for (auto nulo = texto.find('\0'); nulo != std::string::npos; nulo = texto.find('\0', nulo)) {
+    texto.replace(nulo, 1, "\xEF\xBF\xBD");
+  }
+  return texto;
 }
 
 bool parece_email(std::string_view bytes, std::string_view texto) {
@@ -97,11 +104,13 @@ Resultado conferir_pedido(const Pedido& pedido) {
 }
 
 Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t hoje) {
-  const std::string nome = utf8_valido(caminho.native());
+  const std::string nome = texto_do_caminho(caminho.native());
   const auto formato = [&nome](std::string_view id) -> Resultado {
     return Erro(erro::Formato{nome, traduzir_atual(id)});
   };
 
+  // The system would take the name as ending at a NUL byte and read another file.
+  if (caminho.native().find('\0') != std::string::npos) return Erro(erro::NaoExiste{nome});
   std::error_code ec;
   const auto estado = std::filesystem::status(caminho, ec);
   if (ec || !std::filesystem::is_regular_file(estado)) return Erro(erro::NaoExiste{nome});
@@ -110,11 +119,20 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
   const auto ext = extensao_de(caminho);
   const auto e = [&ext](std::string_view qual) { return ext && *ext == qual; };
 
-  const auto tamanho = std::filesystem::file_size(caminho, ec);
-  if (ec) return Erro(erro::Leitura{nome, ec.message()});
-  if (tamanho > tamanho_maximo_de_arquivo) return formato("formato-grande-demais");
+  // What was examined may have been swapped for a pipe or a device since: the opened descriptor
+  // decides, and opening it never waits.
+  const auto aberto = abrir_para_leitura(caminho.c_str());
+  if (aberto.erro == 0 && !aberto.comum) return Erro(erro::NaoExiste{nome});
+  if (aberto.erro != 0) {
+    // A file that cannot be opened (no permission, say) is still too large before unreadable.
+    const auto tamanho = std::filesystem::file_size(caminho, ec);
+    if (ec) return Erro(erro::Leitura{nome, ec.message()});
+    if (tamanho > tamanho_maximo_de_arquivo) return formato("formato-grande-demais");
+    return Erro(erro::Leitura{nome, texto_do_erro(aberto.erro)});
+  }
+  if (aberto.tamanho > tamanho_maximo_de_arquivo) return formato("formato-grande-demais");
 
-  auto lido = ler_tudo(caminho, tamanho);
+  auto lido = ler_tudo(aberto.fd.get(), aberto.tamanho);
   if (lido.erro != 0) return Erro(erro::Leitura{nome, texto_do_erro(lido.erro)});
   const std::string_view bytes = lido.bytes();
   if (bytes.size() > tamanho_maximo_de_arquivo) return formato("formato-grande-demais");

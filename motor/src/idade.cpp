@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <variant>
+#include <vector>
 
 #include "motor/data.hpp"
 
@@ -14,6 +16,8 @@ namespace motor {
 namespace {
 
 constexpr std::size_t maior_resposta = 10'485'760;
+// Far above any real reply's nesting; a deeper one is refused before it costs anything.
+constexpr std::size_t profundidade_maxima = 512;
 constexpr std::string_view servico_padrao = "https://rdap.org";
 
 struct LiberaCurl {
@@ -50,19 +54,158 @@ std::optional<std::string> nome_da_consulta(std::string_view recebido) {
 }
 
 struct Recepcao {
+  CURL* curl;
   std::string corpo;
   bool grande_demais = false;
+  bool status_de_erro = false;  // an error status came: its body is not wanted
 };
 
 std::size_t receber(char* dados, std::size_t, std::size_t n, void* contexto) {
   auto* r = static_cast<Recepcao*>(contexto);
+  long status = 0;
+  curl_easy_getinfo(r->curl, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 400) {
+    r->status_de_erro = true;
+    return 0;  // aborts the transfer; the status alone decides
+  }
   if (r->corpo.size() + n > maior_resposta) {
     r->grande_demais = true;
-    return 0;  // aborts the transfer
+    return 0;
   }
   r->corpo.append(dados, n);
   return n;
 }
+
+// Reads an RDAP reply straight from the parser's events, keeping only what `data_de_registro`
+// looks at: whether the reply is an object, its last "events" member, and in that array the
+// first event whose last "eventAction" is the string "registration", with its last "eventDate".
+// Everything else is passed over without being stored.
+class LeitorRdap final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::string falha;
+
+  // A value that `data_de_registro` reads as it would read the whole reply.
+  [[nodiscard]] nlohmann::json resumo() const {
+    if (!raiz_objeto_) return nullptr;
+    nlohmann::json resumo = nlohmann::json::object();
+    if (eventos_ == Eventos::outro_valor) resumo["events"] = nullptr;
+    if (eventos_ == Eventos::lista) {
+      resumo["events"] = nlohmann::json::array();
+      if (registro_) {
+        nlohmann::json evento = {{"eventAction", "registration"}};
+        if (registro_->data) evento["eventDate"] = *registro_->data;
+        resumo["events"].push_back(std::move(evento));
+      }
+    }
+    return resumo;
+  }
+
+  bool null() override { return escalar(nullptr); }
+  bool boolean(bool) override { return escalar(nullptr); }
+  bool number_integer(number_integer_t) override { return escalar(nullptr); }
+  bool number_unsigned(number_unsigned_t) override { return escalar(nullptr); }
+  bool number_float(number_float_t, const string_t&) override { return escalar(nullptr); }
+  bool binary(binary_t&) override { return escalar(nullptr); }
+  bool string(string_t& s) override {
+    if (destino_ == Destino::acao || destino_ == Destino::data) return escalar(std::move(s));
+    return escalar(nullptr);
+  }
+
+  bool start_object(std::size_t) override { return abrir(true); }
+  bool start_array(std::size_t) override { return abrir(false); }
+  bool end_object() override { return fechar(); }
+  bool end_array() override { return fechar(); }
+
+  bool key(string_t& chave) override {
+    const Papel papel = pilha_.back();
+    destino_ = Destino::nenhum;
+    if (papel == Papel::raiz && chave == "events") destino_ = Destino::eventos;
+    if (papel == Papel::evento && chave == "eventAction") destino_ = Destino::acao;
+    if (papel == Papel::evento && chave == "eventDate") destino_ = Destino::data;
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& erro) override {
+    if (falha.empty()) falha = erro.what();
+    return false;
+  }
+
+ private:
+  enum class Papel : std::uint8_t { raiz, eventos, evento, outro };
+  enum class Destino : std::uint8_t { nenhum, eventos, acao, data };
+  enum class Eventos : std::uint8_t { ausente, lista, outro_valor };
+  struct Evento {
+    std::optional<nlohmann::json> acao, data;
+  };
+
+  // A scalar value, or a string kept as itself when it is an event's action or date.
+  bool escalar(nlohmann::json valor) {
+    if (pilha_.empty()) return true;  // a reply that is not an object
+    guardar(std::move(valor));
+    return true;
+  }
+
+  void guardar(nlohmann::json valor) {
+    switch (destino_) {
+      case Destino::eventos:
+        eventos_ = Eventos::outro_valor;
+        registro_.reset();
+        break;
+      case Destino::acao:
+        atual_.acao = std::move(valor);
+        break;
+      case Destino::data:
+        atual_.data = std::move(valor);
+        break;
+      case Destino::nenhum:
+        break;
+    }
+    destino_ = Destino::nenhum;
+  }
+
+  bool abrir(bool objeto) {
+    if (pilha_.size() >= profundidade_maxima) {
+      falha = "JSON nested more than " + std::to_string(profundidade_maxima) + " levels deep";
+      return false;
+    }
+    Papel papel = Papel::outro;
+    if (pilha_.empty()) {
+      raiz_objeto_ = objeto;
+      if (objeto) papel = Papel::raiz;
+    } else if (destino_ == Destino::eventos && !objeto) {
+      eventos_ = Eventos::lista;  // a later "events" replaces an earlier one
+      registro_.reset();
+      papel = Papel::eventos;
+      destino_ = Destino::nenhum;
+    } else if (destino_ != Destino::nenhum) {
+      guardar(nullptr);  // an object or array where a string was wanted
+    } else if (pilha_.back() == Papel::eventos && objeto) {
+      atual_ = {};
+      papel = Papel::evento;
+    }
+    pilha_.push_back(papel);
+    return true;
+  }
+
+  bool fechar() {
+    const Papel papel = pilha_.back();
+    pilha_.pop_back();
+    destino_ = Destino::nenhum;
+    if (papel == Papel::evento && !registro_ && atual_.acao && atual_.acao->is_string() &&
+        atual_.acao->get_ref<const std::string&>() == "registration") {
+      registro_ = Evento{std::nullopt, std::move(atual_.data)};
+    }
+    return true;
+  }
+
+  std::vector<Papel> pilha_;
+  Destino destino_ = Destino::nenhum;
+  bool raiz_objeto_ = false;
+  Eventos eventos_ = Eventos::ausente;
+  Evento atual_;
+  std::optional<Evento> registro_;  // the deciding event of the current "events" list
+};
 
 Erro falha_de_rede(std::string mensagem) { return erro::Rede{std::move(mensagem)}; }
 
@@ -127,6 +270,17 @@ std::optional<std::int64_t> data_de_registro(const nlohmann::json& resposta) {
   return std::nullopt;
 }
 
+std::variant<std::optional<std::int64_t>, std::string> registro_da_resposta(
+    std::string_view corpo) {
+  LeitorRdap leitor;
+  if (!nlohmann::json::sax_parse(corpo.begin(), corpo.end(), &leitor,
+                                 nlohmann::json::input_format_t::json, true, false)) {
+    if (leitor.falha.empty()) leitor.falha = "the reply could not be read as JSON";
+    return std::move(leitor.falha);
+  }
+  return data_de_registro(leitor.resumo());
+}
+
 Resultado consultar_idade_do_dominio(Analise analise, std::string_view dominio) {
   return consultar_idade_do_dominio(
       std::move(analise), dominio,
@@ -153,13 +307,16 @@ Resultado consultar_idade_do_dominio(Analise analise, std::string_view dominio,
 
   ListaCurl cabecalhos(
       curl_slist_append(nullptr, "Accept: application/rdap+json, application/json"));
-  Recepcao recepcao;
+  // libcurl sends no User-Agent of its own; registries may refuse a request without one.
+  const std::string agente = std::string("libcurl/") + curl_version_info(CURLVERSION_NOW)->version;
+  CURL* c = curl.get();
+  Recepcao recepcao{c, {}};
   char erro_curl[CURL_ERROR_SIZE] = {};
   const char* protocolos = servico_sem_tls(consulta.servico) ? "http,https" : "https";
-  CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, endereco.c_str());
   curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());
+  curl_easy_setopt(c, CURLOPT_USERAGENT, agente.c_str());
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocolos);
@@ -172,26 +329,28 @@ Resultado consultar_idade_do_dominio(Analise analise, std::string_view dominio,
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro_curl);
 
   const CURLcode resultado = curl_easy_perform(c);
-  if (recepcao.grande_demais) return falha_de_rede(curl_easy_strerror(CURLE_FILESIZE_EXCEEDED));
-  if (resultado != CURLE_OK) {
-    return falha_de_rede(erro_curl[0] != '\0' ? erro_curl : curl_easy_strerror(resultado));
-  }
-
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  // An error status is judged before the body: its body is not read, and one announced as too
+  // large does not hide the status.
+  const bool pelo_status = status >= 400 && (resultado == CURLE_OK || recepcao.status_de_erro ||
+                                             resultado == CURLE_FILESIZE_EXCEEDED);
+  if (!pelo_status) {
+    if (recepcao.grande_demais) return falha_de_rede(curl_easy_strerror(CURLE_FILESIZE_EXCEEDED));
+    if (resultado != CURLE_OK) {
+      return falha_de_rede(erro_curl[0] != '\0' ? erro_curl : curl_easy_strerror(resultado));
+    }
+  }
+
   std::optional<std::int64_t> registro;
   if (status != 404) {
     if (status >= 400) {
       return falha_de_rede(traduzir(idioma_atual(), "rede-servico-respondeu",
                                     {{"status", static_cast<double>(status)}}));
     }
-    nlohmann::json documento;
-    try {
-      documento = nlohmann::json::parse(recepcao.corpo);
-    } catch (const nlohmann::json::exception& e) {
-      return falha_de_rede(e.what());
-    }
-    registro = data_de_registro(documento);
+    auto lido = registro_da_resposta(recepcao.corpo);
+    if (auto* falha = std::get_if<std::string>(&lido)) return falha_de_rede(std::move(*falha));
+    registro = std::get<std::optional<std::int64_t>>(lido);
   }
 
   const std::int64_t dia_de_hoje = consulta.hoje.value_or(hoje());

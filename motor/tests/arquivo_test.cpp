@@ -1,23 +1,27 @@
 // The file intake: the order of failures, extensions, the size limit, e-mail sniffing, and boleto
 // PDFs written here with cairo (and encrypted with qpdf when it is installed).
 #include "motor/arquivo.hpp"
-#include "motor/data.hpp"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "motor/boleto.hpp"
+#include "motor/data.hpp"
+#include "motor/descritor.hpp"
 #include "motor/texto.hpp"
 #include "utf8_valido.hpp"
 
@@ -151,6 +155,23 @@ TEST_F(Arquivos, ExtensoesDecidemOCaminho) {
   }
 }
 
+// The system would stop at the NUL and read "legivel.txt" as an e-mail.
+TEST_F(Arquivos, NomeComNuloNaoExiste) {
+  const auto legivel = escrever("legivel.txt", std::string(email_simples));
+  struct Caso {
+    std::string caminho, texto;
+  } casos[] = {
+      {legivel.string() + std::string("\0.eml", 5), legivel.string() + "\xEF\xBF\xBD.eml"},
+      {legivel.string() + std::string(1, '\0'), legivel.string() + "\xEF\xBF\xBD"},
+      {std::string(1, '\0') + legivel.string(), "\xEF\xBF\xBD" + legivel.string()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(conferir_arquivo(fs::path(c.caminho), hoje),
+              Resultado(Erro(erro::NaoExiste{c.texto})));
+  }
+}
+
 TEST_F(Arquivos, EmailSemMensagemEmEml) {
   const auto caminho = escrever("x.eml", "Subject: sem remetente\r\n\r\ncorpo");
   EXPECT_EQ(mensagem_de(conferir_arquivo(caminho, hoje)), traduzir_atual("formato-nao-e-email"));
@@ -220,6 +241,71 @@ TEST(ConferirArquivo, FalhaDeLeituraDaOTextoDoSistema) {
   if (!fs::is_regular_file(memoria)) GTEST_SKIP() << "no /proc";
   EXPECT_EQ(conferir_arquivo(memoria, hoje),
             Resultado(Erro(erro::Leitura{memoria.string(), std::strerror(EIO)})));
+}
+
+TEST(AbrirParaLeitura, SoArquivoComumEDeUmaVez) {
+  const fs::path pasta = fs::temp_directory_path() / ("mk-abrir-" + std::to_string(::getpid()));
+  fs::remove_all(pasta);
+  fs::create_directories(pasta);
+  std::ofstream(pasta / "comum", std::ios::binary) << "12345";
+  // A blocking open of a pipe without a writer would wait here for ever.
+  ASSERT_EQ(::mkfifo((pasta / "cano").c_str(), 0600), 0);
+  struct Caso {
+    const char* nome;
+    int erro;
+    bool comum;
+    std::uintmax_t tamanho;
+  } casos[] = {
+      {"comum", 0, true, 5},
+      {"cano", 0, false, 0},
+      {".", 0, false, 0},
+      {"faltando", ENOENT, false, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto aberto = abrir_para_leitura((pasta / c.nome).c_str());
+    EXPECT_EQ(aberto.erro, c.erro);
+    EXPECT_EQ(aberto.comum, c.comum);
+    EXPECT_EQ(aberto.fd.get() >= 0, c.comum);
+    EXPECT_EQ(aberto.tamanho, c.tamanho);
+  }
+  fs::remove_all(pasta);
+}
+
+// The file swapped for a named pipe between the check of the path and the open, again and
+// again. The pipe is held open for writing a moment at a time, so that a reader that opened it
+// is released with an empty read instead of waiting for ever: an empty file here means that the
+// pipe was read.
+TEST_F(Arquivos, ArquivoTrocadoPorPipeNaoEhLido) {
+  const auto caminho = escrever("troca.txt", "oi, tudo bem?");
+  const auto cano = pasta_ / "cano";
+  ASSERT_EQ(::mkfifo(cano.c_str(), 0600), 0);
+  const auto trocar = [&] {
+    return ::renameat2(AT_FDCWD, caminho.c_str(), AT_FDCWD, cano.c_str(), RENAME_EXCHANGE) == 0;
+  };
+  if (!trocar() || !trocar()) GTEST_SKIP() << "no atomic exchange of names here";
+  std::atomic<bool> parar{false};
+  std::thread trocador([&] {
+    while (!parar) {
+      const Descritor escrita(::open(cano.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+      trocar();
+      trocar();
+    }
+  });
+  int lidos = 0, canos = 0, outros = 0;
+  for (int i = 0; i < 10000; ++i) {
+    const auto r = conferir_arquivo(caminho, hoje);
+    if (std::holds_alternative<Analise>(r)) {
+      ++lidos;
+    } else if (std::holds_alternative<erro::NaoExiste>(std::get<Erro>(r))) {
+      ++canos;
+    } else {
+      ++outros;
+    }
+  }
+  parar = true;
+  trocador.join();
+  EXPECT_EQ(outros, 0) << lidos << " read, " << canos << " pipes";
 }
 
 TEST_F(Arquivos, BoletoEmPdf) {

@@ -1,6 +1,7 @@
 // Domain age: the date readers and the lookup against a loopback RDAP server.
 #include "motor/idade.hpp"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -75,6 +76,61 @@ TEST(DataDeRegistro, Eventos) {
   }
 }
 
+// The reply read from its text keeps only what the whole tree would have decided with.
+TEST(RegistroDaResposta, DecideComoAArvoreInteira) {
+  const char* casos[] = {
+      R"({"events":[{"eventAction":"registration","eventDate":"2020-01-05T00:00:00Z"}]})",
+      R"({"events":[1,"registration",[{"eventAction":"registration","eventDate":"2019-01-01"}],
+          {"eventAction":"last changed","eventDate":"2023-01-01"},
+          {"eventAction":"registration","eventDate":"2020-01-05","events":[]}]})",
+      R"({"events":[{"eventAction":"registration","eventDate":"xx"},
+          {"eventAction":"registration","eventDate":"2020-01-05"}]})",
+      R"({"events":[{"eventAction":"registration"},
+          {"eventAction":"registration","eventDate":"2020-01-05"}]})",
+      R"({"events":[{"eventAction":"registration","eventDate":["2020-01-05"]}]})",
+      R"({"events":[{"eventAction":["registration"],"eventDate":"2020-01-05"}]})",
+      R"({"events":[{"eventAction":"registration","eventDate":"2020-01-05",
+          "eventDate":"2021-02-03"}]})",
+      R"({"events":[{"eventAction":"registration","eventAction":"x","eventDate":"2020-01-05"}]})",
+      R"({"events":[{"eventAction":"registration","eventDate":"2020-01-05"}],"events":[]})",
+      R"({"events":[],"events":[{"eventAction":"registration","eventDate":"2020-01-05"}]})",
+      R"({"events":[{"eventAction":"registration","eventDate":"2020-01-05"}],"events":1})",
+      R"({"x":{"events":[{"eventAction":"registration","eventDate":"2020-01-05"}]}})",
+      R"([{"events":[{"eventAction":"registration","eventDate":"2020-01-05"}]}])",
+      R"({"events":{"eventAction":"registration","eventDate":"2020-01-05"}})",
+      R"({"events":[{"eventAction":"Registration","eventDate":"2020-01-05"}]})",
+      R"({"events":[]})",
+      R"({})",
+      R"([])",
+      R"("registration")",
+      R"(null)",
+  };
+  for (const char* c : casos) {
+    SCOPED_TRACE(c);
+    const auto lido = registro_da_resposta(c);
+    ASSERT_TRUE(std::holds_alternative<std::optional<std::int64_t>>(lido))
+        << std::get<std::string>(lido);
+    EXPECT_EQ(std::get<std::optional<std::int64_t>>(lido),
+              data_de_registro(nlohmann::json::parse(c)));
+  }
+}
+
+TEST(RegistroDaResposta, RecusaTextoQueNaoEJsonOuFundoDemais) {
+  const auto falha = [](std::string_view corpo) {
+    const auto lido = registro_da_resposta(corpo);
+    return std::holds_alternative<std::string>(lido) ? std::get<std::string>(lido) : "<lido>";
+  };
+  EXPECT_NE(falha("<html>oi</html>").find("parse error"), std::string::npos);
+  EXPECT_NE(falha("{} x").find("parse error"), std::string::npos);
+  EXPECT_NE(falha("").find("parse error"), std::string::npos);
+  const std::string fundo = std::string(512, '[') + std::string(512, ']');
+  EXPECT_EQ(falha(fundo), "<lido>");
+  EXPECT_EQ(falha("[" + fundo + "]"), "JSON nested more than 512 levels deep");
+  // Deep where nothing is read still counts, and a hostile reply stops at the limit.
+  EXPECT_EQ(falha(R"({"x":)" + std::string(600, '[')), "JSON nested more than 512 levels deep");
+  EXPECT_EQ(falha(std::string(10'485'760, '[')), "JSON nested more than 512 levels deep");
+}
+
 // An RDAP server whose replies are chosen by the domain name asked for.
 RespostaHttp rdap(const std::string& caminho) {
   const std::string nome = caminho.substr(caminho.rfind('/') + 1);
@@ -92,6 +148,10 @@ RespostaHttp rdap(const std::string& caminho) {
   if (nome == "vazio.com") return {200, "[]"};
   if (nome == "sem-eventos.com") return {200, R"({"ldhName":"sem-eventos.com"})"};
   if (nome == "enorme.com") return {200, std::string(10'485'761, ' ')};
+  if (nome == "enorme404.com") return {404, std::string(10'485'761, ' ')};
+  if (nome == "enorme429.com") return {429, std::string(10'485'761, ' ')};
+  if (nome == "enorme503.com") return {503, std::string(20'000'000, ' ')};
+  if (nome == "fundo.com") return {200, std::string(10'485'760, '[')};
   if (nome == "desvio.com") return {302, "", "Location: /domain/dia.com\r\n"};
   if (nome == "calado.com") return RespostaHttp::silencio();
   return {500, ""};
@@ -153,6 +213,9 @@ TEST_F(Consulta, NomeComoRecebidoNoTextoENormalizadoNoPedido) {
   EXPECT_TRUE(pedidos[0].starts_with("GET /domain/dia.com HTTP/1.1\r\n")) << pedidos[0];
   EXPECT_NE(pedidos[0].find("\r\nAccept: application/rdap+json, application/json\r\n"),
             std::string::npos);
+  const std::string agente = std::string("\r\nUser-Agent: libcurl/") +
+                             curl_version_info(CURLVERSION_NOW)->version + "\r\n";
+  EXPECT_NE(pedidos[0].find(agente), std::string::npos) << pedidos[0];
 }
 
 TEST_F(Consulta, NomesRecusadosSemPedido) {
@@ -184,6 +247,7 @@ TEST_F(Consulta, Desfechos) {
   desconhecida("nenhum.com");
   desconhecida("vazio.com");
   desconhecida("sem-eventos.com");
+  desconhecida("enorme404.com");  // the status decides before the size of the body
 
   EXPECT_EQ(mensagem_de_rede(consultar("limite.com", 0)),
             traduzir_atual("rede-servico-respondeu", {{"status", 429.0}}));
@@ -191,6 +255,11 @@ TEST_F(Consulta, Desfechos) {
             traduzir_atual("rede-servico-respondeu", {{"status", 503.0}}));
   EXPECT_NE(mensagem_de_rede(consultar("html.com", 0)).find("parse error"), std::string::npos);
   EXPECT_EQ(mensagem_de_rede(consultar("enorme.com", 0)), "Maximum file size exceeded");
+  EXPECT_EQ(mensagem_de_rede(consultar("enorme429.com", 0)),
+            traduzir_atual("rede-servico-respondeu", {{"status", 429.0}}));
+  EXPECT_EQ(mensagem_de_rede(consultar("enorme503.com", 0)),
+            traduzir_atual("rede-servico-respondeu", {{"status", 503.0}}));
+  EXPECT_EQ(mensagem_de_rede(consultar("fundo.com", 0)), "JSON nested more than 512 levels deep");
   EXPECT_TRUE(std::holds_alternative<Analise>(consultar("desvio.com", 20000)));
   const auto calado = mensagem_de_rede(consultar_idade_do_dominio(
       base, "calado.com", {servidor.base(), std::chrono::milliseconds(300), 0}));

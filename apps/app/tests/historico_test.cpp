@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <thread>
@@ -123,10 +126,25 @@ TEST_F(Historico, EspacosEmVoltaLemNormalmente) {
 TEST_F(Historico, TemporarioQueSobrouEIgnoradoESobrescrito) {
   guardar(itens(2));
   escrever(temporario, "lixo de uma gravação interrompida");
+  escrever(pasta / "historico.json.tmp.a1B2c3", "lixo de outro processo");
   EXPECT_EQ(ler_historico(pasta), itens(2));
   gravar_historico(pasta, analise("novo"), 1);
   EXPECT_EQ(ler_historico(pasta).size(), 3u);
   EXPECT_FALSE(std::filesystem::exists(temporario));
+  EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json.tmp.a1B2c3"));
+  EXPECT_TRUE(std::filesystem::exists(pasta / "historico.json.lock"));
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+    const auto nome = entrada.path().filename().string();
+    EXPECT_TRUE(nome == "historico.json" || nome == "historico.json.lock") << nome;
+  }
+}
+
+TEST_F(Historico, PastaComONomeDoTemporarioNaoAtrapalha) {
+  guardar(itens(2));
+  std::filesystem::create_directories(temporario / "dentro");
+  gravar_historico(pasta, analise("novo"), 1);
+  EXPECT_EQ(ler_historico(pasta).size(), 3u);
+  EXPECT_TRUE(std::filesystem::is_directory(temporario / "dentro"));
 }
 
 TEST_F(Historico, PastaQueNaoPodeSerCriada) {
@@ -137,12 +155,28 @@ TEST_F(Historico, PastaQueNaoPodeSerCriada) {
   EXPECT_EQ(ler(tmp.caminho() / "arquivo"), "x");
 }
 
+// A disk that fills up while the temporary file is written: a child process whose file size
+// limit stops the write halfway.
 TEST_F(Historico, TemporarioQueNaoPodeSerEscritoDeixaOHistorico) {
   guardar(itens(2));
   const std::string antes = ler(arquivo);
-  std::filesystem::create_directories(temporario);  // a folder where the file would go
-  gravar_historico(pasta, analise("novo"), 1);
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
+    const rlimit limite{antes.size() / 2, antes.size() / 2};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    gravar_historico(pasta, analise(std::string(antes.size(), 'x')), 1);
+    ::_exit(0);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+  ASSERT_TRUE(WIFEXITED(estado));
   EXPECT_EQ(ler(arquivo), antes);
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+    EXPECT_FALSE(entrada.path().filename().string().starts_with("historico.json.tmp"))
+        << entrada.path();  // the unfinished file is not left to fill the disk
+  }
 }
 
 TEST_F(Historico, PastaSemPermissaoDeEscrita) {
@@ -170,9 +204,18 @@ TEST_F(Historico, PipeNoLugarDosArquivosNaoTrava) {
   gravar_historico(pasta, analise("novo"), 1);  // left alone: it is not a file we can read
   EXPECT_TRUE(std::filesystem::is_fifo(arquivo));
   std::filesystem::remove(arquivo);
+  // A pipe under the temporary file's old name is never written to: each writer has a file of
+  // its own.
   ASSERT_EQ(::mkfifo(temporario.c_str(), 0600), 0);
   gravar_historico(pasta, analise("novo"), 1);
-  EXPECT_FALSE(std::filesystem::exists(arquivo));
+  EXPECT_EQ(ler_historico(pasta).size(), 1u);
+  // Nor does a pipe in the lock file's place hold anyone.
+  const auto trava = pasta / "historico.json.lock";
+  std::filesystem::remove(trava);
+  ASSERT_EQ(::mkfifo(trava.c_str(), 0600), 0);
+  gravar_historico(pasta, analise("novo"), 2);
+  EXPECT_EQ(ler_historico(pasta).size(), 2u);
+  EXPECT_EQ(limpar_historico(pasta), std::nullopt);
 }
 
 TEST_F(Historico, LimparDuasVezesELimparComFalha) {
@@ -202,6 +245,66 @@ TEST_F(Historico, GravacoesSimultaneasNaoPerdemNada) {
   std::set<std::string> vistos;
   for (const auto& item : lido) vistos.insert(item.analise.entrada);
   EXPECT_EQ(vistos.size(), static_cast<std::size_t>(quantas));
+}
+
+// Two copies of the program, or more: processes that each record checks at the same moment
+// lose nothing between them, and a reader meanwhile never meets a file it cannot parse.
+TEST_F(Historico, ProcessosSimultaneosNaoPerdemNadaNemMostramArquivoPelaMetade) {
+  struct Caso {
+    int processos, cada;
+  } casos[] = {{24, 2}, {20, 3}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.processos << " x " << caso.cada);
+    std::filesystem::remove_all(pasta);
+    int largada[2];
+    ASSERT_EQ(::pipe(largada), 0);
+    std::vector<pid_t> filhos;
+    for (int p = 0; p < caso.processos; ++p) {
+      const pid_t filho = ::fork();
+      ASSERT_GE(filho, 0);
+      if (filho == 0) {
+        ::close(largada[1]);
+        char c;
+        (void)::read(largada[0], &c, 1);  // all start together when the pipe closes
+        for (int i = 0; i < caso.cada; ++i) {
+          gravar_historico(pasta, analise(std::to_string(p) + "/" + std::to_string(i)), p);
+        }
+        ::_exit(0);
+      }
+      filhos.push_back(filho);
+    }
+    ::close(largada[0]);
+    ::close(largada[1]);
+
+    int leituras = 0;
+    std::vector<std::string> estragados;
+    for (std::size_t vivos = filhos.size(); vivos > 0;) {
+      std::ifstream entrada(arquivo, std::ios::binary);
+      if (entrada) {
+        const std::string bytes{std::istreambuf_iterator<char>(entrada), {}};
+        ++leituras;
+        if (std::holds_alternative<FalhaDeLeitura>(historico_de_json(bytes))) {
+          estragados.push_back(bytes);
+        }
+      }
+      for (auto& filho : filhos) {
+        int estado = 0;
+        if (filho > 0 && ::waitpid(filho, &estado, WNOHANG) == filho) {
+          EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+          filho = -1;
+          --vivos;
+        }
+      }
+    }
+    EXPECT_TRUE(estragados.empty()) << estragados.size() << " of " << leituras << " reads";
+
+    const std::size_t total = static_cast<std::size_t>(caso.processos * caso.cada);
+    const auto lido = ler_historico(pasta);
+    ASSERT_EQ(lido.size(), std::min(total, limite_do_historico));
+    std::set<std::string> vistos;
+    for (const auto& item : lido) vistos.insert(item.analise.entrada);
+    EXPECT_EQ(vistos.size(), lido.size());
+  }
 }
 
 // A writer killed at any moment leaves the history either as it was or as it became.

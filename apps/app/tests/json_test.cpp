@@ -278,5 +278,46 @@ TEST(JsonLeituraDoHistorico, ChaveDesconhecidaRepetidaEIgnorada) {
   EXPECT_TRUE(std::holds_alternative<std::vector<Item>>(historico_de_json(texto)));
 }
 
+TEST(JsonLimitado, ProfundidadeContaArraysEObjetos) {
+  const auto aninhado = [](std::size_t n) {
+    std::string texto;
+    for (std::size_t i = 0; i < n; ++i) texto += i % 2 ? "[" : R"({"a":)";
+    texto += '1';
+    for (std::size_t i = n; i > 0; --i) texto += (i - 1) % 2 ? "]" : "}";
+    return texto;
+  };
+  struct Caso {
+    std::string texto;
+    std::size_t limite;
+    bool aceito;
+  } casos[] = {
+      {"1", 0, true},
+      {"[]", 0, false},
+      {"[]", 1, true},
+      {aninhado(3), 3, true},
+      {aninhado(4), 3, false},
+      {R"([[1],[2],{"a":[3]}])", 2, false},
+      {R"([[1],[2],{"a":3}])", 2, true},
+      {R"("[[[[[[")", 0, true},  // brackets inside a string are text
+      {aninhado(100'000), profundidade_maxima, false},
+      {aninhado(profundidade_maxima), profundidade_maxima, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto.substr(0, 40) + " / " + std::to_string(c.limite));
+    const auto lido = ler_json_limitado(c.texto, c.limite);
+    EXPECT_EQ(std::holds_alternative<json>(lido), c.aceito);
+    if (!c.aceito) {
+      EXPECT_NE(std::get<FalhaDeLeitura>(lido).texto.find(std::to_string(c.limite)),
+                std::string::npos);
+    }
+  }
+  for (std::string_view ruim : {"", "[", "{\"a\"}", "1 2", "[1,]"}) {
+    SCOPED_TRACE(ruim);
+    const auto lido = ler_json_limitado(ruim, profundidade_maxima);
+    ASSERT_TRUE(std::holds_alternative<FalhaDeLeitura>(lido));
+    EXPECT_EQ(std::get<FalhaDeLeitura>(lido).texto, "not JSON");
+  }
+}
+
 }  // namespace
 }  // namespace app

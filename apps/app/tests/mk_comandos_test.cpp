@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "ajustes.hpp"
+#include "json.hpp"
 #include "pasta_temporaria.hpp"
 
 namespace app {
@@ -33,8 +34,8 @@ class Driver : public testing::Test {
   std::filesystem::path pasta = config / "Marlowen System" / "Marlowen Korvane";
   std::string ambiente_extra;
 
-  // Runs the driver over `entrada` and returns its replies by call id.
-  std::map<int, json> rodar(std::string_view entrada) {
+  // Runs the driver over `entrada` and returns its output.
+  std::string rodar_texto(std::string_view entrada) {
     escrever(tmp.caminho() / "entrada", entrada);
     const std::string t = tmp.caminho().string();
     const std::string comando =
@@ -43,8 +44,13 @@ class Driver : public testing::Test {
         "/dados-usuario' XDG_CACHE_HOME='" + t + "/cache' MARLOWEN_KORVANE_IDIOMA=pt-BR " +
         ambiente_extra + " '" MK_COMANDOS "' < entrada > saida 2> erros";
     EXPECT_EQ(std::system(comando.c_str()), 0) << ler(tmp.caminho() / "erros");
+    return ler(tmp.caminho() / "saida");
+  }
+
+  // Runs the driver over `entrada` and returns its replies by call id.
+  std::map<int, json> rodar(std::string_view entrada) {
     std::map<int, json> respostas;
-    std::istringstream linhas(ler(tmp.caminho() / "saida"));
+    std::istringstream linhas(rodar_texto(entrada));
     for (std::string linha; std::getline(linhas, linha);) {
       const json resposta = json::parse(linha);
       const int id = resposta["id"].is_number() ? resposta["id"].get<int>() : -1;
@@ -89,6 +95,61 @@ TEST_F(Driver, UmaLinhaPorResposta) {
   EXPECT_EQ(r[6]["ok"], json::array());
   EXPECT_TRUE(r[-1]["erro"].is_string());
   EXPECT_EQ(r.size(), 7u);
+}
+
+// A call nested deeper than the bridge lets a message be is answered with an error, like any
+// other line that is not a call; one just within the limit is answered, its id echoed whole.
+TEST_F(Driver, ChamadaFundaDemaisRecebeErro) {
+  const auto aninhado = [](std::size_t n, std::string_view dentro) {
+    return std::string(n, '[') + std::string(dentro) + std::string(n, ']');
+  };
+  const std::size_t limite = profundidade_maxima;
+  struct Caso {
+    std::string nome, linha;
+    bool recusada;
+  } casos[] = {
+      {"id 100000", R"({"id":)" + aninhado(100'000, "1") + R"(,"cmd":"sobre"})", true},
+      {"args 100000", R"({"id":1,"cmd":"sobre","args":{"a":)" + aninhado(100'000, "") + "}}", true},
+      {"um alem do limite",
+       R"({"id":1,"cmd":"sobre","args":{"a":)" + aninhado(limite - 1, "") + "}}", true},
+      {"no limite", R"({"id":1,"cmd":"sobre","args":{"a":)" + aninhado(limite - 2, "") + "}}",
+       false},
+      {"id no limite", R"({"id":)" + aninhado(limite - 1, "7") + R"(,"cmd":"sobre"})", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string saida = rodar_texto(c.linha + "\n" + R"({"id":2,"cmd":"sobre"})" + "\n");
+    const auto fim = saida.find('\n');
+    ASSERT_NE(fim, std::string::npos) << saida;
+    const std::string primeira = saida.substr(0, fim);
+    if (c.recusada) {
+      const json resposta = json::parse(primeira);
+      EXPECT_EQ(resposta["id"], nullptr);
+      EXPECT_NE(resposta["erro"].get<std::string>().find("nested"), std::string::npos);
+    } else if (c.nome == "id no limite") {
+      EXPECT_TRUE(primeira.starts_with(R"({"id":)" + aninhado(limite - 1, "7") + R"(,"ok":{)"))
+          << primeira.substr(0, 100);
+    } else {
+      EXPECT_EQ(json::parse(primeira)["id"], 1) << primeira.substr(0, 200);
+    }
+    // The driver goes on with the next call.
+    EXPECT_NE(saida.find(R"({"id":2,"ok":{)", fim), std::string::npos) << saida.substr(0, 200);
+  }
+}
+
+// A NUL byte in a path, which the system would take as the end of the name.
+TEST_F(Driver, CaminhoComNuloERecusado) {
+  escrever(tmp.caminho() / "legivel.txt", "From: a@loja-exemplo.com.br\nSubject: oi\n\nx");
+  const std::string legivel = (tmp.caminho() / "legivel.txt").string();
+  const json chamada = {
+      {"id", 1},
+      {"cmd", "conferir"},
+      {"args",
+       {{"pedido", {{"tipo", "arquivo"}, {"caminho", legivel + std::string("\0.eml", 5)}}}}}};
+  auto r = rodar(chamada.dump() + "\n");
+  EXPECT_EQ(r[1]["erro"], json({{"erro", "nao_existe"}, {"caminho", legivel + "\uFFFD.eml"}}))
+      << r[1].dump();
+  EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
 }
 
 // A one-shot HTTP server on the loopback interface that answers one RDAP request.

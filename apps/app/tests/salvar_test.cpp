@@ -84,6 +84,27 @@ TEST_F(Relatorio, PastaQueNaoExiste) {
   EXPECT_FALSE(std::filesystem::exists(em("nao")));
 }
 
+// The system would stop at the NUL: a file "r" would be written and "r\0.html" replied.
+TEST_F(Relatorio, NomeComNuloERecusado) {
+  struct Caso {
+    std::string destino, visivel;
+  } casos[] = {
+      {em("r") + std::string("\0.html", 6), em("r") + "\xEF\xBF\xBD.html"},
+      {em("r.html") + std::string(1, '\0'), em("r.html") + "\xEF\xBF\xBD"},
+      {std::string(1, '\0'), "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.visivel);
+    const auto r = gravar_relatorio(c.destino, "novo");
+    ASSERT_TRUE(std::holds_alternative<motor::Erro>(r)) << std::get<std::string>(r);
+    const auto* erro = std::get_if<motor::erro::Gravacao>(&std::get<motor::Erro>(r));
+    ASSERT_NE(erro, nullptr);
+    EXPECT_EQ(erro->caminho, c.visivel);
+    EXPECT_EQ(erro->mensagem, std::system_category().message(EINVAL));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.caminho()));
+}
+
 TEST_F(Relatorio, TodosOsNomesOcupados) {
   escrever(em("r.html"), "x");
   for (int i = 2; i <= 999; ++i) escrever(em("r (" + std::to_string(i) + ").html"), "x");

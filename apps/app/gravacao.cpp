@@ -1,0 +1,78 @@
+// Whole-file writing over POSIX calls, so that the flush and the rename are exactly the ones we
+// ask for.
+#include "gravacao.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "motor/descritor.hpp"
+
+namespace app {
+
+using motor::Descritor;
+
+namespace {
+struct FecharPasta {
+  void operator()(DIR* d) const noexcept { ::closedir(d); }
+};
+using Pasta = std::unique_ptr<DIR, FecharPasta>;
+}  // namespace
+
+int escrever_e_sincronizar(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return EIO;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+int gravar_novo(const std::string& caminho, std::string_view bytes) {
+  Descritor fd(::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.get() < 0) return errno;
+  const int erro = escrever_e_sincronizar(fd.get(), bytes);
+  if (!fd.fechar() && erro == 0) return errno;
+  return erro;
+}
+
+int substituir(const std::filesystem::path& destino, std::string_view bytes) {
+  std::string temporario = destino.string() + ".tmp.XXXXXX";
+  Descritor fd(::mkostemp(temporario.data(), O_CLOEXEC));
+  if (fd.get() < 0) return errno;
+  int erro = escrever_e_sincronizar(fd.get(), bytes);
+  if (!fd.fechar() && erro == 0) erro = errno;
+  if (erro != 0) {
+    ::unlink(temporario.c_str());  // a part of a file is of no use to anyone
+    return erro;
+  }
+  if (::rename(temporario.c_str(), destino.c_str()) != 0) return errno;
+  return 0;
+}
+
+void remover_temporarios(const std::filesystem::path& destino) {
+  const std::string pasta = destino.has_parent_path() ? destino.parent_path().string() : ".";
+  const std::string prefixo = destino.filename().string() + ".tmp";
+  const Pasta dir(::opendir(pasta.c_str()));
+  if (!dir) return;
+  while (const dirent* entrada = ::readdir(dir.get())) {
+    const std::string_view nome = entrada->d_name;
+    if (nome == prefixo || (nome.starts_with(prefixo) && nome[prefixo.size()] == '.')) {
+      ::unlinkat(::dirfd(dir.get()), entrada->d_name, 0);  // a folder of that name stays
+    }
+  }
+}
+
+}  // namespace app
