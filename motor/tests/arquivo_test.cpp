@@ -1,7 +1,6 @@
 // The file intake: the order of failures, extensions, the size limit, e-mail sniffing, and boleto
 // PDFs written here with cairo (and encrypted with qpdf when it is installed).
 #include "motor/arquivo.hpp"
-#include "motor/data.hpp"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -18,6 +17,8 @@
 #include <vector>
 
 #include "motor/boleto.hpp"
+#include "motor/data.hpp"
+#include "motor/email.hpp"
 #include "motor/texto.hpp"
 #include "utf8_valido.hpp"
 
@@ -154,6 +155,14 @@ TEST_F(Arquivos, ExtensoesDecidemOCaminho) {
 TEST_F(Arquivos, EmailSemMensagemEmEml) {
   const auto caminho = escrever("x.eml", "Subject: sem remetente\r\n\r\ncorpo");
   EXPECT_EQ(mensagem_de(conferir_arquivo(caminho, hoje)), traduzir_atual("formato-nao-e-email"));
+}
+
+TEST_F(Arquivos, EmailComPartesDemais) {
+  std::string eml =
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
+  for (std::size_t i = 0; i <= max_partes_do_email; ++i) eml += "--F\r\n\r\nx\r\n";
+  EXPECT_EQ(mensagem_de(conferir_arquivo(escrever("muitas.eml", eml), hoje)),
+            traduzir_atual("formato-partes-demais"));
 }
 
 TEST_F(Arquivos, FarejaEmailEmTexto) {
