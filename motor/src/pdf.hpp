@@ -47,8 +47,9 @@ using Textos = std::vector<std::optional<std::string>>;
 
 // The limits of the helper. Its address space is limited unless it runs under AddressSanitizer,
 // whose shadow memory needs terabytes of address space; CPU and wall-clock time are always
-// limited.
-inline constexpr std::chrono::milliseconds tempo_maximo_do_pdf{4'000};
+// limited. A busy reader ends at the CPU limit; the looser wall-clock limit catches one that waits,
+// without failing an honest file on a machine too loaded to give the reader its CPU time.
+inline constexpr std::chrono::milliseconds tempo_maximo_do_pdf{10'000};
 inline constexpr unsigned segundos_de_cpu_do_pdf = 4;
 inline constexpr std::size_t memoria_maxima_do_pdf = 384u << 20;
 // More text than this from the pages read is no boleto: the reader is stopped.
