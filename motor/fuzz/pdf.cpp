@@ -2,12 +2,13 @@
 // extraction as the helper process runs them, and the caller's reading of the helper's reply
 // (which must refuse a malformed or oversized one). The checks of the text are fuzzed with the
 // pasted text and the boleto line.
+#include "pdf.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "motor/arquivo.hpp"
-#include "pdf.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
