@@ -67,4 +67,63 @@ void BM_ConferirArquivoTexto50MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_ConferirArquivoTexto50MiB)->Unit(benchmark::kMillisecond);
 
+// Hostile e-mails of up to 50 MiB through the file intake: millions of tiny parts or header fields
+// are refused before parsing; the largest messages still read (1,000 parts, one huge body) are
+// parsed and checked whole.
+std::string email_hostil(int tipo) {
+  const std::string cabeca =
+      "From: Banco <aviso@banco-exemplo.com.br>\r\nSubject: Aviso\r\n"
+      "Content-Type: multipart/mixed; boundary=F\r\n";
+  std::string unidade;
+  switch (tipo) {
+    case 0:
+      unidade = "--F\n\nx\n";
+      break;
+    case 1:
+      unidade = "--F\r\nContent-Type: text/html\r\n\r\n<p>x</p>\r\n";
+      break;
+    case 2:
+      unidade = "X: y\n";
+      break;
+    case 3: {
+      unidade = "--F\r\nContent-Type: text/html\r\n\r\n";
+      while (unidade.size() < 52'000) {
+        unidade +=
+            "<p>Seu acesso sera bloqueado hoje <a href=\"https://exemplo.com\">aqui</a></p>\r\n";
+      }
+      break;
+    }
+    default:
+      unidade = "<p>Seu acesso sera bloqueado hoje, clique no link para confirmar.</p>\r\n";
+  }
+  std::string m = cabeca;
+  if (tipo != 2) m += "\r\n";
+  if (tipo == 4) m += "--F\r\nContent-Type: text/html\r\n\r\n";
+  const std::size_t limite = motor::tamanho_maximo_de_arquivo - 64;
+  std::size_t partes = 0;
+  while (m.size() + unidade.size() <= limite &&
+         !(tipo == 3 && partes + 1 >= motor::max_partes_do_email)) {
+    m += unidade;
+    ++partes;
+  }
+  if (tipo == 2) m += "\r\ncorpo\r\n";
+  return m + "--F--\r\n";
+}
+
+void BM_EmailHostil(benchmark::State& state) {
+  const auto caminho =
+      std::filesystem::temp_directory_path() / ("mk-bench-" + std::to_string(::getpid()) + ".eml");
+  {
+    const std::string m = email_hostil(static_cast<int>(state.range(0)));
+    std::ofstream(caminho, std::ios::binary)
+        .write(m.data(), static_cast<std::streamsize>(m.size()));
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(motor::conferir_arquivo(caminho, 20'000));
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(caminho)));
+  std::filesystem::remove(caminho);
+}
+// 0: tiny parts; 1: HTML parts; 2: header fields; 3: 1,000 large HTML parts; 4: one 50 MiB body.
+BENCHMARK(BM_EmailHostil)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,9 @@
-// Any bytes as a boleto PDF: poppler's loader and text extraction behind our reader, then the
-// line search and the checks of what it finds.
+// Any bytes as a boleto PDF, through both halves of the reader: poppler's loader and text
+// extraction as the helper process runs them, and the caller's reading of the helper's reply
+// (which must refuse a malformed or oversized one). The checks of the text are fuzzed with the
+// pasted text and the boleto line.
+#include "pdf.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,6 +12,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
-  (void)motor::conferir_boleto_pdf(bytes, 20'000);
+  if (const auto documento = motor::pdf::Documento::abrir(bytes)) {
+    auto paginas = documento->paginas();
+    if (paginas.size() > motor::paginas_lidas_do_pdf) paginas.resize(motor::paginas_lidas_do_pdf);
+    (void)documento->textos(paginas);
+  }
+  (void)motor::pdf::decodificar_textos(bytes, motor::paginas_lidas_do_pdf);
   return 0;
 }

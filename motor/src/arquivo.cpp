@@ -139,6 +139,7 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
 
   if (e("msg")) return formato("formato-msg-outlook");
   if (e("eml")) {
+    if (email_com_partes_demais(bytes)) return formato("formato-partes-demais");
     if (auto analise = conferir_email(bytes)) return std::move(*analise);
     return formato("formato-nao-e-email");
   }
@@ -163,13 +164,12 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
 }
 
 std::variant<Analise, std::string> conferir_boleto_pdf(std::string_view bytes, std::int64_t hoje) {
-  const auto documento = pdf::Documento::abrir(bytes);
-  if (!documento) return traduzir_atual("boleto-pdf-nao-abriu");
+  // Read in a child process with limits: a PDF can be a decompression bomb.
+  const auto textos = pdf::textos_do_pdf(bytes);
+  if (!textos) return traduzir_atual("boleto-pdf-nao-abriu");
 
-  auto paginas = documento->paginas();
-  if (paginas.size() > paginas_lidas_do_pdf) paginas.resize(paginas_lidas_do_pdf);
   std::string texto;
-  for (const auto& pagina : documento->textos(paginas)) {
+  for (const auto& pagina : *textos) {
     // One page that cannot be read empties the text: a line split around it could be wrong.
     if (!pagina) {
       texto.clear();

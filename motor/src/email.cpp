@@ -13,6 +13,7 @@
 #include "motor/dominio.hpp"
 #include "motor/link.hpp"
 #include "motor/normal.hpp"
+#include "motor/pix.hpp"
 #include "motor/texto.hpp"
 #include "url.hpp"
 
@@ -142,7 +143,8 @@ void conferir_autenticacao(const Remetente& r, std::string_view bytes, ListasDoE
     listas.sinais.push_back(
         com_trecho(novo_sinal("spf_dkim_falhou", Gravidade::atencao, "spf_dkim_falhou"),
                    std::string_view(campo->valor)));
-  } else if (dmarc == "pass" && r.marca_oficial != nullptr) {
+  } else if (dmarc == "pass" && r.marca_oficial != nullptr && !e_email_gratis(r.dominio)) {
+    // A free mailbox passes dmarc for whoever holds it: that proves nothing about the brand.
     listas.sinais.push_back(novo_sinal("remetente_aprovado", Gravidade::bom, "remetente_aprovado",
                                        {{"dominio", r.dominio}}));
   }

@@ -87,15 +87,27 @@ std::optional<DiaEscrito> ler_data(GMimeObject* raiz) {
   return dia;
 }
 
+// The name a part is listed under: the filename of its Content-Disposition, else the name of its
+// Content-Type; none when it has neither.
+std::optional<std::string> nome_de(GMimeObject* objeto) {
+  const char* nome = g_mime_object_get_content_disposition_parameter(objeto, "filename");
+  if (nome == nullptr) nome = g_mime_object_get_content_type_parameter(objeto, "name");
+  if (nome == nullptr) return std::nullopt;
+  return utf8_valido(nome);
+}
+
 struct Percurso {
   std::optional<std::string> texto;
   std::optional<std::string> html;
   std::vector<std::optional<std::string>> anexos;
 
-  // The bodies are the root message's own; a nested message only contributes attachments.
-  void folha(GMimePart* parte, bool aninhada) {
+  // The bodies are the root message's own; a nested message only contributes attachments. A part
+  // with a name is an attachment whatever its type, unless it is the whole message: a named
+  // "Fatura.html" beside the text body must be judged, not read as the body.
+  void folha(GMimePart* parte, bool aninhada, bool raiz) {
     GMimeContentType* tipo = g_mime_object_get_content_type(GMIME_OBJECT(parte));
-    const bool anexo = aninhada || g_mime_part_is_attachment(parte);
+    auto nome = nome_de(GMIME_OBJECT(parte));
+    const bool anexo = aninhada || g_mime_part_is_attachment(parte) || (nome && !raiz);
     if (!anexo && GMIME_IS_TEXT_PART(parte) && tipo != nullptr) {
       std::optional<std::string>* corpo = nullptr;
       if (!texto && g_mime_content_type_is_type(tipo, "text", "plain")) corpo = &texto;
@@ -106,13 +118,14 @@ struct Percurso {
         return;
       }
     }
-    const char* nome = g_mime_part_get_filename(parte);
-    anexos.push_back(nome == nullptr ? std::nullopt : std::optional(utf8_valido(nome)));
+    anexos.push_back(std::move(nome));
   }
 
   void percorrer(GMimeObject* objeto, int aninhadas, int profundidade) {
     if (objeto == nullptr || profundidade > max_profundidade) return;
     if (GMIME_IS_MESSAGE_PART(objeto)) {
+      // A forwarded message with a name is listed under it, besides what it carries.
+      if (auto nome = nome_de(objeto)) anexos.push_back(std::move(nome));
       if (aninhadas >= niveis_aninhados) return;
       GMimeMessage* interna = g_mime_message_part_get_message(GMIME_MESSAGE_PART(objeto));
       if (interna != nullptr) {
@@ -125,14 +138,52 @@ struct Percurso {
         percorrer(g_mime_multipart_get_part(multi, i), aninhadas, profundidade + 1);
       }
     } else if (GMIME_IS_PART(objeto)) {
-      folha(GMIME_PART(objeto), aninhadas > 0);
+      folha(GMIME_PART(objeto), aninhadas > 0, profundidade == 0);
     }
   }
 };
 
+// Whether a line may be read as a header field: a run of bytes other than blanks and ":", then
+// maybe blanks, then ":". Generous on purpose (the parser takes 8-bit names too): it only has to
+// count every field the parser could build.
+bool parece_campo(std::string_view linha) {
+  std::size_t i = 0;
+  while (i < linha.size() && linha[i] != ':' && linha[i] != ' ' && linha[i] != '\t' &&
+         linha[i] != '\r') {
+    ++i;
+  }
+  while (i < linha.size() && (linha[i] == ' ' || linha[i] == '\t')) ++i;
+  return i < linha.size() && linha[i] == ':';
+}
+
 }  // namespace
 
+}  // namespace motor::mime
+
+namespace motor {
+
+bool email_com_partes_demais(std::string_view bytes) {
+  std::size_t partes = 0, campos = 0;
+  for (std::size_t inicio = 0; inicio < bytes.size();) {
+    const auto fim = bytes.find('\n', inicio);
+    const auto linha = bytes.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio);
+    if (linha.starts_with("--")) {
+      if (++partes > max_partes_do_email) return true;
+    } else if (mime::parece_campo(linha) && ++campos > max_campos_do_email) {
+      return true;
+    }
+    if (fim == std::string_view::npos) break;
+    inicio = fim + 1;
+  }
+  return false;
+}
+
+}  // namespace motor
+
+namespace motor::mime {
+
 std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
+  if (email_com_partes_demais(bytes)) return std::nullopt;
   iniciar_gmime();
   auto fluxo = glib::adotar(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
   auto leitor = glib::adotar(g_mime_parser_new_with_stream(fluxo.get()));

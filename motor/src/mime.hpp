@@ -44,7 +44,8 @@ struct Mensagem {
 // Nested messages are followed this many levels below the root.
 inline constexpr int niveis_aninhados = 3;
 
-// Parses a message from raw bytes; none when GMime finds no message in them. A first line
+// Parses a message from raw bytes; none when GMime finds no message in them, or when they hold
+// too many parts to be parsed at all (`email_com_partes_demais`). A first line
 // "From " is taken as a mailbox separator. Every text is valid UTF-8.
 [[nodiscard]] std::optional<Mensagem> ler_mensagem(std::string_view bytes);
 

@@ -1,8 +1,13 @@
-// The PDF reader behind the boleto PDF check: open a document from memory (also one encrypted
-// without a user password), list its pages, and give the text of chosen pages. poppler does the
-// work; this is the only file that talks to it.
+// The PDF reader behind the boleto PDF check. A PDF is outside input that can inflate to gigabytes
+// or loop for minutes, so the check reads it in a child process (`textos_do_pdf`, the helper
+// mk-pdf-texto) under limits of memory, CPU and wall-clock time. `Documento` is the in-process
+// reader the helper runs: open a document from memory (also one encrypted without a user
+// password), list its pages, and give the text of chosen pages. poppler does the work; pdf.cpp is
+// the only file that talks to it.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -36,5 +41,34 @@ class Documento {
   explicit Documento(std::unique_ptr<poppler::document> doc);
   std::unique_ptr<poppler::document> doc_;
 };
+
+// The text of each page read, in order; none for a page whose text cannot be extracted.
+using Textos = std::vector<std::optional<std::string>>;
+
+// The limits of the helper. Its address space is limited unless it runs under AddressSanitizer,
+// whose shadow memory needs terabytes of address space; CPU and wall-clock time are always
+// limited. A busy reader ends at the CPU limit; the looser wall-clock limit catches one that waits,
+// without failing an honest file on a machine too loaded to give the reader its CPU time.
+inline constexpr std::chrono::milliseconds tempo_maximo_do_pdf{10'000};
+inline constexpr unsigned segundos_de_cpu_do_pdf = 4;
+inline constexpr std::size_t memoria_maxima_do_pdf = 384u << 20;
+// More text than this from the pages read is no boleto: the reader is stopped.
+inline constexpr std::size_t texto_maximo_do_pdf = 16u << 20;
+
+// Reads the text of the first `paginas_lidas_do_pdf` pages in the helper. None when the bytes are
+// no PDF (or a damaged or locked one), when the helper exceeds a limit or fails, or when it
+// cannot be started.
+[[nodiscard]] std::optional<Textos> textos_do_pdf(std::string_view bytes);
+
+// The helper's reply: for each page, "T", its length as four bytes (little-endian) and its text,
+// or "N" for a page whose text could not be extracted.
+[[nodiscard]] std::string codificar_textos(const Textos& textos);
+// None for a reply that is not well formed or holds more than `paginas` pages.
+[[nodiscard]] std::optional<Textos> decodificar_textos(std::string_view resposta,
+                                                       std::size_t paginas);
+
+// Where the helper is: the setting MK_PDF_TEXTO (a path) when set, else beside the running
+// executable, else where the build put it.
+[[nodiscard]] std::string caminho_do_leitor();
 
 }  // namespace motor::pdf

@@ -104,10 +104,14 @@ std::string minusculas_ascii(std::string_view texto) {
   return s;
 }
 
+}  // namespace
+
 bool e_email_gratis(std::string_view dominio) {
   return std::find(std::begin(emails_gratis), std::end(emails_gratis), dominio) !=
          std::end(emails_gratis);
 }
+
+namespace {
 
 void conferir_email(std::string_view chave, ChaveConferida& r) {
   const std::string minusculo = minusculas_ascii(chave);

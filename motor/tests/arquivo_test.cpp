@@ -22,6 +22,7 @@
 #include "motor/boleto.hpp"
 #include "motor/data.hpp"
 #include "motor/descritor.hpp"
+#include "motor/email.hpp"
 #include "motor/texto.hpp"
 #include "utf8_valido.hpp"
 
@@ -175,6 +176,14 @@ TEST_F(Arquivos, NomeComNuloNaoExiste) {
 TEST_F(Arquivos, EmailSemMensagemEmEml) {
   const auto caminho = escrever("x.eml", "Subject: sem remetente\r\n\r\ncorpo");
   EXPECT_EQ(mensagem_de(conferir_arquivo(caminho, hoje)), traduzir_atual("formato-nao-e-email"));
+}
+
+TEST_F(Arquivos, EmailComPartesDemais) {
+  std::string eml =
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
+  for (std::size_t i = 0; i <= max_partes_do_email; ++i) eml += "--F\r\n\r\nx\r\n";
+  EXPECT_EQ(mensagem_de(conferir_arquivo(escrever("muitas.eml", eml), hoje)),
+            traduzir_atual("formato-partes-demais"));
 }
 
 TEST_F(Arquivos, FarejaEmailEmTexto) {

@@ -342,6 +342,83 @@ TEST(LerMensagem, CorposEAnexos) {
   EXPECT_EQ(m->anexos, anexos);
 }
 
+// A part with a name is an attachment whatever its type and disposition, unless it is the whole
+// message; a named forwarded message is listed besides the attachments it carries.
+TEST(LerMensagem, ParteComNomeEAnexo) {
+  const string de = "From: a@b.com\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
+  const string texto = "--F\r\nContent-Type: text/plain\r\n\r\ncorpo\r\n";
+  struct Caso {
+    const char* nome;
+    string mensagem;
+    string texto, html;
+    std::vector<optional<string>> anexos;
+  } casos[] = {
+      {"html com nome no tipo, sem disposicao",
+       de + texto +
+           "--F\r\nContent-Type: text/html; name=\"Fatura.html\"\r\n\r\n<p>x</p>\r\n--F--\r\n",
+       "corpo",
+       "corpo",
+       {"Fatura.html"}},
+      {"html com nome, disposicao inline",
+       de + texto +
+           "--F\r\nContent-Type: text/html; name=\"Fatura.html\"\r\nContent-Disposition: "
+           "inline\r\n\r\n<p>x</p>\r\n--F--\r\n",
+       "corpo",
+       "corpo",
+       {"Fatura.html"}},
+      {"filename da disposicao antes do name do tipo",
+       de + texto +
+           "--F\r\nContent-Type: text/html; name=tipo.html\r\nContent-Disposition: inline; "
+           "filename=disp.htm\r\n\r\n<p>x</p>\r\n--F--\r\n",
+       "corpo",
+       "corpo",
+       {"disp.htm"}},
+      {"texto com nome antes do corpo",
+       de + "--F\r\nContent-Type: text/plain; name=nota.txt\r\n\r\nnota\r\n" + texto + "--F--\r\n",
+       "corpo",
+       "corpo",
+       {"nota.txt"}},
+      {"html sem nome ainda e o corpo",
+       de + texto + "--F\r\nContent-Type: text/html\r\n\r\n<p>x</p>\r\n--F--\r\n",
+       "corpo",
+       "<p>x</p>",
+       {}},
+      {"parte unica com nome e a mensagem",
+       "From: a@b.com\r\nContent-Type: text/plain; name=carta.txt\r\n\r\ncorpo",
+       "corpo",
+       "corpo",
+       {}},
+      {"mensagem encaminhada com nome",
+       de + texto +
+           "--F\r\nContent-Type: message/rfc822; name=\"Aviso.eml\"\r\n\r\n"
+           "From: b@c.com\r\nContent-Type: application/zip; name=dentro.zip\r\n\r\nPK\r\n--F--\r\n",
+       "corpo",
+       "corpo",
+       {"Aviso.eml", "dentro.zip"}},
+      {"mensagem encaminhada com filename",
+       de + texto +
+           "--F\r\nContent-Type: message/rfc822\r\nContent-Disposition: attachment; "
+           "filename=Fwd.eml\r\n\r\nFrom: b@c.com\r\n\r\noi\r\n--F--\r\n",
+       "corpo",
+       "corpo",
+       {"Fwd.eml", nullopt}},
+      {"mensagem encaminhada sem nome",
+       de + texto +
+           "--F\r\nContent-Type: message/rfc822\r\n\r\nFrom: b@c.com\r\n\r\noi\r\n--F--\r\n",
+       "corpo",
+       "corpo",
+       {nullopt}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto m = mime::ler_mensagem(c.mensagem);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(aparar(m->texto), c.texto);
+    EXPECT_EQ(aparar(m->html), c.html);
+    EXPECT_EQ(m->anexos, c.anexos);
+  }
+}
+
 TEST(LerMensagem, SoHtmlESoTexto) {
   const auto so_html =
       mime::ler_mensagem("From: a@b.com\r\nContent-Type: text/html\r\n\r\n<p>Ola &amp; tchau</p>");
@@ -624,6 +701,34 @@ TEST(ConferirEmail, RemetenteAprovado) {
   EXPECT_EQ(s->gravidade, Gravidade::bom);
 }
 
+// A dmarc pass from a free mailbox proves only that someone's mailbox sent the message, even when
+// the mailbox service's domain is a brand's own.
+TEST(ConferirEmail, RemetenteAprovadoNuncaDeCaixaGratuita) {
+  struct Caso {
+    std::string_view de;
+    bool aprovado;
+  } casos[] = {
+      {"Bradesco <aviso@bradesco.com.br>", true},
+      {"Google <no-reply@google.com>", true},
+      {"Bradesco <atendimento.bradesco@gmail.com>", false},
+      {"Suporte <suporte@gmail.com>", false},
+      {"Suporte <SUPORTE@GMAIL.COM>", false},
+      {"Caixa <caixa@hotmail.com>", false},
+      {"Conta <conta@outlook.com>", false},
+      {"Conta <conta@live.com>", false},
+      {"Apple <id@icloud.com>", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.de);
+    const auto a = conferir("From: " + string(c.de) +
+                            "\r\nAuthentication-Results: mx; spf=pass; dkim=pass; "
+                            "dmarc=pass\r\n\r\nx");
+    EXPECT_EQ(achar_sinal(a, "remetente_aprovado") != nullptr, c.aprovado);
+    EXPECT_EQ(valores(a, "dado-verificacao"),
+              std::vector<string>{"SPF pass \u00B7 DKIM pass \u00B7 DMARC pass"});
+  }
+}
+
 TEST(ConferirEmail, AssuntoCortadoNaLinhaInteiroNaEntrada) {
   const string assunto(130, 'a');
   const string corpo(1600, 'b');
@@ -711,6 +816,60 @@ TEST(ConferirEmail, AnexosEMensagemAninhada) {
   EXPECT_NE(achar_sinal(a, "anexo_compactado"), nullptr);
   EXPECT_NE(std::find(a.conselhos.begin(), a.conselhos.end(), traduzir_atual("conselho-anexos")),
             a.conselhos.end());
+}
+
+TEST(ConferirEmail, HtmlComNomeEJulgadoComoAnexo) {
+  const auto a = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n"
+      "--F\r\nContent-Type: text/plain\r\n\r\nsegue a fatura\r\n"
+      "--F\r\nContent-Type: text/html; name=\"Fatura.html\"\r\n\r\n"
+      "<a href=\"http://promo-exemplo.com\">x</a>\r\n--F--\r\n");
+  EXPECT_EQ(valores(a, "dado-anexos"), std::vector<string>{"Fatura.html"});
+  EXPECT_NE(achar_sinal(a, "anexo_perigoso"), nullptr);
+  EXPECT_TRUE(valores(a, "dado-links-levam-para").empty());
+}
+
+// Messages made of more parts or header fields than the parser may build are refused before
+// parsing; one at each limit is still read.
+TEST(ConferirEmail, PartesECamposDemais) {
+  const auto partes = [](std::size_t n) {
+    string m = "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
+    for (std::size_t i = 1; i < n; ++i) m += "--F\r\n\r\nx\r\n";
+    return m + "--F--\r\n";  // the closing line counts too
+  };
+  const auto campos = [](std::size_t n, std::string_view campo) {
+    string m = "From: a@loja-exemplo.com.br\r\n";  // n fields in all
+    for (std::size_t i = 1; i < n; ++i) m += campo;
+    return m + "\r\ncorpo\r\n";
+  };
+  const auto repetir = [](std::string_view linha, std::size_t n) {
+    string r;
+    for (std::size_t i = 0; i < n; ++i) r += linha;
+    return r;
+  };
+  struct Caso {
+    const char* nome;
+    string mensagem;
+    bool demais;
+  } casos[] = {
+      {"partes no limite", partes(max_partes_do_email), false},
+      {"uma parte a mais", partes(max_partes_do_email + 1), true},
+      {"campos no limite", campos(max_campos_do_email, "X-A: b\r\n"), false},
+      {"um campo a mais", campos(max_campos_do_email + 1, "X-A: b\r\n"), true},
+      {"nomes de 8 bits e espaco antes dos dois pontos",
+       campos(max_campos_do_email + 1, "\xC3\xA9 : b\n"), true},
+      {"linhas que continuam um campo nao contam",
+       "From: a@loja-exemplo.com.br\r\nX-A: b\r\n" +
+           repetir(" continua: x\r\n", 2 * max_campos_do_email) + "\r\ncorpo\r\n",
+       false},
+      {"linhas -- no corpo tambem contam",
+       "From: a@loja-exemplo.com.br\r\n\r\n" + repetir("-- \r\n", max_partes_do_email + 1), true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(email_com_partes_demais(c.mensagem), c.demais);
+    EXPECT_EQ(conferir_email(c.mensagem).has_value(), !c.demais);
+  }
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ inline constexpr std::size_t paginas_lidas_do_pdf = 10;
 
 // Examines, reads and checks one file. The first failure ends it: `nao_existe` (missing, not a
 // plain file, a name with a NUL byte), `leitura` (size or contents unreadable: the system's
-// text), `formato` (too large, Outlook .msg, .eml without a message, unusable PDF), `vazio` (a
-// text file with only blanks).
+// text), `formato` (too large, Outlook .msg, .eml without a message or with too many parts,
+// unusable PDF), `vazio` (a text file with only blanks).
 [[nodiscard]] Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t hoje);
 
 // Finds the boleto line in the text of a PDF's first pages and checks it, adding the grave

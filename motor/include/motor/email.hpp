@@ -15,6 +15,16 @@ namespace motor {
 // The whole check. None when the bytes hold no message or the message has no usable From address.
 [[nodiscard]] std::optional<Analise> conferir_email(std::string_view bytes);
 
+// The parser builds every part and header field of a message before anything is read, at about a
+// kilobyte each, so a 50 MiB message of tiny parts would cost gigabytes. A message is refused
+// before parsing when a scan of its lines finds more lines that may open a part (those beginning
+// with "--") or more lines that may be a header field ("name:") than these.
+inline constexpr std::size_t max_partes_do_email = 1'000;
+inline constexpr std::size_t max_campos_do_email = 10'000;
+
+// Whether the bytes exceed one of the limits above; `conferir_email` finds no message in them.
+[[nodiscard]] bool email_com_partes_demais(std::string_view bytes);
+
 // ---- Sender and header fields -------------------------------------------------------------------
 
 // The text after the last "@", trimmed of white space, trailing ">" removed, ASCII lower-cased;

@@ -34,6 +34,10 @@ struct ChaveConferida {
 // Display text of a kind: translated for e-mail, phone and random keys, "CPF" and "CNPJ" as is.
 [[nodiscard]] std::string nome_do_tipo_de_chave(TipoDeChave tipo);
 
+// Whether a lower-cased domain is one of the free mailbox services, compared whole (no
+// sub-domains): anyone can send from there.
+[[nodiscard]] bool e_email_gratis(std::string_view dominio);
+
 // Checks one key as passed (untrimmed: excerpts and rows use it unchanged). Never fails.
 [[nodiscard]] ChaveConferida conferir_chave_pix(std::string_view chave);
 
