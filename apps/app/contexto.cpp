@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "motor/parar.hpp"
+#include "motor/produto.hpp"
 
 namespace app {
 
@@ -271,7 +272,7 @@ casca::Janela janela_main() {
   casca::Janela j;
   j.rotulo = "main";
   j.pagina = "index.html";
-  j.titulo = "Marlowen Korvane";
+  j.titulo = std::string(motor::nome_do_produto);
   j.largura = 1280;
   j.altura = 800;
   j.largura_minima = 1024;
@@ -284,8 +285,8 @@ casca::Janela janela_main() {
 
 casca::Configuracao configuracao() {
   casca::Configuracao c;
-  c.nome_do_produto = "Marlowen Korvane";
-  c.versao = "0.1.1";
+  c.nome_do_produto = std::string(motor::nome_do_produto);
+  c.versao = std::string(motor::versao_do_produto);
   c.identificador = std::string(identificador_do_app);
   c.janelas.push_back(janela_main());
   c.seguranca.politica = std::string(politica_da_pagina);
@@ -350,8 +351,8 @@ casca::Contexto montar_contexto(casca::TabelaDaPagina tabela) {
   c.configuracao = configuracao();
   c.tabela_da_pagina = tabela;
   c.icone_da_janela = carregar_icone_da_janela();
-  c.pacote.nome = "Marlowen Korvane";
-  auto versao = casca::ler_versao("0.1.1");
+  c.pacote.nome = std::string(motor::nome_do_produto);
+  auto versao = casca::ler_versao(motor::versao_do_produto);
   if (auto* erro = std::get_if<casca::ErroDeVersao>(&versao)) throw std::runtime_error(erro->texto);
   c.pacote.versao = std::get<casca::Versao>(std::move(versao));
   c.pacote.autores = "";
