@@ -30,9 +30,11 @@ namespace {
 
   casca::Construtor construtor;
   construtor.plugin(casca::plugin_de_dialogo());
-  construtor.gerenciar(estado);
-  construtor.manipulador(
-      [estado](casca::Chamada& chamada) { return app::despachar_comando(chamada, estado); });
+  construtor.gerenciar(std::move(estado));
+  // The commands read the one state record that the shell holds; every call it routes carries it.
+  construtor.manipulador([](casca::Chamada& chamada) {
+    return app::despachar_comando(chamada, *chamada.estado<app::Estado>());
+  });
   construtor.origem("mk", "app").automacao(automacao);
 
   // The table only refers to data of the executable: filling it allocates nothing.
