@@ -1,15 +1,30 @@
 // Builds the page into ui/dist: index.html, and under assets/ the page script, the shell's
 // dialog and window modules as chunks loaded on first use, one stylesheet, the fonts and the logo.
+import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import preact from '@preact/preset-vite';
 
 const casca = fileURLToPath(new URL('../casca/js', import.meta.url));
 const raiz = fileURLToPath(new URL('..', import.meta.url));
+// The product's name and version, from the one file the native build reads too.
+const produto = JSON.parse(readFileSync(new URL('../produto.json', import.meta.url), 'utf8'));
+const emHtml = (texto) =>
+  texto.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;');
 
 export default defineConfig({
   base: './',
-  plugins: [preact({ devToolsInProd: false, prefreshEnabled: false })],
+  plugins: [
+    preact({ devToolsInProd: false, prefreshEnabled: false }),
+    {
+      name: 'produto',
+      transformIndexHtml: (html) => html.replaceAll('%NOME_DO_PRODUTO%', emHtml(produto.nome)),
+    },
+  ],
+  define: {
+    __NOME_DO_PRODUTO__: JSON.stringify(produto.nome),
+    __VERSAO__: JSON.stringify(produto.versao),
+  },
   resolve: { alias: { '@casca': casca } },
   server: { fs: { allow: [raiz] } },
   build: {

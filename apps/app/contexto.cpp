@@ -5,12 +5,14 @@
 #include <pthread.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
+
+#include "motor/parar.hpp"
+#include "motor/produto.hpp"
 
 namespace app {
 
@@ -266,16 +268,11 @@ std::map<std::string, casca::Manifesto, std::less<>> catalogo() {
   return cat;
 }
 
-[[noreturn]] void falhar(const std::string& texto) {
-  std::fprintf(stderr, "%s\n", texto.c_str());
-  throw std::runtime_error(texto);
-}
-
 casca::Janela janela_main() {
   casca::Janela j;
   j.rotulo = "main";
   j.pagina = "index.html";
-  j.titulo = "Marlowen Korvane";
+  j.titulo = std::string(motor::nome_do_produto);
   j.largura = 1280;
   j.altura = 800;
   j.largura_minima = 1024;
@@ -288,8 +285,8 @@ casca::Janela janela_main() {
 
 casca::Configuracao configuracao() {
   casca::Configuracao c;
-  c.nome_do_produto = "Marlowen Korvane";
-  c.versao = "0.1.1";
+  c.nome_do_produto = std::string(motor::nome_do_produto);
+  c.versao = std::string(motor::versao_do_produto);
   c.identificador = std::string(identificador_do_app);
   c.janelas.push_back(janela_main());
   c.seguranca.politica = std::string(politica_da_pagina);
@@ -303,7 +300,9 @@ casca::Autoridade autoridade() {
   a.catalogo = catalogo();
   std::vector<std::string> ids(concessoes.begin(), concessoes.end());
   auto chaves = casca::resolver_concessoes(a.catalogo, ids);
-  if (!chaves) falhar("the access catalogue does not hold every granted permission");
+  if (!chaves) {
+    throw std::runtime_error("the access catalogue does not hold every granted permission");
+  }
   for (const std::string& chave : *chaves) {  // byte order: std::set inside
     casca::ComandoPermitido c;
     c.origem.tipo = casca::Origem::Tipo::local;
@@ -352,9 +351,9 @@ casca::Contexto montar_contexto(casca::TabelaDaPagina tabela) {
   c.configuracao = configuracao();
   c.tabela_da_pagina = tabela;
   c.icone_da_janela = carregar_icone_da_janela();
-  c.pacote.nome = "Marlowen Korvane";
-  auto versao = casca::ler_versao("0.1.1");
-  if (auto* erro = std::get_if<casca::ErroDeVersao>(&versao)) falhar(erro->texto);
+  c.pacote.nome = std::string(motor::nome_do_produto);
+  auto versao = casca::ler_versao(motor::versao_do_produto);
+  if (auto* erro = std::get_if<casca::ErroDeVersao>(&versao)) throw std::runtime_error(erro->texto);
   c.pacote.versao = std::get<casca::Versao>(std::move(versao));
   c.pacote.autores = "";
   c.pacote.descricao = "Marlowen Korvane: o app com telas";
@@ -377,8 +376,9 @@ void* corpo(void* dados) {
   pthread_setname_np(pthread_self(), "mk-contexto");
   try {
     celula->contexto = thread_do_contexto(celula->tabela);
-  } catch (const std::exception&) {
-    // montar_contexto has reported the fault; the empty cell says it failed.
+  } catch (const std::exception& falha) {
+    // The fault's own report comes first; the empty cell tells start-up to stop.
+    motor::relatar(falha.what());
   }
   return nullptr;
 }

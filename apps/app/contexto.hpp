@@ -24,8 +24,8 @@ inline constexpr std::string_view politica_da_pagina =
 [[nodiscard]] std::optional<casca::IconeDaJanela> carregar_icone_da_janela();
 
 // Builds the whole context from fixed data. A broken invariant of that data (the version text,
-// the access catalogue) is fatal: it is reported on standard error and thrown as
-// std::runtime_error, for the context thread to end with.
+// the access catalogue) is fatal: it is thrown as std::runtime_error, which the context thread
+// reports on standard error as it ends.
 [[nodiscard]] casca::Contexto montar_contexto(casca::TabelaDaPagina tabela);
 
 // The context thread's body: montar_contexto and nothing else.

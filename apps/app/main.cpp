@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <casca/app.hpp>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <motor/idioma.hpp>
+#include <motor/parar.hpp>
 #include <new>
 #include <string>
 #include <string_view>
@@ -24,33 +24,30 @@ casca::TabelaDaPagina tabela_da_pagina();
 
 namespace {
 
-[[noreturn]] void parar(const std::string& linha) {
-  std::fprintf(stderr, "%s\n", linha.c_str());
-  std::exit(101);
-}
-
 [[noreturn]] void iniciar_app(bool automacao) {
   motor::mudar_idioma(motor::escolher_idioma(app::idioma_preferido()));
   app::Estado estado{app::pasta_de_configuracao()};
 
   casca::Construtor construtor;
   construtor.plugin(casca::plugin_de_dialogo());
-  construtor.gerenciar(estado);
-  construtor.manipulador(
-      [estado](casca::Chamada& chamada) { return app::despachar_comando(chamada, estado); });
+  construtor.gerenciar(std::move(estado));
+  // The commands read the one state record that the shell holds; every call it routes carries it.
+  construtor.manipulador([](casca::Chamada& chamada) {
+    return app::despachar_comando(chamada, *chamada.estado<app::Estado>());
+  });
   construtor.origem("mk", "app").automacao(automacao);
 
   // The table only refers to data of the executable: filling it allocates nothing.
   app::ResultadoDoContexto resultado = app::criar_contexto_em_thread(app::tabela_da_pagina());
-  if (auto* f = std::get_if<app::FalhaAoCriarThread>(&resultado)) parar(f->texto);
+  if (auto* f = std::get_if<app::FalhaAoCriarThread>(&resultado)) motor::parar(f->texto);
   if (std::holds_alternative<app::FalhaDoContexto>(resultado)) {
-    parar("the generated shell context failed while it was being created");
+    motor::parar("the generated shell context failed while it was being created");
   }
 
   auto construida =
       std::move(construtor).construir(std::get<casca::Contexto>(std::move(resultado)));
   if (auto* erro = std::get_if<std::string>(&construida)) {
-    parar("erro ao iniciar o Marlowen Korvane: " + *erro);
+    motor::parar("erro ao iniciar o Marlowen Korvane: " + *erro);
   }
   std::get<casca::Aplicacao>(construida).executar();
 }

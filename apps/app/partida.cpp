@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "motor/analise.hpp"
+#include "motor/produto.hpp"
 #include "motor/utf8.hpp"
 
 namespace app {
@@ -66,7 +67,7 @@ std::filesystem::path pasta_de_configuracao() {
   } else {
     base = ".";
   }
-  return base / "Marlowen System" / "Marlowen Korvane";
+  return base / "Marlowen System" / motor::nome_do_produto;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "casca/ponte.hpp"
 #include "nucleo.hpp"
+#include "parar.hpp"
 
 namespace casca {
 
@@ -102,8 +103,7 @@ void Aplicacao::executar() {
         for (const Janela& j : nucleo->contexto.configuracao.janelas) {
           if (!j.criar_ao_iniciar) continue;
           if (std::string erro = criar_janela(*nucleo, j); !erro.empty()) {
-            std::fprintf(stderr, "Failed to setup app: %s\n", erro.c_str());
-            std::exit(101);
+            parar("Failed to setup app: " + erro);
           }
         }
         if (nucleo->janelas_abertas == 0) gtk_main_quit();

@@ -4,8 +4,8 @@
 #include <sys/random.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
+
+#include "parar.hpp"
 
 namespace casca {
 
@@ -16,8 +16,7 @@ std::string nova_chave() {
     const ssize_t n = getrandom(bytes.data() + lidos, bytes.size() - lidos, 0);
     if (n < 0) {
       // Without a random key the bridge cannot be guarded: a broken invariant.
-      std::fputs("casca: no random source for the bridge key\n", stderr);
-      std::exit(101);
+      parar("casca: no random source for the bridge key");
     }
     lidos += static_cast<std::size_t>(n);
   }

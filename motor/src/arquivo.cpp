@@ -15,7 +15,7 @@
 #include "motor/descritor.hpp"
 #include "motor/email.hpp"
 #include "motor/texto.hpp"
-#include "paginas.hpp"
+#include "paginas_grandes.hpp"
 #include "pdf.hpp"
 #include "utf8_valido.hpp"
 

@@ -4,13 +4,12 @@
 #include "motor/idioma.hpp"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <shared_mutex>
 #include <vector>
 
 #include "fluent.hpp"
+#include "motor/parar.hpp"
 #include "motor/utf8.hpp"
 #include "unicode.hpp"
 
@@ -26,19 +25,13 @@ constexpr std::size_t kIdiomas = std::size(codigos_de_idioma);
 static_assert(kIdiomas == 9);
 constexpr std::string_view kReferencia = codigos_de_idioma[0];
 
-// A broken built-in catalogue is a broken build: say why on one line and stop.
-[[noreturn]] void parar(const std::string& motivo) {
-  std::fprintf(stderr, "%s\n", motivo.c_str());
-  std::fflush(stderr);
-  std::exit(101);
-}
-
 // One bundle per locale, in the order of `codigos_de_idioma`.
 std::vector<fluent::Pacote> carregar_idiomas() {
   std::vector<fluent::Pacote> pacotes;
   pacotes.reserve(kIdiomas);
   for (const auto codigo : codigos_de_idioma) {
     auto pacote = fluent::montar_pacote(codigo, detalhe::catalogo_embutido(codigo));
+    // A broken built-in catalogue is a broken build: say why on one line and stop.
     if (auto* motivo = std::get_if<std::string>(&pacote)) {
       parar(*motivo);
     }

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "motor/utf8.hpp"
-#include "paginas.hpp"
+#include "paginas_grandes.hpp"
 #include "termos.hpp"
 #include "unicode.hpp"
 

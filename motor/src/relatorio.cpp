@@ -3,10 +3,11 @@
 
 #include <array>
 
+#include "motor/produto.hpp"
+
 namespace motor {
 namespace {
 
-constexpr std::string_view nome_do_produto = "Marlowen Korvane";
 constexpr std::string_view separador = " \u00b7 ";
 
 constexpr std::array<std::string_view, 16> regras_de_estilo{

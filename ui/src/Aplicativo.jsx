@@ -19,7 +19,7 @@ import { TelaGuia, itensDicas, itensJaCai } from './telas/TelaGuia.jsx';
 import { TelaHistorico } from './telas/TelaHistorico.jsx';
 import logo from './visual/logo.png';
 
-const VERSAO_PADRAO = '0.1.1';
+const VERSAO_PADRAO = __VERSAO__;
 
 const secoes = [
   { chave: 'conferir', titulo: 'nav-conferir', sub: 'nav-conferir-sub', icone: SearchCheck },
@@ -192,7 +192,7 @@ export function Aplicativo() {
       </header>
       <div class="body">
         <nav class="rail" aria-label={textoDaTela('nav-secoes')}>
-          <div class="rail-label">Marlowen Korvane</div>
+          <div class="rail-label">{__NOME_DO_PRODUTO__}</div>
           <div class="nav">
             {secoes.map((s) => {
               const atual = s.chave === secao;

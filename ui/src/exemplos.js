@@ -5,7 +5,7 @@ import { textoDaTela } from './textos.js';
 
 export const DOMINIO_PARECIDO = 'correios-rastreio-entrega.top';
 export const DOMINIO_OFICIAL = 'correios.com.br';
-export const VERSAO_DE_EXEMPLO = '0.1.1';
+export const VERSAO_DE_EXEMPLO = __VERSAO__;
 export const ESPERA_DA_CONFERENCIA = 500;
 export const ESPERA_DA_IDADE = 700;
 export const DIAS_DE_EXEMPLO = 5;
