@@ -81,6 +81,23 @@ describe('the built page', () => {
     await semProblemas();
   });
 
+  it("keeps the check screen's glow at the window's edge when the window is wide", async () => {
+    for (const idioma of ['pt-BR', 'ar']) {
+      const pagina = await ambiente.novaPagina({ largura: 1920, altura: 1080, idioma });
+      const [brilho, tela] = await pagina.evaluate(() =>
+        ['.welcome-glow', '.screen'].map((s) => {
+          const r = document.querySelector(s).getBoundingClientRect();
+          return { esquerda: r.left, direita: r.right, topo: r.top };
+        }),
+      );
+      if (idioma === 'ar') assert.equal(brilho.esquerda, tela.esquerda - 120);
+      else assert.equal(brilho.direita, tela.direita + 120);
+      assert.equal(brilho.topo, tela.topo - 160);
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
   it('runs under the policy: its fonts load, inline scripts are refused', async () => {
     const pagina = await ambiente.novaPagina();
     const fontes = await pagina.evaluate(async () => {

@@ -228,7 +228,10 @@ export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {
                       ) : (
                         <Icone icone={Clock} />
                       )}
-                      {textoDaTela('res-consultar')} <bdi>{d}</bdi>
+                      {/* One flex item: the space alone separates the words. */}
+                      <span>
+                        {textoDaTela('res-consultar')} <bdi>{d}</bdi>
+                      </span>
                     </button>
                   ))}
                 </div>
