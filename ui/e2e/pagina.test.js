@@ -130,7 +130,8 @@ describe('the built page', () => {
 
   it('changes language from the menu and keeps the pick', async () => {
     const pagina = await ambiente.novaPagina();
-    await pagina.getByLabel('Idioma').selectOption('de');
+    await pagina.getByRole('combobox', { name: 'Idioma' }).click();
+    await pagina.getByRole('option', { name: 'Deutsch' }).click();
     await pagina
       .getByRole('button', { name: /^Prüfen/ })
       .first()
@@ -142,6 +143,55 @@ describe('the built page', () => {
     await semProblemas();
   });
 
+  it('fits the language picker to its language; its list follows theme and direction', async () => {
+    for (const { idioma, escuro } of [
+      { idioma: 'en', escuro: false },
+      { idioma: 'pt-BR', escuro: true },
+      { idioma: 'ar', escuro: true },
+    ]) {
+      const pagina = await ambiente.novaPagina({ idioma, escuro });
+      const medida = () =>
+        pagina.evaluate(() => {
+          const caixa = document.querySelector('.tb-lang [role=combobox]');
+          const texto = document.createRange();
+          texto.selectNodeContents(caixa);
+          const palavras = texto.getBoundingClientRect();
+          const seletor = caixa.closest('.tb-lang').getBoundingClientRect();
+          return document.documentElement.dir === 'rtl'
+            ? palavras.left - seletor.left
+            : seletor.right - palavras.right;
+        });
+      // The label's padding and the value's own: nothing left over for a longer name.
+      assert.ok((await medida()) <= 8.5, `${idioma}: ${await medida()} px after the name`);
+      await pagina.locator('.tb-lang [role=combobox]').click();
+      const lista = pagina.getByRole('listbox');
+      await lista.waitFor();
+      const visto = await lista.evaluate((l) => {
+        const caixa = l.getBoundingClientRect();
+        const opcao = l.querySelector('[aria-selected=true]');
+        const texto = document.createRange();
+        texto.selectNodeContents(opcao);
+        const palavras = texto.getBoundingClientRect();
+        const dentro = opcao.getBoundingClientRect();
+        return {
+          fundo: getComputedStyle(l).backgroundColor,
+          inicio:
+            document.documentElement.dir === 'rtl'
+              ? dentro.right - palavras.right
+              : palavras.left - dentro.left,
+          naJanela: caixa.left >= 0 && caixa.right <= window.innerWidth,
+        };
+      });
+      assert.equal(visto.fundo, escuro ? 'rgb(19, 19, 27)' : 'rgb(255, 255, 255)');
+      assert.ok(visto.inicio <= 10.5, `${idioma}: the names start at the inline start`);
+      assert.ok(visto.naJanela, `${idioma}: the list stays inside the window`);
+      await pagina.keyboard.press('Escape');
+      await lista.waitFor({ state: 'hidden' });
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
   it('reaches every control of the frame with Tab and shows where the focus is', async () => {
     const pagina = await ambiente.novaPagina();
     const vistos = new Set();
@@ -150,7 +200,8 @@ describe('the built page', () => {
       const foco = await pagina.evaluate(() => {
         const e = document.activeElement;
         if (e === document.body) return null;
-        const estilo = getComputedStyle(e.closest('label') ?? e);
+        // The language picker shows the focus on its whole label.
+        const estilo = getComputedStyle(e.closest('.tb-lang') ?? e);
         return {
           nome: e.getAttribute('aria-label') ?? e.textContent.trim().slice(0, 20),
           marcado: estilo.boxShadow !== 'none' || estilo.outlineStyle !== 'none',

@@ -3,7 +3,6 @@
 import { useEffect, useState } from 'preact/hooks';
 import {
   History,
-  Languages,
   LifeBuoy,
   Moon,
   SearchCheck,
@@ -13,7 +12,8 @@ import {
 } from 'lucide-preact';
 import { Icone, temaSalvo } from './comum.jsx';
 import { avisarIdioma, controlarJanela, pedirSobre } from './ponte.js';
-import { aplicarIdioma, idiomaInicial, idiomasDaTela, textoDaTela } from './textos.js';
+import { SeletorDeIdioma } from './componentes/SeletorDeIdioma/index.jsx';
+import { aplicarIdioma, idiomaInicial, textoDaTela } from './textos.js';
 import { TelaConferir } from './telas/TelaConferir.jsx';
 import { TelaGuia, itensDicas, itensJaCai } from './telas/TelaGuia.jsx';
 import { TelaHistorico } from './telas/TelaHistorico.jsx';
@@ -75,8 +75,7 @@ export function Aplicativo() {
     if (tema !== null) guardarTema(tema);
   }, [tema, escuro]);
 
-  const escolherIdioma = (evento) => {
-    const codigo = evento.currentTarget.value;
+  const escolherIdioma = (codigo) => {
     aplicarIdioma(codigo, true);
     setIdioma(codigo);
   };
@@ -139,16 +138,7 @@ export function Aplicativo() {
           <span>{textoDaTela('tb-privado')}</span>
         </span>
         <div class="tb-actions" data-arraste>
-          <label class="tb-lang" title={textoDaTela('tb-idioma')}>
-            <Icone icone={Languages} tamanho={15} />
-            <select aria-label={textoDaTela('tb-idioma')} value={idioma} onChange={escolherIdioma}>
-              {idiomasDaTela.map((i) => (
-                <option key={i.codigo} value={i.codigo} lang={i.codigo}>
-                  {i.nome}
-                </option>
-              ))}
-            </select>
-          </label>
+          <SeletorDeIdioma idioma={idioma} onEscolher={escolherIdioma} />
           <button
             type="button"
             class="tb-btn"

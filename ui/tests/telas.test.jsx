@@ -406,7 +406,8 @@ describe('Aplicativo', () => {
   it('tells the native side its language at start and on every pick', async () => {
     render(<Aplicativo />);
     expect(ponte.avisarIdioma).toHaveBeenLastCalledWith(document.documentElement.lang);
-    fireEvent.change(screen.getByLabelText('Idioma'), { target: { value: 'ar' } });
+    fireEvent.click(screen.getByRole('combobox', { name: 'Idioma' }));
+    fireEvent.click(screen.getByRole('option', { name: 'العربية' }));
     await waitFor(() => expect(ponte.avisarIdioma).toHaveBeenLastCalledWith('ar'));
     expect(document.documentElement.dir).toBe('rtl');
     expect(localStorage.getItem('idioma')).toBe('ar');
