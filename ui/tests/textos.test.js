@@ -239,7 +239,10 @@ describe('left-to-right runs in Arabic', () => {
     { linha: `النهاية .${FSI}x${PDI}`, soltos: ['.x'] },
     { linha: `النهاية ${LRI}.${FSI}x${PDI}${PDI}`, soltos: [] },
     { linha: 'في البرازيل +55.', soltos: ['+55.'] },
-    { linha: 'رمز PIX، وCPF أو CNPJ (DMARC) وApp Store: Outlook: 47 رقمًا.', soltos: [] },
+    {
+      linha: 'رمز PIX، وCPF أو CNPJ (DMARC) وApp Store: Outlook: 47 رقمًا.',
+      soltos: [],
+    },
     { linha: `يقود إلى ${FSI}x${PDI}، لا إلى "${FSI}x${PDI}".`, soltos: [] },
     { linha: 'البلاغ (boletim de ocorrência) عبر', soltos: [] },
   ];
