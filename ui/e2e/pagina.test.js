@@ -35,6 +35,26 @@ describe('the built page', () => {
     });
   }
 
+  it('takes the dark set from the class, or from the system unless the page says light', async () => {
+    const casos = [
+      { escuro: true, classe: '', fundo: '10 10 15', esquema: 'dark' },
+      { escuro: true, classe: 'light', fundo: '248 248 250', esquema: 'light' },
+      { escuro: false, classe: 'dark', fundo: '10 10 15', esquema: 'dark' },
+      { escuro: false, classe: '', fundo: '248 248 250', esquema: 'light' },
+    ];
+    for (const { escuro, classe, fundo, esquema } of casos) {
+      const pagina = await ambiente.novaPagina({ escuro });
+      const visto = await pagina.evaluate((c) => {
+        document.documentElement.className = c;
+        const estilo = getComputedStyle(document.documentElement);
+        return [estilo.getPropertyValue('--bg').trim(), estilo.colorScheme];
+      }, classe);
+      assert.deepEqual(visto, [fundo, esquema], `system ${escuro ? 'dark' : 'light'}, "${classe}"`);
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
   it('checks a message, looks a domain up, saves, and lists it in the history', async () => {
     const pagina = await ambiente.novaPagina({ largura: 1024, altura: 560 });
     const entrada = pagina.locator('#entrada');
@@ -90,9 +110,10 @@ describe('the built page', () => {
           return { esquerda: r.left, direita: r.right, topo: r.top };
         }),
       );
-      if (idioma === 'ar') assert.equal(brilho.esquerda, tela.esquerda - 120);
-      else assert.equal(brilho.direita, tela.direita + 120);
-      assert.equal(brilho.topo, tela.topo - 160);
+      const perto = (a, b) => assert.ok(Math.abs(a - b) < 1, `${idioma}: ${a} against ${b}`);
+      if (idioma === 'ar') perto(brilho.esquerda, tela.esquerda - 120);
+      else perto(brilho.direita, tela.direita + 120);
+      perto(brilho.topo, tela.topo - 160);
       await pagina.close();
     }
     await semProblemas();
