@@ -45,6 +45,20 @@ describe('normalizarIdioma', () => {
   });
 });
 
+// The engine's test reads the same table, so both sides choose the same code for a tag.
+const tabelaDeEtiquetas = resolve('../motor/tests/etiquetas-de-idioma.json');
+describe.skipIf(!existsSync(tabelaDeEtiquetas))('the table shared with the engine', () => {
+  const { casos } = existsSync(tabelaDeEtiquetas)
+    ? JSON.parse(readFileSync(tabelaDeEtiquetas, 'utf8'))
+    : { casos: [] };
+  it('names every page language', () => {
+    expect(new Set(casos.map((c) => c.codigo))).toEqual(new Set(codigos));
+  });
+  it.each(casos)('$etiqueta gives $codigo', ({ etiqueta, codigo }) => {
+    expect(normalizarIdioma(etiqueta)).toBe(codigo);
+  });
+});
+
 describe('language of the page', () => {
   it('starts from the browser language and stores nothing', () => {
     vi.spyOn(navigator, 'language', 'get').mockReturnValue('fr-CA');
