@@ -1,5 +1,6 @@
 // Builds the page into ui/dist: index.html, and under assets/ the page script, the shell's
-// dialog and window modules as chunks loaded on first use, one stylesheet, the fonts and the logo.
+// dialog and window modules and the preview backend as chunks loaded on first use, one
+// stylesheet, the fonts and the logo.
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
@@ -11,6 +12,19 @@ const raiz = fileURLToPath(new URL('..', import.meta.url));
 const produto = JSON.parse(readFileSync(new URL('../produto.json', import.meta.url), 'utf8'));
 const emHtml = (texto) =>
   texto.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;');
+
+// The stylesheet writes the dark tokens once, under `:root.dark`; this repeats them for a system
+// that prefers dark while the page has not chosen light, which one plain CSS rule cannot say.
+const temaEscuroDoSistema = {
+  postcssPlugin: 'tema-escuro-do-sistema',
+  Once(raiz, { AtRule }) {
+    raiz.walkRules(':root.dark', (regra) => {
+      const midia = new AtRule({ name: 'media', params: '(prefers-color-scheme: dark)' });
+      midia.append(regra.clone({ selector: ':root:not(.light)' }));
+      regra.before(midia);
+    });
+  },
+};
 
 export default defineConfig({
   base: './',
@@ -26,6 +40,7 @@ export default defineConfig({
     __VERSAO__: JSON.stringify(produto.versao),
   },
   resolve: { alias: { '@casca': casca } },
+  css: { postcss: { plugins: [temaEscuroDoSistema] } },
   server: { fs: { allow: [raiz] } },
   build: {
     outDir: 'dist',

@@ -78,7 +78,7 @@ sinal-taxa-para-receber-explicacao = الجائزة أو التعويض أو ا�
 sinal-golpe-da-tarefa-titulo = سيناريو احتيال المهام
 sinal-golpe-da-tarefa-explicacao = العمل السهل الذي يطلب إيداعًا أو شحن رصيد أو ترقية مستوى للإفراج عن الأرباح احتيال. لا توجد وظيفة تطلب منك مالًا لكي تعمل.
 sinal-telefone-estrangeiro-titulo = رقم من بلد آخر
-sinal-telefone-estrangeiro-explicacao = يحمل الرقم رمز بلد آخر. يستخدم المحتالون أرقامًا أجنبية على واتساب، بينما يستخدم الأقارب والبنوك والمتاجر في البرازيل +55.
+sinal-telefone-estrangeiro-explicacao = يحمل الرقم رمز بلد آخر. يستخدم المحتالون أرقامًا أجنبية على واتساب، بينما يستخدم الأقارب والبنوك والمتاجر في البرازيل ⁦+55⁩.
 
 ## الروابط
 
@@ -106,17 +106,17 @@ sinal-encurtador-titulo = الرابط المختصر يخفي وجهته
 sinal-encurtador-explicacao = لا يمكن معرفة وجهته دون فتحه. نادرًا ما ترسل الشركات الجادة روابط مختصرة تطلب بيانات أو دفعًا.
 sinal-hospedagem-gratis-titulo = صفحة مصنوعة على خدمة مجانية
 sinal-hospedagem-gratis-explicacao = العنوان موجود على ⁨{ $servico }⁩، حيث يستطيع أي شخص إنشاء صفحة في دقائق. البنوك والمتاجر لا تخدم عملاءها عبر صفحات كهذه.
-sinal-terminacao-suspeita-titulo = النهاية .⁨{ $tld }⁩
-sinal-terminacao-suspeita-explicacao = العناوين المنتهية بـ .⁨{ $tld }⁩ رخيصة وكثيرة الاستخدام في الاحتيال. ليس هذا دليلًا، لكنه يستدعي الحذر.
+sinal-terminacao-suspeita-titulo = النهاية ⁦.⁨{ $tld }⁩⁩
+sinal-terminacao-suspeita-explicacao = العناوين المنتهية بـ ⁦.⁨{ $tld }⁩⁩ رخيصة وكثيرة الاستخدام في الاحتيال. ليس هذا دليلًا، لكنه يستدعي الحذر.
 sinal-muitos-subdominios-titulo = عنوان طويل أكثر من اللازم
 sinal-muitos-subdominios-explicacao = بداية العنوان (⁨{ $comeco }⁩) غرضها التشتيت: المهم هو النهاية، ⁨{ $dominio }⁩.
 sinal-sem-https-titulo = اتصال غير محمي (http)
-sinal-sem-https-explicacao = يبدأ الرابط بـ http:// وليس https://. لا تكتب أبدًا كلمة مرور أو بيانات بطاقة في صفحة كهذه.
+sinal-sem-https-explicacao = يبدأ الرابط بـ ⁦http://⁩ وليس ⁦https://⁩. لا تكتب أبدًا كلمة مرور أو بيانات بطاقة في صفحة كهذه.
 sinal-porta-estranha-titulo = عنوان فيه رقم منفذ
 sinal-porta-estranha-explicacao = يستخدم الرابط المنفذ ⁨{ $porta }⁩، وهذا نادر في مواقع الشركات.
-sinal-baixa-programa-titulo = الرابط ينزّل برنامجًا (.⁨{ $ext }⁩)
+sinal-baixa-programa-titulo = الرابط ينزّل برنامجًا (⁦.⁨{ $ext }⁩⁩)
 sinal-baixa-programa-explicacao = فتحه يثبّت برنامجًا أو يشغّله. هكذا يضع المحتالون الفيروسات وبرامج التحكم عن بُعد على الهاتف أو الحاسوب.
-sinal-baixa-compactado-titulo = الرابط ينزّل ملفًا مضغوطًا (.⁨{ $ext }⁩)
+sinal-baixa-compactado-titulo = الرابط ينزّل ملفًا مضغوطًا (⁦.⁨{ $ext }⁩⁩)
 sinal-baixa-compactado-explicacao = الملفات المضغوطة تخفي ما بداخلها وتُستخدم لنشر الفيروسات. لا تفتحه إلا إذا كنت تنتظر هذا الملف من شخص تعرفه.
 
 ## عمر النطاق (استعلام عبر الإنترنت)
@@ -154,13 +154,13 @@ sinal-spf-dkim-falhou-explicacao = لم يتمكن الخادم المستلم �
 sinal-remetente-aprovado-titulo = المرسل مؤكَّد
 sinal-remetente-aprovado-explicacao = خرجت الرسالة فعلًا من ⁨{ $dominio }⁩، وهو نطاق رسمي. ومع ذلك، راجع ما تطلبه.
 sinal-sem-verificacao-titulo = الملف لا يتضمن التحقق من المرسل
-sinal-sem-verificacao-explicacao = بدون الترويسة Authentication-Results لا يمكن معرفة ما إذا كان المرسل حقيقيًا. عند حفظ الرسالة، استخدم ميزة خدمة البريد التي تنزّل الرسالة كاملة أو تعرض المصدر الأصلي، لتحتفظ بكل ترويساتها.
+sinal-sem-verificacao-explicacao = بدون الترويسة ⁦Authentication-Results⁩ لا يمكن معرفة ما إذا كان المرسل حقيقيًا. عند حفظ الرسالة، استخدم ميزة خدمة البريد التي تنزّل الرسالة كاملة أو تعرض المصدر الأصلي، لتحتفظ بكل ترويساتها.
 sinal-link-disfarcado-titulo = الرابط يُظهر موقعًا ويقود إلى آخر
 sinal-link-disfarcado-explicacao = نص الرابط هو ⁨{ $mostrado }⁩، لكن النقر عليه يقود إلى ⁨{ $destino }⁩.
 sinal-anexo-extensao-dupla-titulo = مرفق متنكر في هيئة مستند
-sinal-anexo-extensao-dupla-explicacao = يبدو "⁨{ $nome }⁩" ملف .⁨{ $parece }⁩، لكنه ملف .⁨{ $ext }⁩. هذه حيلة تقليدية لإخفاء الفيروسات.
-sinal-anexo-perigoso-titulo = مرفق .⁨{ $ext }⁩
-sinal-anexo-perigoso-explicacao = ملفات .⁨{ $ext }⁩ تشغّل برامج أو تفتح صفحات دخول مزيفة. لا تفتح "⁨{ $nome }⁩".
+sinal-anexo-extensao-dupla-explicacao = يبدو "⁨{ $nome }⁩" ملف ⁦.⁨{ $parece }⁩⁩، لكنه ملف ⁦.⁨{ $ext }⁩⁩. هذه حيلة تقليدية لإخفاء الفيروسات.
+sinal-anexo-perigoso-titulo = مرفق ⁦.⁨{ $ext }⁩⁩
+sinal-anexo-perigoso-explicacao = ملفات ⁦.⁨{ $ext }⁩⁩ تشغّل برامج أو تفتح صفحات دخول مزيفة. لا تفتح "⁨{ $nome }⁩".
 sinal-anexo-com-macro-titulo = مستند فيه وحدات ماكرو
 sinal-anexo-com-macro-explicacao = "⁨{ $nome }⁩" مستند Office فيه وحدات ماكرو يمكنها تثبيت برامج. لا تنقر على "تمكين المحتوى".
 sinal-anexo-compactado-titulo = مرفق مضغوط
@@ -206,11 +206,11 @@ pix-valor-em-aberto = مفتوح (تكتبه أنت)
 sinal-chave-cpf-titulo = المفتاح رقم CPF (شخص طبيعي)
 sinal-chave-cpf-explicacao = يذهب المال إلى شخص لا إلى شركة. إذا كانت المطالبة من متجر أو بنك أو جهة حكومية، فكن حذرًا.
 sinal-cpf-invalido-titulo = رقم CPF غير موجود
-sinal-cpf-invalido-explicacao = الأرقام الأخيرة في رقم CPF هذا غير متطابقة. قد يكون خطأ كتابة أو رقمًا مختلقًا (رقم الهاتف يُكتب وقبله +55).
+sinal-cpf-invalido-explicacao = الأرقام الأخيرة في رقم CPF هذا غير متطابقة. قد يكون خطأ كتابة أو رقمًا مختلقًا (رقم الهاتف يُكتب وقبله ⁦+55⁩).
 sinal-cnpj-invalido-titulo = رقم CNPJ غير موجود
 sinal-cnpj-invalido-explicacao = الأرقام الأخيرة في رقم CNPJ هذا غير متطابقة. قد يكون خطأ كتابة أو رقمًا مختلقًا.
 sinal-chave-telefone-estrangeiro-titulo = هاتف من بلد آخر
-sinal-chave-telefone-estrangeiro-explicacao = مفتاح PIX الهاتفي برازيلي دائمًا (+55). وهذا ليس كذلك.
+sinal-chave-telefone-estrangeiro-explicacao = مفتاح PIX الهاتفي برازيلي دائمًا (⁦+55⁩). وهذا ليس كذلك.
 sinal-marca-em-email-gratis-titulo = يستخدم اسم ⁨{ $marca }⁩ في بريد إلكتروني عادي
 sinal-marca-em-email-gratis-explicacao = المفتاح بريد إلكتروني على ⁨{ $dominio }⁩، ويستطيع أي شخص إنشاءه. ⁨{ $marca }⁩ لا تستلم المدفوعات بهذه الطريقة.
 sinal-chave-aleatoria-titulo = مفتاح عشوائي
@@ -254,8 +254,8 @@ dado-existe-desde = ⁨{ $dominio }⁩ موجود منذ
 ## الأخطاء
 
 formato-grande-demais = الملف كبير جدًا (50 ميغابايت كحد أقصى)
-formato-msg-outlook = ملف .msg من Outlook: احفظ الرسالة بصيغة .eml (في Outlook: ملف > حفظ باسم) أو اسحبها من Outlook على الويب إلى سطح المكتب
-formato-nao-e-email = لا يبدو بريدًا إلكترونيًا (.eml)
+formato-msg-outlook = ملف ⁦.msg⁩ من Outlook: احفظ الرسالة بصيغة ⁦.eml⁩ (في Outlook: ملف > حفظ باسم) أو اسحبها من Outlook على الويب إلى سطح المكتب
+formato-nao-e-email = لا يبدو بريدًا إلكترونيًا (⁦.eml⁩)
 formato-partes-demais = بريد إلكتروني يحتوي على أجزاء كثيرة جدًا لفحصه بأمان
 
 ## وقعت في الاحتيال

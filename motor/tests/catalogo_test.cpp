@@ -15,6 +15,7 @@
 namespace motor {
 namespace {
 
+constexpr std::string_view kLri = "\u2066";
 constexpr std::string_view kFsi = "\u2068";
 constexpr std::string_view kPdi = "\u2069";
 
@@ -137,6 +138,7 @@ TEST(Catalogo, MarcasDeIsolamentoSoNoArabe) {
   for (const auto& c : catalogos()) {
     SCOPED_TRACE(c.codigo);
     if (c.codigo != "ar") {
+      EXPECT_EQ(contar(c.bytes, kLri), 0u);
       EXPECT_EQ(contar(c.bytes, kFsi), 0u);
       EXPECT_EQ(contar(c.bytes, kPdi), 0u);
       continue;
@@ -144,7 +146,8 @@ TEST(Catalogo, MarcasDeIsolamentoSoNoArabe) {
     std::size_t placeables = 0;
     for (const auto& e : c.recurso.entradas) placeables += conferir_marcas(e.valor, e.id);
     EXPECT_EQ(contar(c.bytes, kFsi), placeables);
-    EXPECT_EQ(contar(c.bytes, kPdi), placeables);
+    // PDI also closes the LRI around left-to-right runs of fixed text.
+    EXPECT_EQ(contar(c.bytes, kPdi), placeables + contar(c.bytes, kLri));
   }
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -42,6 +44,19 @@ TEST(EscolherIdioma, QualquerEtiqueta) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.etiqueta));
     EXPECT_EQ(escolher_idioma(c.etiqueta), c.codigo);
+  }
+}
+
+// The page's test reads the same table, so both sides choose the same code for a tag.
+TEST(EscolherIdioma, TabelaComumComAPagina) {
+  std::ifstream arquivo(std::string(MK_MOTOR_DIR) + "/tests/etiquetas-de-idioma.json");
+  ASSERT_TRUE(arquivo.is_open());
+  const auto tabela = nlohmann::json::parse(arquivo);
+  ASSERT_FALSE(tabela.at("casos").empty());
+  for (const auto& caso : tabela.at("casos")) {
+    const auto etiqueta = caso.at("etiqueta").get<std::string>();
+    SCOPED_TRACE(etiqueta);
+    EXPECT_EQ(escolher_idioma(etiqueta), caso.value("motor", caso.at("codigo").get<std::string>()));
   }
 }
 

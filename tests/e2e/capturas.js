@@ -46,14 +46,8 @@ async function main() {
 
     for (const v of variantes) {
       console.error(`${v.nome}: language and theme`);
-      // Chosen by script: a click on an option leaves WebKit's popup menu in the way of the
-      // driver's snapshots.
-      await s.executar(
-        `const m = document.querySelector('.tb-lang select');
-         m.value = arguments[0];
-         m.dispatchEvent(new Event('change', { bubbles: true }));`,
-        v.idioma,
-      );
+      await clicar('.tb-lang [role=combobox]');
+      await clicar(`.tb-lang [role=option][lang="${v.idioma}"]`);
       await aguardar(() => s.executar('return document.documentElement.lang === arguments[0]', v.idioma));
       if (!(await s.executar('return document.documentElement.classList.contains(arguments[0])', v.tema))) {
         await clicar('.tb-btn');

@@ -59,8 +59,8 @@ async function clicarTexto(sel, rotulo) {
 
 /** Picks a language in the title bar's menu and waits for the page to follow. */
 async function escolherIdioma(codigo) {
-  const opcao = await s.buscar(`.tb-lang option[value="${codigo}"]`);
-  await opcao.clicar();
+  await (await s.buscar('.tb-lang [role=combobox]')).clicar();
+  await (await s.buscar(`.tb-lang [role=option][lang="${codigo}"]`)).clicar();
   await aguardar(() => s.executar('return document.documentElement.lang === arguments[0]', codigo), {
     oQue: `the page in ${codigo}`,
   });
@@ -368,7 +368,7 @@ test('7. Arabic and German, a check in each, and both choices kept across a rest
   assert.equal(await s.executar('return document.documentElement.lang'), 'de');
   assert.equal(await s.executar('return document.documentElement.dir'), 'ltr');
   assert.equal(await tema(), escolhido);
-  assert.equal(await (await s.buscar('.tb-lang select')).propriedade('value'), 'de');
+  assert.equal(await (await s.buscar('.tb-lang [aria-selected=true]')).atributo('lang'), 'de');
   assert.equal(await texto('.nav-b.on b'), 'Prüfen');
 });
 

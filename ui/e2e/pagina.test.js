@@ -35,6 +35,26 @@ describe('the built page', () => {
     });
   }
 
+  it('takes the dark set from the class, or from the system unless the page says light', async () => {
+    const casos = [
+      { escuro: true, classe: '', fundo: '10 10 15', esquema: 'dark' },
+      { escuro: true, classe: 'light', fundo: '248 248 250', esquema: 'light' },
+      { escuro: false, classe: 'dark', fundo: '10 10 15', esquema: 'dark' },
+      { escuro: false, classe: '', fundo: '248 248 250', esquema: 'light' },
+    ];
+    for (const { escuro, classe, fundo, esquema } of casos) {
+      const pagina = await ambiente.novaPagina({ escuro });
+      const visto = await pagina.evaluate((c) => {
+        document.documentElement.className = c;
+        const estilo = getComputedStyle(document.documentElement);
+        return [estilo.getPropertyValue('--bg').trim(), estilo.colorScheme];
+      }, classe);
+      assert.deepEqual(visto, [fundo, esquema], `system ${escuro ? 'dark' : 'light'}, "${classe}"`);
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
   it('checks a message, looks a domain up, saves, and lists it in the history', async () => {
     const pagina = await ambiente.novaPagina({ largura: 1024, altura: 560 });
     const entrada = pagina.locator('#entrada');
@@ -81,6 +101,24 @@ describe('the built page', () => {
     await semProblemas();
   });
 
+  it("keeps the check screen's glow at the window's edge when the window is wide", async () => {
+    for (const idioma of ['pt-BR', 'ar']) {
+      const pagina = await ambiente.novaPagina({ largura: 1920, altura: 1080, idioma });
+      const [brilho, tela] = await pagina.evaluate(() =>
+        ['.welcome-glow', '.screen'].map((s) => {
+          const r = document.querySelector(s).getBoundingClientRect();
+          return { esquerda: r.left, direita: r.right, topo: r.top };
+        }),
+      );
+      const perto = (a, b) => assert.ok(Math.abs(a - b) < 1, `${idioma}: ${a} against ${b}`);
+      if (idioma === 'ar') perto(brilho.esquerda, tela.esquerda - 120);
+      else perto(brilho.direita, tela.direita + 120);
+      perto(brilho.topo, tela.topo - 160);
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
   it('runs under the policy: its fonts load, inline scripts are refused', async () => {
     const pagina = await ambiente.novaPagina();
     const fontes = await pagina.evaluate(async () => {
@@ -113,7 +151,8 @@ describe('the built page', () => {
 
   it('changes language from the menu and keeps the pick', async () => {
     const pagina = await ambiente.novaPagina();
-    await pagina.getByLabel('Idioma').selectOption('de');
+    await pagina.getByRole('combobox', { name: 'Idioma' }).click();
+    await pagina.getByRole('option', { name: 'Deutsch' }).click();
     await pagina
       .getByRole('button', { name: /^Prüfen/ })
       .first()
@@ -125,6 +164,55 @@ describe('the built page', () => {
     await semProblemas();
   });
 
+  it('fits the language picker to its language; its list follows theme and direction', async () => {
+    for (const { idioma, escuro } of [
+      { idioma: 'en', escuro: false },
+      { idioma: 'pt-BR', escuro: true },
+      { idioma: 'ar', escuro: true },
+    ]) {
+      const pagina = await ambiente.novaPagina({ idioma, escuro });
+      const medida = () =>
+        pagina.evaluate(() => {
+          const caixa = document.querySelector('.tb-lang [role=combobox]');
+          const texto = document.createRange();
+          texto.selectNodeContents(caixa);
+          const palavras = texto.getBoundingClientRect();
+          const seletor = caixa.closest('.tb-lang').getBoundingClientRect();
+          return document.documentElement.dir === 'rtl'
+            ? palavras.left - seletor.left
+            : seletor.right - palavras.right;
+        });
+      // The label's padding and the value's own: nothing left over for a longer name.
+      assert.ok((await medida()) <= 8.5, `${idioma}: ${await medida()} px after the name`);
+      await pagina.locator('.tb-lang [role=combobox]').click();
+      const lista = pagina.getByRole('listbox');
+      await lista.waitFor();
+      const visto = await lista.evaluate((l) => {
+        const caixa = l.getBoundingClientRect();
+        const opcao = l.querySelector('[aria-selected=true]');
+        const texto = document.createRange();
+        texto.selectNodeContents(opcao);
+        const palavras = texto.getBoundingClientRect();
+        const dentro = opcao.getBoundingClientRect();
+        return {
+          fundo: getComputedStyle(l).backgroundColor,
+          inicio:
+            document.documentElement.dir === 'rtl'
+              ? dentro.right - palavras.right
+              : palavras.left - dentro.left,
+          naJanela: caixa.left >= 0 && caixa.right <= window.innerWidth,
+        };
+      });
+      assert.equal(visto.fundo, escuro ? 'rgb(19, 19, 27)' : 'rgb(255, 255, 255)');
+      assert.ok(visto.inicio <= 10.5, `${idioma}: the names start at the inline start`);
+      assert.ok(visto.naJanela, `${idioma}: the list stays inside the window`);
+      await pagina.keyboard.press('Escape');
+      await lista.waitFor({ state: 'hidden' });
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
   it('reaches every control of the frame with Tab and shows where the focus is', async () => {
     const pagina = await ambiente.novaPagina();
     const vistos = new Set();
@@ -133,7 +221,8 @@ describe('the built page', () => {
       const foco = await pagina.evaluate(() => {
         const e = document.activeElement;
         if (e === document.body) return null;
-        const estilo = getComputedStyle(e.closest('label') ?? e);
+        // The language picker shows the focus on its whole label.
+        const estilo = getComputedStyle(e.closest('.tb-lang') ?? e);
         return {
           nome: e.getAttribute('aria-label') ?? e.textContent.trim().slice(0, 20),
           marcado: estilo.boxShadow !== 'none' || estilo.outlineStyle !== 'none',

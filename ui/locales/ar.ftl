@@ -29,12 +29,12 @@ conf-lead = رسالة واتساب أو SMS، رابط، بريد إلكترو�
 conf-entrada = ما وصلك
 conf-entrada-ph =
     مثال: مرحبًا يا أمي، غيّرت رقمي. هل ترسلين لي PIX عاجلًا؟
-    أو: https://rastreio-correios.entrega-retida.top/pagar-taxa
-    أو سطر البوليتو: 34191.79001 01043.510047 ...
+    أو: ⁦https://rastreio-correios.entrega-retida.top/pagar-taxa⁩
+    أو سطر البوليتو: ⁦34191.79001 01043.510047 ...⁩
 conf-valor = كم كنت تتوقع أن تدفع؟ (اختياري)
 conf-conferir = فحص
 conf-abrir-arquivo = فتح بريد أو بوليتو
-conf-arquivos = بريد محفوظ (.eml)، بوليتو بصيغة PDF أو محادثة مُصدَّرة (.txt)
+conf-arquivos = بريد محفوظ (⁦.eml⁩)، بوليتو بصيغة PDF أو محادثة مُصدَّرة (⁦.txt⁩)
 prom-1-titulo = لا شيء يذهب إلى الإنترنت
 prom-1-texto = يجري الفحص على الحاسوب. لا يُفتح الرابط ولا يُشغَّل المرفق.
 prom-2-titulo = كل علامة مشروحة

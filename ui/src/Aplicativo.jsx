@@ -1,25 +1,16 @@
 // The root of the page: title bar, rail and the screen of the current section. It holds the
-// page-wide state: theme, language, section and the result shown.
+// page-wide state: section and the result shown here, theme and language through their hooks.
 import { useEffect, useState } from 'preact/hooks';
-import {
-  History,
-  Languages,
-  LifeBuoy,
-  Moon,
-  SearchCheck,
-  ShieldCheck,
-  Sun,
-  WifiOff,
-} from 'lucide-preact';
-import { Icone, temaSalvo } from './comum.jsx';
-import { avisarIdioma, controlarJanela, pedirSobre } from './ponte.js';
-import { aplicarIdioma, idiomaInicial, idiomasDaTela, textoDaTela } from './textos.js';
+import { History, LifeBuoy, SearchCheck, ShieldCheck } from 'lucide-preact';
+import { BarraDeTitulo } from './componentes/BarraDeTitulo/index.jsx';
+import { Trilho } from './componentes/Trilho/index.jsx';
+import { useIdioma } from './hooks/useIdioma.js';
+import { useTema } from './hooks/useTema.js';
+import { pedirSobre } from './ponte.js';
+import { textoDaTela } from './textos.js';
 import { TelaConferir } from './telas/TelaConferir.jsx';
 import { TelaGuia, itensDicas, itensJaCai } from './telas/TelaGuia.jsx';
 import { TelaHistorico } from './telas/TelaHistorico.jsx';
-import logo from './visual/logo.png';
-
-const VERSAO_PADRAO = __VERSAO__;
 
 const secoes = [
   { chave: 'conferir', titulo: 'nav-conferir', sub: 'nav-conferir-sub', icone: SearchCheck },
@@ -28,64 +19,9 @@ const secoes = [
   { chave: 'dicas', titulo: 'nav-dicas', sub: 'nav-dicas-sub', icone: ShieldCheck },
 ];
 
-function sistemaEscuro() {
-  return (
-    typeof window.matchMedia === 'function' &&
-    window.matchMedia('(prefers-color-scheme: dark)').matches
-  );
-}
-
-function guardarTema(tema) {
-  try {
-    window.localStorage.setItem('tema', tema);
-  } catch {
-    // The theme still applies to this run.
-  }
-}
-
-const janela = (acao) => () => {
-  controlarJanela(acao);
-};
-
-export function Aplicativo() {
-  const [tema, setTema] = useState(temaSalvo);
-  const [sobre, setSobre] = useState(null);
-  const [secao, setSecao] = useState('conferir');
-  const [resultado, setResultado] = useState(null);
-  const [idioma, setIdioma] = useState(() => {
-    const inicial = idiomaInicial();
-    aplicarIdioma(inicial, false);
-    return inicial;
-  });
-
-  const escuro = tema === 'escuro' || (tema === null && sistemaEscuro());
-
-  useEffect(() => {
-    avisarIdioma(idioma).catch(() => {});
-  }, [idioma]);
-
-  useEffect(() => {
-    pedirSobre().then(setSobre, () => {});
-  }, []);
-
-  useEffect(() => {
-    const raiz = document.documentElement.classList;
-    raiz.toggle('dark', escuro);
-    raiz.toggle('light', !escuro);
-    if (tema !== null) guardarTema(tema);
-  }, [tema, escuro]);
-
-  const escolherIdioma = (evento) => {
-    const codigo = evento.currentTarget.value;
-    aplicarIdioma(codigo, true);
-    setIdioma(codigo);
-  };
-
-  const versao = (sobre && sobre.versao) || VERSAO_PADRAO;
-
-  let tela;
+function TelaDaSecao({ secao, resultado, setResultado, setSecao }) {
   if (secao === 'conferir') {
-    tela = (
+    return (
       <TelaConferir
         resultado={resultado}
         onResultado={setResultado}
@@ -93,8 +29,9 @@ export function Aplicativo() {
         onJaCai={() => setSecao('jacai')}
       />
     );
-  } else if (secao === 'jacai') {
-    tela = (
+  }
+  if (secao === 'jacai') {
+    return (
       <TelaGuia
         eyebrow={textoDaTela('nav-jacai')}
         titulo={textoDaTela('jacai-titulo')}
@@ -103,8 +40,9 @@ export function Aplicativo() {
         icone={LifeBuoy}
       />
     );
-  } else if (secao === 'dicas') {
-    tela = (
+  }
+  if (secao === 'dicas') {
+    return (
       <TelaGuia
         eyebrow={textoDaTela('nav-dicas')}
         titulo={textoDaTela('dicas-titulo')}
@@ -113,115 +51,41 @@ export function Aplicativo() {
         icone={ShieldCheck}
       />
     );
-  } else {
-    tela = (
-      <TelaHistorico
-        onAbrir={(analise) => {
-          setResultado(analise);
-          setSecao('conferir');
-        }}
-      />
-    );
   }
+  return (
+    <TelaHistorico
+      onAbrir={(analise) => {
+        setResultado(analise);
+        setSecao('conferir');
+      }}
+    />
+  );
+}
+
+export function Aplicativo() {
+  const [secao, setSecao] = useState('conferir');
+  const [resultado, setResultado] = useState(null);
+  // Effects run in hook order: the language notice, the version, then the theme.
+  const [idioma, escolherIdioma] = useIdioma();
+  const [sobre, setSobre] = useState(null);
+  useEffect(() => {
+    pedirSobre().then(setSobre, () => {});
+  }, []);
+  const { escuro, alternar } = useTema();
 
   return (
     <div class="app">
-      <header class="titlebar" data-arraste>
-        <div class="lockup" data-arraste>
-          <img class="logo" src={logo} alt="" draggable={false} />
-          <span class="wordmark">
-            Marlowen <b>Korvane</b>
-          </span>
-        </div>
-        <span class="tb-sep" />
-        <span class="src-chip on" title={textoDaTela('tb-privado')}>
-          <Icone icone={WifiOff} tamanho={13} />
-          <span>{textoDaTela('tb-privado')}</span>
-        </span>
-        <div class="tb-actions" data-arraste>
-          <label class="tb-lang" title={textoDaTela('tb-idioma')}>
-            <Icone icone={Languages} tamanho={15} />
-            <select aria-label={textoDaTela('tb-idioma')} value={idioma} onChange={escolherIdioma}>
-              {idiomasDaTela.map((i) => (
-                <option key={i.codigo} value={i.codigo} lang={i.codigo}>
-                  {i.nome}
-                </option>
-              ))}
-            </select>
-          </label>
-          <button
-            type="button"
-            class="tb-btn"
-            title={textoDaTela('tb-tema')}
-            aria-label={textoDaTela('tb-tema')}
-            onClick={() => setTema(escuro ? 'claro' : 'escuro')}
-          >
-            <Icone icone={escuro ? Sun : Moon} tamanho={15} />
-          </button>
-        </div>
-        <div class="winctl">
-          <button
-            type="button"
-            aria-label={textoDaTela('tb-minimizar')}
-            onClick={janela('minimizar')}
-          >
-            <svg viewBox="0 0 10 10" aria-hidden="true">
-              <path d="M0 5h10" />
-            </svg>
-          </button>
-          <button
-            type="button"
-            aria-label={textoDaTela('tb-maximizar')}
-            onClick={janela('maximizar')}
-          >
-            <svg viewBox="0 0 10 10" aria-hidden="true">
-              <rect x=".5" y=".5" width="9" height="9" />
-            </svg>
-          </button>
-          <button
-            type="button"
-            class="close"
-            aria-label={textoDaTela('tb-fechar')}
-            onClick={janela('fechar')}
-          >
-            <svg viewBox="0 0 10 10" aria-hidden="true">
-              <path d="M0 0l10 10M10 0L0 10" />
-            </svg>
-          </button>
-        </div>
-      </header>
+      <BarraDeTitulo idioma={idioma} onIdioma={escolherIdioma} escuro={escuro} onTema={alternar} />
       <div class="body">
-        <nav class="rail" aria-label={textoDaTela('nav-secoes')}>
-          <div class="rail-label">{__NOME_DO_PRODUTO__}</div>
-          <div class="nav">
-            {secoes.map((s) => {
-              const atual = s.chave === secao;
-              return (
-                <button
-                  key={s.chave}
-                  type="button"
-                  class={atual ? 'nav-b on' : 'nav-b'}
-                  aria-current={atual ? 'page' : undefined}
-                  onClick={() => setSecao(s.chave)}
-                >
-                  <span class="nav-ic">
-                    <Icone icone={s.icone} tamanho={16} />
-                  </span>
-                  <span>
-                    <b>{textoDaTela(s.titulo)}</b>
-                    <small>{textoDaTela(s.sub)}</small>
-                  </span>
-                </button>
-              );
-            })}
-          </div>
-          <div class="rail-foot">
-            <p class="muted small" style={{ padding: '0 4px' }}>
-              {textoDaTela('rail-versao', { versao })}
-            </p>
-          </div>
-        </nav>
-        <main class="stage">{tela}</main>
+        <Trilho secoes={secoes} secao={secao} onSecao={setSecao} sobre={sobre} />
+        <main class="stage">
+          <TelaDaSecao
+            secao={secao}
+            resultado={resultado}
+            setResultado={setResultado}
+            setSecao={setSecao}
+          />
+        </main>
       </div>
     </div>
   );

@@ -1,14 +1,6 @@
 // The page's only road to the native side and to the shell. Inside the program every wrapper
-// calls the shell; in an ordinary browser (no bridge object) they answer with canned data.
+// calls the shell; in an ordinary browser (no bridge object) the preview backend answers.
 import { invoke } from '@casca/core.js';
-import {
-  ESPERA_DA_CONFERENCIA,
-  ESPERA_DA_IDADE,
-  DOMINIO_PARECIDO,
-  VERSAO_DE_EXEMPLO,
-  analiseDeExemplo,
-  idadeDeExemplo,
-} from './exemplos.js';
 import { textoDaTela } from './textos.js';
 
 // The origin the shell serves the page from. There the bridge must exist: a missing one is a
@@ -31,23 +23,21 @@ export const dentroDoApp = modo === 'app';
 
 export const SEM_PONTE = 'the shell bridge is not available';
 
+let previa = null;
+const carregarPrevia = () => (previa ??= import('./previa.js'));
+// Fetched as the page loads, so the first canned reply waits for nothing but its own delay.
+if (modo === 'exemplo') carregarPrevia();
+
 /** Tests only: chooses the mode as a fresh page load would. */
 export function redefinirModo(novo) {
   modo = novo;
-  estadoDeExemplo.historico = [];
 }
 
-export const estadoDeExemplo = { historico: [] };
-
-export const esperar = (ms) => new Promise((pronto) => setTimeout(pronto, ms));
-
-const PASTA_DE_EXEMPLO = 'C:\\Users\\Ana';
-
 // Inside the shell call it; without the bridge on our own origin fail; elsewhere preview.
-function rotear(noApp, noExemplo) {
+function rotear(noApp, nome, ...args) {
   if (modo === 'app') return noApp();
   if (modo === 'sem-ponte') return Promise.reject(SEM_PONTE);
-  return noExemplo();
+  return carregarPrevia().then((backend) => backend[nome](...args));
 }
 
 let dialogo = null;
@@ -56,76 +46,43 @@ const carregarDialogo = () => (dialogo ??= import('@casca/dialogo.js'));
 const carregarJanela = () => (janela ??= import('@casca/janela.js'));
 
 export function pedirSobre() {
-  return rotear(
-    () => invoke('sobre'),
-    async () => ({ versao: VERSAO_DE_EXEMPLO }),
-  );
+  return rotear(() => invoke('sobre'), 'pedirSobre');
 }
 
 export function pedirConferencia(pedido) {
-  return rotear(
-    () => invoke('conferir', { pedido }),
-    async () => {
-      await esperar(ESPERA_DA_CONFERENCIA);
-      if (pedido.tipo === 'texto' && pedido.texto.trim() === '') throw { erro: 'vazio' };
-      const texto =
-        pedido.tipo === 'texto'
-          ? pedido.texto
-          : pedido.tipo === 'boleto'
-            ? pedido.linha
-            : `http://${DOMINIO_PARECIDO}`;
-      const analise = analiseDeExemplo(texto);
-      estadoDeExemplo.historico = [
-        { quando: Date.now() / 1000, analise },
-        ...estadoDeExemplo.historico,
-      ];
-      return analise;
-    },
-  );
+  return rotear(() => invoke('conferir', { pedido }), 'pedirConferencia', pedido);
 }
 
 export function pedirIdadeDoDominio(analise, dominio) {
   return rotear(
     () => invoke('idade_do_dominio', { analise, dominio }),
-    async () => {
-      await esperar(ESPERA_DA_IDADE);
-      return idadeDeExemplo(analise, dominio, Date.now());
-    },
+    'pedirIdadeDoDominio',
+    analise,
+    dominio,
   );
 }
 
 export function pedirHistorico() {
-  return rotear(
-    () => invoke('historico'),
-    async () => estadoDeExemplo.historico,
-  );
+  return rotear(() => invoke('historico'), 'pedirHistorico');
 }
 
 export function pedirLimparHistorico() {
-  return rotear(
-    async () => {
-      await invoke('limpar_historico');
-    },
-    async () => {
-      estadoDeExemplo.historico = [];
-    },
-  );
+  return rotear(async () => {
+    await invoke('limpar_historico');
+  }, 'pedirLimparHistorico');
 }
 
 export function escolherArquivo() {
-  return rotear(
-    async () => {
-      const { open } = await carregarDialogo();
-      const caminho = await open({
-        title: textoDaTela('dlg-escolher-titulo'),
-        filters: [{ name: textoDaTela('dlg-escolher-filtro'), extensions: ['eml', 'pdf', 'txt'] }],
-        multiple: false,
-        directory: false,
-      });
-      return typeof caminho === 'string' ? caminho : null;
-    },
-    async () => `${PASTA_DE_EXEMPLO}\\Downloads\\${textoDaTela('ex-arquivo-email')}.eml`,
-  );
+  return rotear(async () => {
+    const { open } = await carregarDialogo();
+    const caminho = await open({
+      title: textoDaTela('dlg-escolher-titulo'),
+      filters: [{ name: textoDaTela('dlg-escolher-filtro'), extensions: ['eml', 'pdf', 'txt'] }],
+      multiple: false,
+      directory: false,
+    });
+    return typeof caminho === 'string' ? caminho : null;
+  }, 'escolherArquivo');
 }
 
 export function salvarRelatorioComo(analise, nomeSugerido) {
@@ -140,36 +97,29 @@ export function salvarRelatorioComo(analise, nomeSugerido) {
       if (typeof destino !== 'string') return null;
       return invoke('salvar_relatorio', { analise, destino });
     },
-    async () => `${PASTA_DE_EXEMPLO}\\Documents\\${nomeSugerido}`,
+    'salvarRelatorioComo',
+    analise,
+    nomeSugerido,
   );
 }
 
 export function abrirRelatorio(caminho) {
-  return rotear(
-    async () => {
-      await invoke('abrir_relatorio', { caminho });
-    },
-    async () => {},
-  );
+  return rotear(async () => {
+    await invoke('abrir_relatorio', { caminho });
+  }, 'abrirRelatorio');
 }
 
 export function avisarIdioma(codigo) {
-  return rotear(
-    async () => {
-      await invoke('definir_idioma', { codigo });
-    },
-    async () => {},
-  );
+  return rotear(async () => {
+    await invoke('definir_idioma', { codigo });
+  }, 'avisarIdioma');
 }
 
 export function controlarJanela(acao) {
-  return rotear(
-    async () => {
-      const comandos = await carregarJanela();
-      if (acao === 'minimizar') await comandos.minimize();
-      else if (acao === 'maximizar') await comandos.toggleMaximize();
-      else await comandos.close();
-    },
-    async () => {},
-  );
+  return rotear(async () => {
+    const comandos = await carregarJanela();
+    if (acao === 'minimizar') await comandos.minimize();
+    else if (acao === 'maximizar') await comandos.toggleMaximize();
+    else await comandos.close();
+  }, 'controlarJanela');
 }

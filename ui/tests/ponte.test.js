@@ -6,7 +6,6 @@ import {
   dentroDoApp,
   modoDaPagina,
   escolherArquivo,
-  estadoDeExemplo,
   pedirConferencia,
   pedirHistorico,
   pedirIdadeDoDominio,
@@ -15,12 +14,14 @@ import {
   redefinirModo,
   salvarRelatorioComo,
 } from '../src/ponte.js';
+import { estadoDeExemplo } from '../src/previa.js';
 import { textoDaTela } from '../src/textos.js';
 
 describe('preview mode', () => {
   beforeEach(() => {
     vi.useFakeTimers();
     redefinirModo('exemplo');
+    estadoDeExemplo.historico = [];
   });
   afterEach(() => vi.useRealTimers());
 

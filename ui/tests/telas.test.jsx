@@ -290,6 +290,9 @@ describe('TelaResultado', () => {
     const { rerender } = render(<Resultado a={a} onAtualizar={onAtualizar} />);
     const botoes = () => [...document.querySelectorAll('.advice .btn')].map((b) => b.textContent);
     expect(botoes()).toEqual(['Consultar a.top', 'Consultar b.top', 'Consultar c.top']);
+    // Bare text beside the domain would be its own flex item: the gap plus the space.
+    for (const b of document.querySelectorAll('.advice .btn'))
+      expect([...b.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE)).toEqual([]);
     fireEvent.click(screen.getByText('b.top'));
     expect(ponte.pedirIdadeDoDominio).toHaveBeenCalledWith(a, 'b.top');
     for (const b of document.querySelectorAll('.advice .btn')) expect(b.disabled).toBe(true);
@@ -403,7 +406,8 @@ describe('Aplicativo', () => {
   it('tells the native side its language at start and on every pick', async () => {
     render(<Aplicativo />);
     expect(ponte.avisarIdioma).toHaveBeenLastCalledWith(document.documentElement.lang);
-    fireEvent.change(screen.getByLabelText('Idioma'), { target: { value: 'ar' } });
+    fireEvent.click(screen.getByRole('combobox', { name: 'Idioma' }));
+    fireEvent.click(screen.getByRole('option', { name: 'العربية' }));
     await waitFor(() => expect(ponte.avisarIdioma).toHaveBeenLastCalledWith('ar'));
     expect(document.documentElement.dir).toBe('rtl');
     expect(localStorage.getItem('idioma')).toBe('ar');

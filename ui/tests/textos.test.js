@@ -45,6 +45,20 @@ describe('normalizarIdioma', () => {
   });
 });
 
+// The engine's test reads the same table, so both sides choose the same code for a tag.
+const tabelaDeEtiquetas = resolve('../motor/tests/etiquetas-de-idioma.json');
+describe.skipIf(!existsSync(tabelaDeEtiquetas))('the table shared with the engine', () => {
+  const { casos } = existsSync(tabelaDeEtiquetas)
+    ? JSON.parse(readFileSync(tabelaDeEtiquetas, 'utf8'))
+    : { casos: [] };
+  it('names every page language', () => {
+    expect(new Set(casos.map((c) => c.codigo))).toEqual(new Set(codigos));
+  });
+  it.each(casos)('$etiqueta gives $codigo', ({ etiqueta, codigo }) => {
+    expect(normalizarIdioma(etiqueta)).toBe(codigo);
+  });
+});
+
 describe('language of the page', () => {
   it('starts from the browser language and stores nothing', () => {
     vi.spyOn(navigator, 'language', 'get').mockReturnValue('fr-CA');
@@ -98,8 +112,11 @@ describe('textoDaTela', () => {
       aplicarIdioma(c, false);
       const linhas = textoDaTela('conf-entrada-ph').split('\n');
       expect(linhas).toHaveLength(3);
-      expect(linhas[1]).toMatch(/https:\/\/rastreio-correios\.entrega-retida\.top\/pagar-taxa$/);
-      expect(linhas[2]).toMatch(/34191\.79001 01043\.510047 \.\.\.$/);
+      // Arabic closes each line's left-to-right run with PDI.
+      expect(linhas[1]).toMatch(
+        /https:\/\/rastreio-correios\.entrega-retida\.top\/pagar-taxa\u2069?$/,
+      );
+      expect(linhas[2]).toMatch(/34191\.79001 01043\.510047 \.\.\.\u2069?$/);
     }
   });
 
@@ -170,5 +187,92 @@ describe('page catalogues', () => {
       const daTela = new Set(ids(textos[c]));
       expect(ids(motor).filter((id) => daTela.has(id))).toEqual([]);
     }
+  });
+});
+
+// An Arabic line is laid out right to left: a Latin or digit run that holds punctuation or more
+// than one group of digits gets its pieces reordered ("(.eml)" shows as "(eml.)", a boleto line
+// shows its groups backwards) unless it stands between LRI and PDI. Inserted values are already
+// between FSI and PDI; they count as a Latin word here, since a domain or a file name is one.
+const LRI = '\u2066';
+const FSI = '\u2068';
+const PDI = '\u2069';
+
+/** The texts a message can show, one per variant, with every value written "x". */
+function textosDaMensagem(valor) {
+  if (typeof valor === 'string') return [valor];
+  let saidas = [''];
+  for (const parte of valor) {
+    let opcoes;
+    if (typeof parte === 'string') opcoes = [parte];
+    else if (parte.type === 'select')
+      opcoes = parte.variants.flatMap((v) => textosDaMensagem(v.value));
+    else opcoes = ['x'];
+    saidas = saidas.flatMap((s) => opcoes.map((o) => s + o));
+  }
+  return saidas;
+}
+
+/** The runs of one line that the bidirectional layout would reorder. */
+export function latinosSoltos(linha) {
+  let resto = linha;
+  for (;;) {
+    const seguinte = resto
+      .replace(/\u2068[^\u2066-\u2069]*\u2069/gu, 'x')
+      .replace(/[\u2066\u2067][^\u2066-\u2069]*\u2069/gu, '');
+    if (seguinte === resto) break;
+    resto = seguinte;
+  }
+  const soltos = [];
+  let anteriorTemDigito = null;
+  for (const palavra of resto.split(/\s+/u).filter((p) => p !== '')) {
+    const trechos = palavra.split(/\p{Script_Extensions=Arabic}+/u);
+    const temDigito = trechos.find((t) => /[0-9]/.test(t));
+    if (temDigito && anteriorTemDigito) soltos.push(`${anteriorTemDigito} ${temDigito}`);
+    anteriorTemDigito = trechos.length === 1 ? temDigito : null;
+    for (const trecho of trechos) {
+      if (!/[\p{Script=Latin}0-9]/u.test(trecho)) continue;
+      const miolo = trecho.replace(/^[("'«“]+/u, '').replace(/[)"'»”.,:;!?…]+$/u, '');
+      if (!/^(\p{Script=Latin}+|[0-9]+)$/u.test(miolo)) soltos.push(trecho);
+    }
+  }
+  return soltos;
+}
+
+describe('left-to-right runs in Arabic', () => {
+  const casos = [
+    { linha: 'بريد محفوظ (.eml)، أو (.txt)', soltos: ['(.eml)', '(.txt)'] },
+    { linha: `بريد محفوظ (${LRI}.eml${PDI})`, soltos: [] },
+    {
+      linha: 'أو سطر البوليتو: 34191.79001 01043.510047 ...',
+      soltos: ['34191.79001', '34191.79001 01043.510047', '01043.510047'],
+    },
+    { linha: `أو سطر البوليتو: ${LRI}34191.79001 01043.510047 ...${PDI}`, soltos: [] },
+    { linha: 'الرقم 12 34 هنا', soltos: ['12 34'] },
+    { linha: 'أو: https://exemplo.top/pagar', soltos: ['https://exemplo.top/pagar'] },
+    { linha: `النهاية .${FSI}x${PDI}`, soltos: ['.x'] },
+    { linha: `النهاية ${LRI}.${FSI}x${PDI}${PDI}`, soltos: [] },
+    { linha: 'في البرازيل +55.', soltos: ['+55.'] },
+    {
+      linha: 'رمز PIX، وCPF أو CNPJ (DMARC) وApp Store: Outlook: 47 رقمًا.',
+      soltos: [],
+    },
+    { linha: `يقود إلى ${FSI}x${PDI}، لا إلى "${FSI}x${PDI}".`, soltos: [] },
+    { linha: 'البلاغ (boletim de ocorrência) عبر', soltos: [] },
+  ];
+  it.each(casos)('$linha', ({ linha, soltos }) => {
+    expect(latinosSoltos(linha)).toEqual(soltos);
+  });
+
+  const catalogos = [['page', resolve('locales/ar.ftl')]];
+  if (temMotor) catalogos.push(['engine', `${pastaDoMotor}ar.ftl`]);
+  it.each(catalogos)('none is left outside isolation in the %s catalogue', (_, arquivo) => {
+    const recurso = new FluentResource(readFileSync(arquivo, 'utf8'));
+    const soltos = recurso.body.flatMap((m) =>
+      textosDaMensagem(m.value)
+        .flatMap((t) => t.split('\n'))
+        .flatMap((l) => latinosSoltos(l).map((s) => `${m.id}: ${s}`)),
+    );
+    expect(soltos).toEqual([]);
   });
 });
