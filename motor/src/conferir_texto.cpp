@@ -73,14 +73,14 @@ bool comeca_com_minusculas(std::string_view s, std::string_view inicio) noexcept
 }
 
 // A text written as an address (a scheme and "://", "www.", or a scheme that runs code or opens
-// a file) is a link whatever else it could pass for: the loose alphanumeric CNPJ form would
-// otherwise take "https://nubank.com" for a key.
-bool escrito_como_link(std::string_view aparado) noexcept {
+// a file and that the link finder takes for a link) is a link whatever else it could pass for:
+// the loose alphanumeric CNPJ form would otherwise take "https://nubank.com" for a key.
+bool escrito_como_link(std::string_view aparado) {
   std::size_t letras = 0;
   while (letras < aparado.size() && letra_ascii(aparado[letras])) ++letras;
   if (letras > 0 && aparado.substr(letras).starts_with("://")) return true;
-  return comeca_com_minusculas(aparado, "www.") || comeca_com_minusculas(aparado, "javascript:") ||
-         comeca_com_minusculas(aparado, "data:") || comeca_com_minusculas(aparado, "file:");
+  if (comeca_com_minusculas(aparado, "www.")) return true;
+  return letras > 0 && aparado.substr(letras).starts_with(":") && parece_link(aparado);
 }
 
 template <typename T>

@@ -604,6 +604,15 @@ std::size_t proximo_ponto_ou_dois_pontos(std::string_view texto, std::size_t k) 
   return k;
 }
 
+// What follows "data:" in a data address: a comma or ";" at once, or a media type (a letter first,
+// then "/") before the first comma or ";". "Data:25/12" is a date, not an address.
+bool parece_dados(std::string_view resto) noexcept {
+  if (resto.empty()) return false;
+  if (resto.front() == ',' || resto.front() == ';') return true;
+  const std::string_view tipo = resto.substr(0, std::min(resto.find_first_of(",;"), resto.size()));
+  return letra_ascii(tipo.front()) && tipo.find('/') != std::string_view::npos;
+}
+
 // Whether the ":" at `k` closes the name of a scheme that runs code or opens a file.
 bool depois_de_esquema_perigoso(std::string_view texto, std::size_t k) noexcept {
   return std::any_of(
@@ -632,7 +641,9 @@ bool parece_link(std::string_view palavra) {
   }
   // Schemes that run code or open a file: the link check has a finding for them.
   for (const std::string_view esquema : esquemas_perigosos) {
-    if (comeca_com(p, esquema)) return p.size() > esquema.size();
+    if (!comeca_com(p, esquema)) continue;
+    const std::string_view resto = p.substr(esquema.size());
+    return esquema == "data:" ? parece_dados(resto) : !resto.empty();
   }
   if (p.find('@') != std::string_view::npos && p.find('/') == std::string_view::npos) return false;
 

@@ -150,6 +150,11 @@ TEST(ConferirTexto, EsquemaPerigoso) {
       {"javascript:", Tipo::mensagem, false},
       {"Reunião às 10:30, dados: nenhum", Tipo::mensagem, false},
       {"metadata:x e arquivo: file:", Tipo::mensagem, false},
+      // "data" is also the Portuguese word for a date.
+      {"Data:25/12/2024", Tipo::mensagem, false},
+      {"Entrega Data:25/12 Hora:10h", Tipo::mensagem, false},
+      // A scheme word without "//" that is no link leaves an e-mail key alone.
+      {"data:fulano@gmail.com", Tipo::chave_pix, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

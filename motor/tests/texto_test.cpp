@@ -306,6 +306,12 @@ TEST(PareceLink, TabelaDeCasos) {
       {"javascript:", false},
       {"data:text/html,oi", true},
       {"data:,", false},
+      {"data:,oi", true},
+      {"data:;base64,SGk=", true},
+      {"DATA:image/png;base64,iVBO", true},
+      {"Data:25/12", false},
+      {"data:25/12,10h", false},
+      {"Data:hoje", false},
       {"file:///etc/passwd", true},
       {"File:x", true},
       {"file:", false},
@@ -342,6 +348,7 @@ TEST(AcharLinksNoTexto, TabelaDeCasos) {
       {"Hora: 10:30, arquivo: file:///c/x.txt", {"file:///c/x.txt"}},
       {"*javascript:void*, file: e metadata:x", {"javascript:void"}},
       {"o.javascript:x", {}},
+      {"Data:25/12 Hora:10h data:text/plain,oi", {"data:text/plain,oi"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
