@@ -259,19 +259,19 @@ formato-partes-demais = e-mail com partes demais para ser conferido com seguran�
 ## Já caí no golpe
 
 ja-cai-1-titulo = Pagou por PIX
-ja-cai-1-texto = Ligue na hora para o seu banco (número no verso do cartão ou chat do app) e peça a devolução pelo MED, o Mecanismo Especial de Devolução do PIX. Quanto antes, maior a chance, porque o banco pode bloquear o dinheiro na conta de quem recebeu. O pedido vale por até 80 dias depois do PIX.
+ja-cai-1-texto = Ligue já para o seu banco (número do verso do cartão ou chat do app) e peça a devolução pelo MED, o Mecanismo Especial de Devolução do PIX. Quanto antes, maior a chance: o banco pode bloquear o dinheiro na conta de quem recebeu. O pedido vale até 80 dias depois do PIX.
 ja-cai-2-titulo = Pagou boleto ou cartão
-ja-cai-2-texto = Avise o banco imediatamente e peça a contestação. Se foi no cartão, peça o bloqueio e um cartão novo. Guarde o comprovante.
+ja-cai-2-texto = Avise o banco na hora e peça a contestação. No cartão, peça o bloqueio e um cartão novo. Guarde o comprovante.
 ja-cai-3-titulo = Passou senha, código ou dados do cartão
-ja-cai-3-texto = Troque a senha pelo app oficial, bloqueie o cartão no app e avise o banco. Se foi o código do WhatsApp, entre de novo no WhatsApp com o seu número e ative a verificação em duas etapas.
+ja-cai-3-texto = Troque a senha pelo app oficial, bloqueie o cartão no app e avise o banco. Se foi o código do WhatsApp, entre de novo no WhatsApp com o seu número e ative a confirmação em duas etapas.
 ja-cai-4-titulo = Instalou um aplicativo a pedido de alguém
-ja-cai-4-texto = Tire o aparelho da internet (modo avião), desinstale o aplicativo e ligue para o banco de outro telefone. Depois, troque as senhas.
+ja-cai-4-texto = Desligue a internet do aparelho (modo avião), desinstale o aplicativo e ligue para o banco de outro telefone. Depois, troque as senhas.
 ja-cai-5-titulo = Roubaram seu WhatsApp ou rede social
-ja-cai-5-texto = Avise seus contatos por outro canal que não é você quem está pedindo dinheiro. Peça a conta de volta pelo próprio aplicativo e pelo e-mail de suporte dele.
+ja-cai-5-texto = Avise seus contatos por outro canal que não é você pedindo dinheiro. Peça a recuperação da conta pelo próprio app e pelo e-mail de suporte dele.
 ja-cai-6-titulo = Faça o boletim de ocorrência
-ja-cai-6-texto = Na maioria dos estados, dá para registrar pela internet, na delegacia virtual da Polícia Civil. Leve (ou anexe) os prints, o comprovante e o relatório desta conferência.
+ja-cai-6-texto = Na maioria dos estados dá para registrar pela internet, na delegacia virtual da Polícia Civil. Leve (ou anexe) os prints, o comprovante e o relatório da conferência.
 ja-cai-7-titulo = Guarde as provas
-ja-cai-7-texto = Não apague a conversa, os e-mails nem os comprovantes. Tire prints que mostrem a data e o número de quem mandou.
+ja-cai-7-texto = Não apague a conversa, os e-mails nem os comprovantes. Tire print com a data e o número de quem mandou.
 
 ## Relatório (HTML)
 

@@ -62,6 +62,27 @@ bool tem_espaco(std::string_view texto) noexcept {
   return false;
 }
 
+bool letra_ascii(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool comeca_com_minusculas(std::string_view s, std::string_view inicio) noexcept {
+  if (s.size() < inicio.size()) return false;
+  for (std::size_t i = 0; i < inicio.size(); ++i) {
+    if (letra_ascii(s[i]) ? (s[i] | 0x20) != inicio[i] : s[i] != inicio[i]) return false;
+  }
+  return true;
+}
+
+// A text written as an address (a scheme and "://", "www.", or a scheme that runs code or opens
+// a file and that the link finder takes for a link) is a link whatever else it could pass for:
+// the loose alphanumeric CNPJ form would otherwise take "https://nubank.com" for a key.
+bool escrito_como_link(std::string_view aparado) {
+  std::size_t letras = 0;
+  while (letras < aparado.size() && letra_ascii(aparado[letras])) ++letras;
+  if (letras > 0 && aparado.substr(letras).starts_with("://")) return true;
+  if (comeca_com_minusculas(aparado, "www.")) return true;
+  return letras > 0 && aparado.substr(letras).starts_with(":") && parece_link(aparado);
+}
+
 template <typename T>
 void juntar(std::vector<T>& destino, std::vector<T>&& origem) {
   destino.insert(destino.end(), std::make_move_iterator(origem.begin()),
@@ -192,7 +213,7 @@ Resultado conferir_texto(std::string_view texto, std::int64_t hoje) {
   if (parece_codigo_pix(aparado)) return conferir_pix(texto);
   if (parece_linha_de_boleto(aparado)) return conferir_boleto(texto, std::nullopt, hoje);
   if (!tem_espaco(aparado)) {
-    if (tipo_de_chave(aparado)) return conferir_chave(aparado);
+    if (!escrito_como_link(aparado) && tipo_de_chave(aparado)) return conferir_chave(aparado);
     if (parece_link(aparado)) return conferir_link_sozinho(aparado);
   }
   return conferir_mensagem(texto, hoje);

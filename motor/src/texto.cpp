@@ -502,6 +502,8 @@ constexpr std::string_view terminacoes_de_link[] = {
     "space", "website", "ai",  "tv",    "ws",   "su",   "in"};
 static_assert(std::size(terminacoes_de_link) == 62);
 
+constexpr std::string_view esquemas_perigosos[] = {"javascript:", "data:", "file:"};
+
 constexpr char minuscula(char c) noexcept { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
 constexpr bool letra_ascii(char c) noexcept {
@@ -602,6 +604,23 @@ std::size_t proximo_ponto_ou_dois_pontos(std::string_view texto, std::size_t k) 
   return k;
 }
 
+// What follows "data:" in a data address: a comma or ";" at once, or a media type (a letter first,
+// then "/") before the first comma or ";". "Data:25/12" is a date, not an address.
+bool parece_dados(std::string_view resto) noexcept {
+  if (resto.empty()) return false;
+  if (resto.front() == ',' || resto.front() == ';') return true;
+  const std::string_view tipo = resto.substr(0, std::min(resto.find_first_of(",;"), resto.size()));
+  return letra_ascii(tipo.front()) && tipo.find('/') != std::string_view::npos;
+}
+
+// Whether the ":" at `k` closes the name of a scheme that runs code or opens a file.
+bool depois_de_esquema_perigoso(std::string_view texto, std::size_t k) noexcept {
+  return std::any_of(
+      std::begin(esquemas_perigosos), std::end(esquemas_perigosos), [&](std::string_view esquema) {
+        return k + 1 >= esquema.size() && comeca_com(texto.substr(k + 1 - esquema.size()), esquema);
+      });
+}
+
 }  // namespace
 
 bool parece_link(std::string_view palavra) {
@@ -619,6 +638,12 @@ bool parece_link(std::string_view palavra) {
   }
   if (comeca_com(p, "http://") || comeca_com(p, "https://") || comeca_com(p, "www.")) {
     return p.size() >= 9;
+  }
+  // Schemes that run code or open a file: the link check has a finding for them.
+  for (const std::string_view esquema : esquemas_perigosos) {
+    if (!comeca_com(p, esquema)) continue;
+    const std::string_view resto = p.substr(esquema.size());
+    return esquema == "data:" ? parece_dados(resto) : !resto.empty();
   }
   if (p.find('@') != std::string_view::npos && p.find('/') == std::string_view::npos) return false;
 
@@ -647,13 +672,16 @@ bool parece_link(std::string_view palavra) {
 std::vector<std::string> achar_links_no_texto(std::string_view texto) {
   std::vector<std::string> links;
   std::unordered_set<std::string_view> vistos;
-  // Every link has a "." (a host, "www.") or a "://" (an http address without a dot): only the
-  // words around those are looked at, so a long text is crossed a byte at a time, not a word.
+  // Every link has a "." (a host, "www."), a "://" (an http address without a dot) or the ":" of
+  // a scheme that runs code or opens a file: only the words around those are looked at, so a
+  // long text is crossed a byte at a time, not a word.
   for (std::size_t k = 0; k < texto.size(); ++k) {
     k = proximo_ponto_ou_dois_pontos(texto, k);
     if (k == texto.size()) break;
     const char c = texto[k];
-    if (c != '.' && (c != ':' || texto.substr(k + 1, 2) != "//")) continue;
+    if (c == ':' && texto.substr(k + 1, 2) != "//" && !depois_de_esquema_perigoso(texto, k)) {
+      continue;
+    }
     const std::size_t inicio = inicio_da_palavra(texto, k);
     const std::size_t fim = fim_da_palavra(texto, k);
     const std::string_view palavra = limpar_palavra(texto.substr(inicio, fim - inicio));

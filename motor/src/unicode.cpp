@@ -52,6 +52,7 @@ std::size_t minusculas(char32_t cp, std::span<char32_t, 3> saida) noexcept {
 
 #include <unicode/uidna.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace motor::unicode {
@@ -106,6 +107,26 @@ std::optional<std::string> converter(Conversor conversor, std::string_view entra
   return std::nullopt;
 }
 
+constexpr std::string_view substituto = "\uFFFD";
+
+// An ASCII label that begins with "xn--" in any case: one that claims to be punycode.
+bool ascii_com_prefixo_idna(std::string_view rotulo) noexcept {
+  if (rotulo.size() < 4 || (rotulo[0] | 0x20) != 'x' || (rotulo[1] | 0x20) != 'n' ||
+      rotulo[2] != '-' || rotulo[3] != '-') {
+    return false;
+  }
+  return std::all_of(rotulo.begin(), rotulo.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string minusculas_ascii(std::string_view texto) {
+  std::string saida(texto);
+  for (char& c : saida) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return saida;
+}
+
 }  // namespace
 
 std::optional<std::string> dominio_para_ascii(std::string_view dominio) {
@@ -132,7 +153,26 @@ std::string dominio_para_unicode(std::string_view dominio) {
   }
   uint32_t erros = 0;
   auto saida = converter(uidna_nameToUnicodeUTF8, dominio, &erros);
-  return saida ? std::move(*saida) : std::string(dominio);
+  if (!saida) return std::string(dominio);
+  if (saida->find(substituto) == std::string::npos) return std::move(*saida);
+
+  // ICU marks a punycode label that does not decode with U+FFFD; the user is better served by
+  // the label as written. Such labels are found one at a time; the others convert as before.
+  std::string resultado;
+  for (std::size_t inicio = 0;;) {
+    const std::size_t ponto = std::min(dominio.find('.', inicio), dominio.size());
+    const std::string_view rotulo = dominio.substr(inicio, ponto - inicio);
+    auto convertido = converter(uidna_nameToUnicodeUTF8, rotulo, &erros);
+    if (!convertido ||
+        (ascii_com_prefixo_idna(rotulo) && convertido->find(substituto) != std::string::npos)) {
+      convertido = minusculas_ascii(rotulo);
+    }
+    resultado += *convertido;
+    if (ponto == dominio.size()) break;
+    resultado += '.';
+    inicio = ponto + 1;
+  }
+  return resultado;
 }
 
 }  // namespace motor::unicode

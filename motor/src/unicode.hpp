@@ -32,7 +32,8 @@ namespace motor::unicode {
 // CheckJoiners on, CheckHyphens and VerifyDnsLength off, STD3 rules off. Nullopt on an error.
 [[nodiscard]] std::optional<std::string> dominio_para_ascii(std::string_view dominio);
 
-// UTS 46 to-Unicode (punycode labels decoded); always gives a text, errors are ignored.
+// UTS 46 to-Unicode (punycode labels decoded); always gives a text, errors are ignored. An ASCII
+// label that begins with "xn--" but does not decode stays as written, lower-cased.
 [[nodiscard]] std::string dominio_para_unicode(std::string_view dominio);
 
 }  // namespace motor::unicode

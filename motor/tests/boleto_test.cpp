@@ -370,7 +370,7 @@ TEST(AcharLinhaDigitavel, SeparatorRule) {
 // Sample lines gathered from public sources, with the validity, amount and due date they state.
 TEST(ConferirBoleto, SharedSamples) {
   const auto amostras = teste::ler_amostras("boletos.tsv");
-  if (!amostras) GTEST_SKIP() << "no shared samples";
+  if (!amostras) GTEST_SKIP() << teste::sem_amostras("boletos.tsv");
   int conferidos = 0;
   for (const auto& col : *amostras) {
     if (col.size() < 5) continue;

@@ -99,6 +99,78 @@ TEST(ConferirTexto, OrdemDoPalpite) {
   }
 }
 
+// A text written as an address is a link even when the loose alphanumeric CNPJ form would take
+// it; every real CNPJ form stays a key.
+TEST(ConferirTexto, EnderecoNuncaEChavePix) {
+  struct Caso {
+    std::string_view texto;
+    Tipo tipo;
+  } casos[] = {
+      {"https://nubank.com", Tipo::link},
+      {"https://paypal.com/", Tipo::link},
+      {"https://github.com/", Tipo::link},
+      {"http://bb.com.br/pix", Tipo::link},
+      {"HTTPS://NUBANK.COM", Tipo::link},
+      {"www.nubank.com/ab", Tipo::link},
+      {"WWW.nubank.com/ab", Tipo::link},
+      // Any scheme with "://" skips the key; only http(s) and www. pass for a link alone.
+      {"ftp://nubank.com.br/", Tipo::mensagem},
+      {"11.222.333/0001-81", Tipo::chave_pix},
+      {"11222333000181", Tipo::chave_pix},
+      {"12.ABC.345/01DE-35", Tipo::chave_pix},
+      {"12ABC345/01DE35", Tipo::chave_pix},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_EQ(a.tipo, c.tipo);
+    if (c.tipo != Tipo::chave_pix) {
+      EXPECT_TRUE(com_codigo(a, "cnpj_invalido").empty());
+    } else {
+      ASSERT_FALSE(a.dados.empty());
+      EXPECT_EQ(a.dados[0].valor, "CNPJ");
+    }
+  }
+}
+
+// A scheme that runs code or opens a file reaches the link check, alone or inside a message.
+TEST(ConferirTexto, EsquemaPerigoso) {
+  struct Caso {
+    std::string_view texto;
+    Tipo tipo;
+    bool perigoso;
+  } casos[] = {
+      {"javascript:alert(1)", Tipo::link, true},
+      {"JavaScript:void(0)", Tipo::link, true},
+      {"data:text/html,<script>alert(1)</script>", Tipo::link, true},
+      {"file:///C:/Users/fulano/boleto.pdf", Tipo::link, true},
+      {"  FILE://servidor/pasta/x.exe\n", Tipo::link, true},
+      {"Clique em javascript:alert(1) agora", Tipo::mensagem, true},
+      {"Abra data:text/html;base64,PHNjcmlwdD4= para ver", Tipo::mensagem, true},
+      {"javascript:", Tipo::mensagem, false},
+      {"Reunião às 10:30, dados: nenhum", Tipo::mensagem, false},
+      {"metadata:x e arquivo: file:", Tipo::mensagem, false},
+      // "data" is also the Portuguese word for a date.
+      {"Data:25/12/2024", Tipo::mensagem, false},
+      {"Entrega Data:25/12 Hora:10h", Tipo::mensagem, false},
+      // A scheme word without "//" that is no link leaves an e-mail key alone.
+      {"data:fulano@gmail.com", Tipo::chave_pix, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_EQ(a.tipo, c.tipo);
+    const auto achados = com_codigo(a, "esquema_perigoso");
+    EXPECT_EQ(achados.size(), c.perigoso ? 1u : 0u);
+    for (const Sinal* s : achados) {
+      EXPECT_EQ(s->gravidade, Gravidade::grave);
+    }
+    if (c.tipo == Tipo::link) {
+      EXPECT_EQ(a.risco, Risco::alto);
+    }
+  }
+}
+
 TEST(ConferirTexto, ChavePixSozinha) {
   const std::string chave = "fulano@gmail.com";
   const Analise a = analise(conferir_texto("  " + chave + "\n", hoje));

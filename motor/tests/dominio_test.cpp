@@ -112,6 +112,31 @@ TEST(Dominio, PunycodeTest) {
   }
 }
 
+// A label that claims punycode but does not decode is shown as written, never with U+FFFD.
+TEST(Dominio, UnicodeOfBadPunycode) {
+  struct Caso {
+    std::string_view host, unicode;
+  } casos[] = {
+      {"xn--.com", "xn--.com"},
+      {"xn--a.com", "xn--a.com"},
+      {"XN--A.COM", "xn--a.com"},
+      {"xn--wca.com", "xn--wca.com"},  // decodes to a capital letter: no valid label
+      {"xn--zz-.xn--80ak6aa92e.com", "xn--zz-.\u0430\u0440\u0440\u04CF\u0435.com"},
+      {"xn--a.xn--b.com", "xn--a.xn--b.com"},
+      {"a.xn--", "a.xn--"},
+      {"xn--zn7c.com", "xn--zn7c.com"},  // the punycode of U+FFFD itself
+      {"xn--80ak6aa92e.com", "\u0430\u0440\u0440\u04CF\u0435.com"},
+      {"xn--mnchen-3ya.de", "m\u00FCnchen.de"},
+      {"www.exemplo.com.br", "www.exemplo.com.br"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.host);
+    const auto d = analisar_dominio(c.host);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->unicode, c.unicode);
+  }
+}
+
 TEST(Dominio, GovernmentTest) {
   struct Caso {
     std::string_view host;

@@ -1,12 +1,13 @@
 // Real phishing e-mails from the shared evaluation set: each one, read as a file, must give a
-// result of kind e-mail (and the sanitizers of the test build must stay quiet). Skipped when the
-// shared folder is absent.
+// result of kind e-mail (and the sanitizers of the test build must stay quiet). Skipped, saying
+// so, when the shared folder is absent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
+#include "amostras.hpp"
 #include "motor/arquivo.hpp"
 
 namespace motor {
@@ -15,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(EmlReais, CadaUmDaUmaAnalise) {
-  const fs::path pasta = fs::path(MK_SHARED_DIR) / "eval" / "eml";
-  if (!fs::is_directory(pasta)) GTEST_SKIP() << pasta << " not present";
+  const fs::path pasta = teste::caminho_das_amostras("eml");
+  if (!fs::is_directory(pasta)) GTEST_SKIP() << teste::sem_amostras("eml");
   std::vector<fs::path> arquivos;
   for (const auto& entrada : fs::directory_iterator(pasta)) {
     if (entrada.path().extension() == ".eml") arquivos.push_back(entrada.path());

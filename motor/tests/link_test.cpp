@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -262,6 +263,29 @@ TEST(Link, Findings) {
     EXPECT_EQ(r.dados, c.dados);
     EXPECT_EQ(r.conselhos, c.conselhos);
     EXPECT_EQ(r.dominio, c.dominio);
+  }
+}
+
+// A host label that claims punycode but does not decode is shown as written.
+TEST(Link, BadPunycodeShownAsWritten) {
+  struct Caso {
+    std::string_view texto, letras;
+  } casos[] = {
+      {"https://xn--a.com/", "xn--a.com"},
+      {"https://xn--.com", "xn--.com"},
+      {"http://www.XN--ZZ-.com.br/x", "www.xn--zz-.com.br"},
+      {"https://xn--zn7c.com", "xn--zn7c.com"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const LinkConferido l = conferir_link(c.texto);
+    EXPECT_NE(std::find(l.dados.begin(), l.dados.end(),
+                        dado("dado-escrito-com-as-letras", std::string(c.letras))),
+              l.dados.end());
+    for (const Sinal& s : l.sinais) {
+      EXPECT_EQ(s.titulo.find("\uFFFD"), std::string::npos) << s.codigo;
+      EXPECT_EQ(s.explicacao.find("\uFFFD"), std::string::npos) << s.codigo;
+    }
   }
 }
 

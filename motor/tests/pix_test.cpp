@@ -405,7 +405,7 @@ TEST(ConferirPix, Rows) {
 // Codes gathered from public sources, with the check value each states and whether it is whole.
 TEST(ConferirPix, SharedSamples) {
   const auto amostras = teste::ler_amostras("pix.tsv");
-  if (!amostras) GTEST_SKIP() << "no shared samples";
+  if (!amostras) GTEST_SKIP() << teste::sem_amostras("pix.tsv");
   int conferidos = 0;
   for (const auto& col : *amostras) {
     if (col.size() < 6 || col[0].size() < 4) continue;

@@ -301,6 +301,23 @@ TEST(PareceLink, TabelaDeCasos) {
       {"a.online", true},
       {"a.com,x", false},
       {"pix.com?", true},
+      {"javascript:alert(1)", true},
+      {"JAVASCRIPT:x", true},
+      {"javascript:", false},
+      {"data:text/html,oi", true},
+      {"data:,", false},
+      {"data:,oi", true},
+      {"data:;base64,SGk=", true},
+      {"DATA:image/png;base64,iVBO", true},
+      {"Data:25/12", false},
+      {"data:25/12,10h", false},
+      {"Data:hoje", false},
+      {"file:///etc/passwd", true},
+      {"File:x", true},
+      {"file:", false},
+      {"xjavascript:a", false},
+      {"metadata:x", false},
+      {"dados:x", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.palavra);
@@ -327,6 +344,11 @@ TEST(AcharLinksNoTexto, TabelaDeCasos) {
       {"link:https://x.com", {}},
       {"\u3000https://a.co\u2028", {"https://a.co"}},
       {"https://abc?", {"https://abc"}},
+      {"abra javascript:alert(1) ou DATA:text/html,oi", {"javascript:alert", "DATA:text/html,oi"}},
+      {"Hora: 10:30, arquivo: file:///c/x.txt", {"file:///c/x.txt"}},
+      {"*javascript:void*, file: e metadata:x", {"javascript:void"}},
+      {"o.javascript:x", {}},
+      {"Data:25/12 Hora:10h data:text/plain,oi", {"data:text/plain,oi"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -367,10 +389,11 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
     return links;
   };
   const std::string_view pecas[] = {
-      "a",      "b.com",  ".",      ":",        "//",   "http", "https://", "www.",   "xyz",
-      "br",     " ",      "(",      ")",        "\"",   "'",    "|",        "_",      "*",
-      ",",      "@",      "/",      "?",        "1",    "-",    "\u00A0",   "\u2003", "\u3000",
-      "\u0085", "\u00E9", "\u2019", "\xE2\x80", "\xC2", "\x85", "\xA0",     "\n"};
+      "a",      "b.com",  ".",      ":",      "//",     "http",      "https://", "www.",
+      "xyz",    "br",     " ",      "(",      ")",      "\"",        "'",        "|",
+      "_",      "*",      ",",      "@",      "/",      "?",         "1",        "-",
+      "\u00A0", "\u2003", "\u3000", "\u0085", "\u00E9", "\u2019",    "\xE2\x80", "\xC2",
+      "\x85",   "\xA0",   "\n",     "data",   "FILE",   "javascript"};
   std::mt19937 gerador(99);
   std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
   std::uniform_int_distribution<int> quantas(0, 30);

@@ -1,5 +1,5 @@
-// Runs our URL parser over the web-platform-tests data (urltestdata, toascii, IdnaTestV2).
-// Skipped when the shared test data folder is absent.
+// Runs our URL parser over the web-platform-tests data (urltestdata, toascii, IdnaTestV2), kept
+// in tests/dados/url: a missing or unreadable file fails, so the parser is guarded in any clone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path pasta = MK_SHARED_DIR "/testdata/url";
+const std::filesystem::path pasta = MK_MOTOR_DIR "/tests/dados/url";
 
 // The files hold lone surrogates in \u escapes, which a URL parser sees as U+FFFD: they are
 // read as such.
@@ -146,9 +146,7 @@ std::string porta(const motor::url::Url& url) {
 
 TEST(UrlWpt, UrlTestData) {
   const auto dados = ler("wpt-urltestdata.json");
-  if (!dados) {
-    GTEST_SKIP() << "no shared URL test data";
-  }
+  ASSERT_TRUE(dados.has_value()) << (pasta / "wpt-urltestdata.json") << " is missing or not JSON";
   ASSERT_TRUE(dados->is_array());
   int rodados = 0, com_base = 0;
   for (const json& caso : *dados) {
@@ -224,17 +222,13 @@ void conferir_hosts(const json& dados) {
 
 TEST(UrlWpt, ToAscii) {
   const auto dados = ler("wpt-toascii.json");
-  if (!dados) {
-    GTEST_SKIP() << "no shared URL test data";
-  }
+  ASSERT_TRUE(dados.has_value()) << (pasta / "wpt-toascii.json") << " is missing or not JSON";
   conferir_hosts(*dados);
 }
 
 TEST(UrlWpt, IdnaTestV2) {
   const auto dados = ler("wpt-IdnaTestV2.json");
-  if (!dados) {
-    GTEST_SKIP() << "no shared URL test data";
-  }
+  ASSERT_TRUE(dados.has_value()) << (pasta / "wpt-IdnaTestV2.json") << " is missing or not JSON";
   conferir_hosts(*dados);
 }
 
