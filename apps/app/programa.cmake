@@ -63,8 +63,9 @@ if(MK_TESTS)
 
   add_executable(programa_tests tests/contexto_test.cpp)
   target_link_libraries(programa_tests PRIVATE app_contexto GTest::gtest_main)
-  target_compile_definitions(programa_tests PRIVATE MK_UI_DIST="${CMAKE_SOURCE_DIR}/ui/dist")
-  gtest_discover_tests(programa_tests PROPERTIES LABELS unit)
+  target_compile_definitions(programa_tests PRIVATE MK_UI_DIST="${CMAKE_SOURCE_DIR}/ui/dist"
+    MK_ESTILO_DA_PAGINA="${CMAKE_SOURCE_DIR}/ui/src/visual/estilo.css")
+  gtest_discover_tests(programa_tests PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
 
   add_executable(inicio_tests tests/inicio_test.cpp)
   target_include_directories(inicio_tests PRIVATE ${CMAKE_SOURCE_DIR}/casca/tests)
