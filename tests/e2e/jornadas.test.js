@@ -414,7 +414,7 @@ test('8. window buttons: minimise, maximise and restore, drag by the title bar, 
   await aguardar(() => geometria(janela).largura === inicial.largura, { oQue: 'restored' });
 
   // Presses on the controls and the wordmark inside the title bar never move the window.
-  for (const sel of ['.tb-btn', '.tb-lang select', '.src-chip', '.wordmark']) {
+  for (const sel of ['.tb-btn', '.tb-lang [role=combobox]', '.src-chip', '.wordmark']) {
     const centro = await s.executar(
       `const r = document.querySelector(arguments[0]).getBoundingClientRect();
        return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };`,
