@@ -202,6 +202,10 @@ std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
 
   Percurso percurso;
   percurso.percorrer(g_mime_message_get_mime_part(mensagem.get()), 0, 0);
+  // The parser keeps a copy of all the bytes: let it go before a body is converted.
+  mensagem.reset();
+  leitor.reset();
+  fluxo.reset();
   m.anexos = std::move(percurso.anexos);
   if (percurso.texto) {
     m.texto = std::move(*percurso.texto);
