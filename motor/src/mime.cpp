@@ -185,7 +185,19 @@ namespace motor::mime {
 std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
   if (email_com_partes_demais(bytes)) return std::nullopt;
   iniciar_gmime();
-  auto fluxo = glib::adotar(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+  // The parser reads the caller's bytes in place: copying them would hold the whole message twice.
+  // It never writes to its stream, and the stream is told not to free them. The view outlives
+  // every object below, which are declared after it.
+  glib::Vista vista;
+  glib::Objeto<GMimeStream> fluxo;
+  if (bytes.size() <= G_MAXUINT) {
+    auto* dados = reinterpret_cast<guint8*>(const_cast<char*>(bytes.data()));
+    vista.reset(g_byte_array_new_take(dados, bytes.size()));
+    fluxo = glib::adotar(g_mime_stream_mem_new_with_byte_array(vista.get()));
+    g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(fluxo.get()), FALSE);
+  } else {
+    fluxo = glib::adotar(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+  }
   auto leitor = glib::adotar(g_mime_parser_new_with_stream(fluxo.get()));
   if (bytes.starts_with("From ")) g_mime_parser_set_format(leitor.get(), GMIME_FORMAT_MBOX);
   auto mensagem = glib::adotar(g_mime_parser_construct_message(leitor.get(), nullptr));
@@ -202,7 +214,7 @@ std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
 
   Percurso percurso;
   percurso.percorrer(g_mime_message_get_mime_part(mensagem.get()), 0, 0);
-  // The parser keeps a copy of all the bytes: let it go before a body is converted.
+  // The parser's objects are let go before a body is converted: each holds memory of its own.
   mensagem.reset();
   leitor.reset();
   fluxo.reset();
