@@ -5,23 +5,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <memory>
+
+#include "comum/gobjeto.hpp"
 
 namespace app {
 namespace {
-
-struct LiberarErro {
-  void operator()(GError* e) const { g_error_free(e); }
-};
-struct LiberarUri {
-  void operator()(GUri* u) const { g_uri_unref(u); }
-};
-struct LiberarTexto {
-  void operator()(gchar* t) const { g_free(t); }
-};
-using Erro = std::unique_ptr<GError, LiberarErro>;
-using Uri = std::unique_ptr<GUri, LiberarUri>;
-using Texto = std::unique_ptr<gchar, LiberarTexto>;
 
 struct Origem {
   std::string esquema, host;
@@ -47,8 +35,8 @@ std::optional<Origem> origem(std::string_view url) {
   if (url.find('\0') != std::string_view::npos) return std::nullopt;
   const std::string texto(url);
   GError* erro = nullptr;
-  const Uri uri(g_uri_parse(texto.c_str(), G_URI_FLAGS_NONE, &erro));
-  const Erro liberar(erro);
+  const glib::Uri uri(g_uri_parse(texto.c_str(), G_URI_FLAGS_NONE, &erro));
+  const glib::Erro liberar(erro);
   if (!uri || !g_uri_get_host(uri.get()) || !*g_uri_get_host(uri.get())) return std::nullopt;
   Origem o{minusculas(g_uri_get_scheme(uri.get())), minusculas(g_uri_get_host(uri.get())),
            g_uri_get_port(uri.get())};
@@ -80,8 +68,8 @@ std::optional<std::string> uri_de_arquivo(std::string_view caminho) {
   const auto absoluto = std::filesystem::absolute(std::filesystem::path(caminho), erro_absoluto);
   if (erro_absoluto) return std::nullopt;
   GError* erro = nullptr;
-  const Texto uri(g_filename_to_uri(absoluto.c_str(), nullptr, &erro));
-  const Erro liberar(erro);
+  const glib::Texto uri(g_filename_to_uri(absoluto.c_str(), nullptr, &erro));
+  const glib::Erro liberar(erro);
   if (!uri) return std::nullopt;
   return std::string(uri.get());
 }
@@ -89,7 +77,7 @@ std::optional<std::string> uri_de_arquivo(std::string_view caminho) {
 std::optional<std::string> abrir_com_o_sistema(const std::string& uri) {
   GError* erro = nullptr;
   if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &erro)) return std::nullopt;
-  const Erro liberar(erro);
+  const glib::Erro liberar(erro);
   return std::string(erro ? erro->message : "the default application could not be started");
 }
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "comum/gobjeto.hpp"
 #include "motor/parar.hpp"
 #include "motor/produto.hpp"
 
@@ -321,18 +322,18 @@ casca::Autoridade autoridade() {
 std::optional<casca::IconeDaJanela> carregar_icone_da_janela() {
   const std::span<const std::uint8_t> png = icone_png();
   if (png.empty()) return std::nullopt;
-  GdkPixbufLoader* leitor = gdk_pixbuf_loader_new_with_type("png", nullptr);
-  if (leitor == nullptr) return std::nullopt;
+  const glib::Objeto<GdkPixbufLoader> leitor(gdk_pixbuf_loader_new_with_type("png", nullptr));
+  if (!leitor) return std::nullopt;
   std::optional<casca::IconeDaJanela> icone;
-  if (gdk_pixbuf_loader_write(leitor, png.data(), png.size(), nullptr) &&
-      gdk_pixbuf_loader_close(leitor, nullptr)) {
-    if (GdkPixbuf* imagem = gdk_pixbuf_loader_get_pixbuf(leitor);
+  if (gdk_pixbuf_loader_write(leitor.get(), png.data(), png.size(), nullptr) &&
+      gdk_pixbuf_loader_close(leitor.get(), nullptr)) {
+    if (GdkPixbuf* imagem = gdk_pixbuf_loader_get_pixbuf(leitor.get());
         imagem != nullptr && gdk_pixbuf_get_bits_per_sample(imagem) == 8 &&
         gdk_pixbuf_get_colorspace(imagem) == GDK_COLORSPACE_RGB) {
-      GdkPixbuf* rgba = gdk_pixbuf_add_alpha(imagem, FALSE, 0, 0, 0);
-      const int w = gdk_pixbuf_get_width(rgba), h = gdk_pixbuf_get_height(rgba);
-      const int passo = gdk_pixbuf_get_rowstride(rgba);
-      const guint8* pixels = gdk_pixbuf_read_pixels(rgba);
+      const glib::Objeto<GdkPixbuf> rgba(gdk_pixbuf_add_alpha(imagem, FALSE, 0, 0, 0));
+      const int w = gdk_pixbuf_get_width(rgba.get()), h = gdk_pixbuf_get_height(rgba.get());
+      const int passo = gdk_pixbuf_get_rowstride(rgba.get());
+      const guint8* pixels = gdk_pixbuf_read_pixels(rgba.get());
       icone.emplace();
       icone->largura = static_cast<std::uint32_t>(w);
       icone->altura = static_cast<std::uint32_t>(h);
@@ -341,12 +342,10 @@ std::optional<casca::IconeDaJanela> carregar_icone_da_janela() {
         const guint8* linha = pixels + static_cast<std::ptrdiff_t>(y) * passo;
         icone->rgba.insert(icone->rgba.end(), linha, linha + static_cast<std::ptrdiff_t>(w) * 4);
       }
-      g_object_unref(rgba);
     }
   } else {
-    gdk_pixbuf_loader_close(leitor, nullptr);
+    gdk_pixbuf_loader_close(leitor.get(), nullptr);
   }
-  g_object_unref(leitor);
   return icone;
 }
 

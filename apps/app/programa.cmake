@@ -37,7 +37,7 @@ std::span<const std::uint8_t> icone_png() { return {png, sizeof png - 1}; }
 add_library(app_contexto STATIC contexto.cpp "${app_tabela}"
                                 "${CMAKE_CURRENT_BINARY_DIR}/icone_png.cpp")
 target_include_directories(app_contexto PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(app_contexto PUBLIC casca Threads::Threads PRIVATE motor)
+target_link_libraries(app_contexto PUBLIC casca Threads::Threads PRIVATE comum motor)
 
 add_executable(marlowen-korvane main.cpp)
 target_link_libraries(marlowen-korvane PRIVATE app_contexto app_nucleo casca)

@@ -45,20 +45,20 @@ Construtor& Construtor::instancia_unica(std::string nome) {
 namespace {
 
 std::string pasta_do_usuario(const char* base, const std::string& identificador) {
-  Texto caminho(g_build_filename(base, identificador.c_str(), nullptr));
+  const glib::Texto caminho(g_build_filename(base, identificador.c_str(), nullptr));
   return caminho.get();
 }
 
 void ao_iniciar_automacao(WebKitWebContext*, WebKitAutomationSession* sessao, gpointer dados) {
   auto* nucleo = static_cast<Aplicacao::Nucleo*>(dados);
-  WebKitApplicationInfo* info = webkit_application_info_new();
+  const glib::Dono<WebKitApplicationInfo, webkit_application_info_unref> info(
+      webkit_application_info_new());
   const Configuracao& c = nucleo->contexto.configuracao;
-  webkit_application_info_set_name(info, c.nome_do_produto.value_or(c.identificador).c_str());
+  webkit_application_info_set_name(info.get(), c.nome_do_produto.value_or(c.identificador).c_str());
   const Versao& v = nucleo->contexto.pacote.versao;
-  webkit_application_info_set_version(info, static_cast<guint64>(v.major),
+  webkit_application_info_set_version(info.get(), static_cast<guint64>(v.major),
                                       static_cast<guint64>(v.minor), static_cast<guint64>(v.patch));
-  webkit_automation_session_set_application_info(sessao, info);
-  webkit_application_info_unref(info);
+  webkit_automation_session_set_application_info(sessao, info.get());
   g_signal_connect(sessao, "create-web-view",
                    G_CALLBACK(+[](WebKitAutomationSession*, gpointer d) -> WebKitWebView* {
                      return static_cast<Aplicacao::Nucleo*>(d)->vista;
@@ -80,7 +80,7 @@ void registrar_instancia(Aplicacao::Nucleo& nucleo, const std::string& nome) {
       G_APPLICATION(gtk_application_new(nome.c_str(), G_APPLICATION_DEFAULT_FLAGS)));
   GError* e = nullptr;
   if (!g_application_register(nucleo.instancia.get(), nullptr, &e)) {
-    const Erro erro(e);
+    const glib::Erro erro(e);
     std::fprintf(stderr, "casca: running without the single-instance check: %s\n", erro->message);
     nucleo.instancia.reset();
     return;
@@ -122,7 +122,7 @@ std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) &&
   if (!id.empty()) g_set_prgname(id.c_str());
   const std::string dados = pasta_do_usuario(g_get_user_data_dir(), id);
   const std::string cache = pasta_do_usuario(g_get_user_cache_dir(), id);
-  Objeto<WebKitWebsiteDataManager> gerente(WEBKIT_WEBSITE_DATA_MANAGER(
+  const glib::Objeto<WebKitWebsiteDataManager> gerente(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", dados.c_str(),
                    "base-cache-directory", cache.c_str(), nullptr)));
   nucleo->contexto_web.reset(WEBKIT_WEB_CONTEXT(

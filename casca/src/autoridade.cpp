@@ -3,10 +3,13 @@
 
 #include <set>
 
+#include "comum/gobjeto.hpp"
+
 namespace casca {
 
 PadraoGlob::PadraoGlob(std::string texto)
-    : texto_(std::move(texto)), compilado_(g_pattern_spec_new(texto_.c_str()), Liberar{}) {}
+    : texto_(std::move(texto)),
+      compilado_(g_pattern_spec_new(texto_.c_str()), glib::Soltar<g_pattern_spec_free>{}) {}
 
 bool PadraoGlob::casa(std::string_view rotulo) const {
   const std::string r(rotulo);

@@ -1,6 +1,7 @@
 // The open and save dialogs. The dialog runs modal to the window while the main loop goes on;
 // the call is answered when the user has chosen or cancelled. Both start in the user's documents
 // folder unless the page names one.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,9 @@ std::string pasta_inicial() {
   return g_get_home_dir();
 }
 
+// Lives until the dialog answers; the dialog is ours (not a widget, so no one else holds it).
 struct Dialogo {
+  glib::Objeto<GtkFileChooserNative> dialogo;
   Chamada chamada;
   bool varios;
 };
@@ -124,8 +127,8 @@ void abrir(Chamada& chamada, GtkWindow* janela, bool salvar) {
     if (g_file_test(p.c_str(), G_FILE_TEST_IS_DIR)) {
       gtk_file_chooser_set_current_folder(seletor, p.c_str());
     } else {
-      Texto pasta(g_path_get_dirname(p.c_str()));
-      Texto nome(g_path_get_basename(p.c_str()));
+      const glib::Texto pasta(g_path_get_dirname(p.c_str()));
+      const glib::Texto nome(g_path_get_basename(p.c_str()));
       if (g_path_is_absolute(p.c_str())) gtk_file_chooser_set_current_folder(seletor, pasta.get());
       if (salvar) {
         gtk_file_chooser_set_current_name(seletor, nome.get());
@@ -134,18 +137,18 @@ void abrir(Chamada& chamada, GtkWindow* janela, bool salvar) {
       }
     }
   }
-  auto* estado = new Dialogo{std::move(chamada), !salvar && o.varios};
+  auto* estado = new Dialogo{glib::adotar(d), std::move(chamada), !salvar && o.varios};
   g_signal_connect(
       d, "response", G_CALLBACK(+[](GtkNativeDialog* dialogo, gint resposta, gpointer dados) {
-        auto* e = static_cast<Dialogo*>(dados);
+        const std::unique_ptr<Dialogo> e(static_cast<Dialogo*>(dados));
         nlohmann::json valor = nullptr;
         if (resposta == GTK_RESPONSE_ACCEPT) {
-          GSList* nomes = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialogo));
+          const glib::ListaDeTextos nomes(
+              gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialogo)));
           nlohmann::json lista = nlohmann::json::array();
-          for (GSList* i = nomes; i != nullptr; i = i->next) {
+          for (GSList* i = nomes.get(); i != nullptr; i = i->next) {
             lista.push_back(static_cast<const char*>(i->data));
           }
-          g_slist_free_full(nomes, g_free);
           if (e->varios) {
             valor = std::move(lista);
           } else if (!lista.empty()) {
@@ -153,8 +156,6 @@ void abrir(Chamada& chamada, GtkWindow* janela, bool salvar) {
           }
         }
         e->chamada.responder(valor.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-        delete e;
-        g_object_unref(dialogo);
       }),
       estado);
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(d));

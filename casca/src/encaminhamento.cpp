@@ -15,23 +15,20 @@ namespace {
 // One pending reply to the page. WebKit's reply object is only touched on the main thread.
 struct Resposta {
   Resposta(WebKitScriptMessageReply* r, JSCContext* c)
-      : resposta(webkit_script_message_reply_ref(r)), contexto(JSC_CONTEXT(g_object_ref(c))) {}
-  Resposta(const Resposta&) = delete;
-  Resposta& operator=(const Resposta&) = delete;
-  ~Resposta() { webkit_script_message_reply_unref(resposta); }
-  WebKitScriptMessageReply* resposta;
-  Objeto<JSCContext> contexto;
+      : contexto(glib::referenciar(c)), resposta(webkit_script_message_reply_ref(r)) {}
+  // Members go in reverse order: the reply is released before its context.
+  glib::Objeto<JSCContext> contexto;
+  glib::Dono<WebKitScriptMessageReply, webkit_script_message_reply_unref> resposta;
 };
 
 void entregar(Resposta& r, bool ok, const std::string& json) {
   if (ok) {
     // The JSON text itself: a value converted by WebKit would lose the order of its keys.
-    JSCValue* valor = jsc_value_new_string(r.contexto.get(), json.c_str());
-    webkit_script_message_reply_return_value(r.resposta, valor);
-    g_object_unref(valor);
+    const glib::Objeto<JSCValue> valor(jsc_value_new_string(r.contexto.get(), json.c_str()));
+    webkit_script_message_reply_return_value(r.resposta.get(), valor.get());
     return;
   }
-  webkit_script_message_reply_return_error_message(r.resposta, json.c_str());
+  webkit_script_message_reply_return_error_message(r.resposta.get(), json.c_str());
 }
 
 struct Entrega {
@@ -98,7 +95,7 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* valor, WebKitScriptMess
                     gpointer dados) {
   auto& nucleo = *static_cast<Aplicacao::Nucleo*>(dados);
   auto resposta = std::make_shared<Resposta>(reply, jsc_value_get_context(valor));
-  Texto json(jsc_value_to_json(valor, 0));
+  const glib::Texto json(jsc_value_to_json(valor, 0));
   auto lida = ler_mensagem(json ? std::string_view(json.get()) : std::string_view(), nucleo.chave);
   if (auto* erro = std::get_if<std::string>(&lida)) {
     entregar(*resposta, false, texto_json(*erro));
@@ -121,11 +118,10 @@ new PerformanceObserver((lista, obs) => {
 )JS";
 
 void adicionar_script(WebKitUserContentManager* ucm, const char* fonte) {
-  WebKitUserScript* s =
+  const glib::Dono<WebKitUserScript, webkit_user_script_unref> s(
       webkit_user_script_new(fonte, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(ucm, s);
-  webkit_user_script_unref(s);
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+  webkit_user_content_manager_add_script(ucm, s.get());
 }
 
 }  // namespace

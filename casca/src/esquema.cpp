@@ -11,15 +11,16 @@ namespace {
 void responder(WebKitURISchemeRequest* pedido, Resposta r) {
   auto* corpo = new std::vector<std::uint8_t>(std::move(r.corpo));
   const gsize tamanho = corpo->size();
-  Bytes bytes(g_bytes_new_with_free_func(
+  const glib::Bytes bytes(g_bytes_new_with_free_func(
       corpo->data(), tamanho,
       +[](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, corpo));
-  Objeto<GInputStream> fluxo(g_memory_input_stream_new_from_bytes(bytes.get()));
-  Objeto<WebKitURISchemeResponse> resposta(
+  const glib::Objeto<GInputStream> fluxo(g_memory_input_stream_new_from_bytes(bytes.get()));
+  const glib::Objeto<WebKitURISchemeResponse> resposta(
       webkit_uri_scheme_response_new(fluxo.get(), static_cast<gint64>(tamanho)));
   webkit_uri_scheme_response_set_status(resposta.get(), static_cast<guint>(r.status),
                                         r.status == 200 ? "OK" : "Not Found");
   // Content-Type must be in these headers: they replace what set_content_type would set.
+  // Handed over below: the response takes the headers and frees them itself.
   SoupMessageHeaders* cabecalhos = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(cabecalhos, "Content-Type",
                               r.status == 200 ? r.tipo.c_str() : "text/plain; charset=utf-8");
@@ -34,15 +35,15 @@ void responder(WebKitURISchemeRequest* pedido, Resposta r) {
 void ao_pedir(WebKitURISchemeRequest* pedido, gpointer dados) {
   const auto* nucleo = static_cast<const Aplicacao::Nucleo*>(dados);
   Resposta r;
-  GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(pedido), G_URI_FLAGS_ENCODED, nullptr);
-  if (uri != nullptr) {
-    const char* host = g_uri_get_host(uri);
-    if (host != nullptr && nucleo->host == host && g_uri_get_port(uri) == -1) {
+  const glib::Uri uri(
+      g_uri_parse(webkit_uri_scheme_request_get_uri(pedido), G_URI_FLAGS_ENCODED, nullptr));
+  if (uri) {
+    const char* host = g_uri_get_host(uri.get());
+    if (host != nullptr && nucleo->host == host && g_uri_get_port(uri.get()) == -1) {
       const Seguranca& s = nucleo->contexto.configuracao.seguranca;
-      r = servir(nucleo->contexto.tabela_da_pagina, g_uri_get_path(uri),
+      r = servir(nucleo->contexto.tabela_da_pagina, g_uri_get_path(uri.get()),
                  s.politica.value_or(std::string()), !s.manter_politica_intacta);
     }
-    g_uri_unref(uri);
   }
   responder(pedido, std::move(r));
 }

@@ -84,7 +84,7 @@ bool tema_escuro(GtkWidget* janela) {
   gchar* nome = nullptr;
   g_object_get(gtk_widget_get_settings(janela), "gtk-application-prefer-dark-theme", &prefere,
                "gtk-theme-name", &nome, nullptr);
-  Texto tema(nome);
+  const glib::Texto tema(nome);
   if (prefere) return true;
   if (tema && g_str_has_suffix(tema.get(), "-dark")) return true;
   const char* variavel = g_getenv("GTK_THEME");
@@ -166,8 +166,7 @@ gboolean ao_pressionar(GtkWidget*, GdkEventButton* e, gpointer dados) {
       return TRUE;
     }
   }
-  if (n.ultimo_clique != nullptr) gdk_event_free(n.ultimo_clique);
-  n.ultimo_clique = gdk_event_copy(reinterpret_cast<GdkEvent*>(e));
+  n.ultimo_clique.reset(gdk_event_copy(reinterpret_cast<GdkEvent*>(e)));
   return FALSE;
 }
 
@@ -192,7 +191,7 @@ gboolean ao_mover(GtkWidget* vista, GdkEventMotion* e, gpointer dados) {
   if ((e->state & GDK_BUTTON1_MASK) == 0 && pode_redimensionar(n.janela) &&
       borda_em(n.janela, e->x, e->y, aresta)) {
     GdkWindow* w = gtk_widget_get_window(vista);
-    Objeto<GdkCursor> cursor(
+    const glib::Objeto<GdkCursor> cursor(
         gdk_cursor_new_from_name(gdk_window_get_display(w), cursor_da_aresta(aresta)));
     gdk_window_set_cursor(w, cursor.get());
     return TRUE;  // the page keeps its hover state; the edge is ours
@@ -223,24 +222,25 @@ void alternar_maximizada(GtkWidget* janela) {
 
 std::string criar_janela(Aplicacao::Nucleo& n, const Janela& j) {
   if (n.janela != nullptr) return "only one window is supported";
-  WebKitSettings* ajustes = webkit_settings_new();
+  glib::Objeto<WebKitSettings> ajustes(webkit_settings_new());
   // Software rendering: about 100 MB less for the web process, first paint no slower here.
-  webkit_settings_set_hardware_acceleration_policy(ajustes,
+  webkit_settings_set_hardware_acceleration_policy(ajustes.get(),
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  webkit_settings_set_enable_javascript(ajustes, !j.scripts_desligados);
-  webkit_settings_set_enable_developer_extras(ajustes, j.ferramentas_de_desenvolvedor.value_or(
+  webkit_settings_set_enable_javascript(ajustes.get(), !j.scripts_desligados);
+  webkit_settings_set_enable_developer_extras(ajustes.get(),
+                                              j.ferramentas_de_desenvolvedor.value_or(
 #ifdef NDEBUG
-                                                           false
+                                                  false
 #else
-                                                            true
+                                                  true
 #endif
-                                                           ));
-  webkit_settings_set_enable_back_forward_navigation_gestures(ajustes, FALSE);
+                                                  ));
+  webkit_settings_set_enable_back_forward_navigation_gestures(ajustes.get(), FALSE);
   GtkWidget* vista =
       GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", n.contexto_web.get(),
-                              "user-content-manager", n.conteudo.get(), "settings", ajustes,
+                              "user-content-manager", n.conteudo.get(), "settings", ajustes.get(),
                               "is-controlled-by-automation", n.automacao ? TRUE : FALSE, nullptr));
-  g_object_unref(ajustes);
+  ajustes.reset();  // the view holds its own reference
   if (vista == nullptr) return "cannot create the web view";
 
   GtkWidget* janela = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -278,13 +278,12 @@ std::string criar_janela(Aplicacao::Nucleo& n, const Janela& j) {
   if (j.tela_cheia) gtk_window_fullscreen(w);
   if (const auto& icone = n.contexto.icone_da_janela;
       icone && icone->rgba.size() == 4ull * icone->largura * icone->altura && icone->largura > 0) {
-    Bytes bytes(g_bytes_new(icone->rgba.data(), icone->rgba.size()));
-    Objeto<GdkPixbuf> imagem(gdk_pixbuf_new_from_bytes(
+    const glib::Bytes bytes(g_bytes_new(icone->rgba.data(), icone->rgba.size()));
+    const glib::Objeto<GdkPixbuf> imagem(gdk_pixbuf_new_from_bytes(
         bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(icone->largura),
         static_cast<int>(icone->altura), static_cast<int>(icone->largura) * 4));
-    GList* lista = g_list_append(nullptr, imagem.get());
-    gtk_window_set_icon_list(w, lista);
-    g_list_free(lista);
+    const glib::Lista lista(g_list_append(nullptr, imagem.get()));
+    gtk_window_set_icon_list(w, lista.get());
   }
 
   // Until the page paints, the view shows the page's background in the theme it will use.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "casca/app.hpp"
-#include "gobjeto.hpp"
+#include "comum/gobjeto.hpp"
 
 namespace casca {
 
@@ -26,11 +26,11 @@ struct Aplicacao::Nucleo {
   bool medir_tempos = false;
 
   // The single-instance registration; `remota` when another process already holds the name.
-  Objeto<GApplication> instancia;
+  glib::Objeto<GApplication> instancia;
   bool remota = false;
 
-  Objeto<WebKitWebContext> contexto_web;
-  Objeto<WebKitUserContentManager> conteudo;
+  glib::Objeto<WebKitWebContext> contexto_web;
+  glib::Objeto<WebKitUserContentManager> conteudo;
 
   // The window "main" and its view (owned by GTK once shown).
   GtkWidget* janela = nullptr;
@@ -42,7 +42,7 @@ struct Aplicacao::Nucleo {
   bool focar_ao_mostrar = false;
 
   // Dragging: the last button press on the view, and whether the page asked to move.
-  GdkEvent* ultimo_clique = nullptr;
+  glib::Dono<GdkEvent, gdk_event_free> ultimo_clique;
   bool arrasto_pendente = false;
 };
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "casca/app.hpp"
+#include "comum/gobjeto.hpp"
 #include "tabelas_de_teste.hpp"
 
 namespace {
@@ -21,15 +22,14 @@ namespace {
 void linha(const std::string& texto) { std::cout << texto << std::endl; }
 
 GtkWindow* janela_principal() {
-  GList* todas = gtk_window_list_toplevels();
+  const glib::Lista todas(gtk_window_list_toplevels());
   GtkWindow* achada = nullptr;
-  for (GList* i = todas; i != nullptr; i = i->next) {
+  for (GList* i = todas.get(); i != nullptr; i = i->next) {
     if (gtk_widget_get_visible(GTK_WIDGET(i->data)) &&
         g_strcmp0(gtk_window_get_title(GTK_WINDOW(i->data)), "casca teste") == 0) {
       achada = GTK_WINDOW(i->data);
     }
   }
-  g_list_free(todas);
   return achada;
 }
 
@@ -100,14 +100,14 @@ int menus_pedidos = 0, menus_relatados = 0;
 // The open popup menu's items ("-" for a separator), closing it; "nenhum" when none is open.
 std::string menu_aberto() {
   std::string itens;
-  GList* todas = gtk_window_list_toplevels();
-  for (GList* i = todas; i != nullptr; i = i->next) {
+  const glib::Lista todas(gtk_window_list_toplevels());
+  for (GList* i = todas.get(); i != nullptr; i = i->next) {
     GtkWidget* filho = gtk_bin_get_child(GTK_BIN(i->data));
     if (!gtk_widget_get_visible(GTK_WIDGET(i->data)) || filho == nullptr || !GTK_IS_MENU(filho)) {
       continue;
     }
-    GList* entradas = gtk_container_get_children(GTK_CONTAINER(filho));
-    for (GList* e = entradas; e != nullptr; e = e->next) {
+    const glib::Lista entradas(gtk_container_get_children(GTK_CONTAINER(filho)));
+    for (GList* e = entradas.get(); e != nullptr; e = e->next) {
       if (!gtk_widget_get_visible(GTK_WIDGET(e->data))) continue;
       if (!itens.empty()) itens += "|";
       const char* rotulo = GTK_IS_SEPARATOR_MENU_ITEM(e->data)
@@ -115,10 +115,8 @@ std::string menu_aberto() {
                                : gtk_menu_item_get_label(GTK_MENU_ITEM(e->data));
       itens += rotulo != nullptr ? rotulo : "?";
     }
-    g_list_free(entradas);
     gtk_menu_shell_deactivate(GTK_MENU_SHELL(filho));
   }
-  g_list_free(todas);
   return itens.empty() ? "nenhum" : itens;
 }
 
@@ -244,7 +242,8 @@ int main(int argc, char** argv) {
   // main window's first map.
   // Without a display the shell's build reports it below.
   if (gtk_init_check(&argc, &argv)) {
-    g_type_class_unref(g_type_class_ref(WEBKIT_TYPE_WEB_VIEW));
+    // The view's class made once, so that its signals exist for the hooks.
+    const glib::Dono<void, g_type_class_unref> classe(g_type_class_ref(WEBKIT_TYPE_WEB_VIEW));
     instalar_ganchos(argc > 1);
   }
   GIOChannel* entrada = g_io_channel_unix_new(0);
@@ -252,11 +251,9 @@ int main(int argc, char** argv) {
       entrada, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP),
       +[](GIOChannel* canal, GIOCondition, gpointer) -> gboolean {
         gchar* texto = nullptr;
-        if (g_io_channel_read_line(canal, &texto, nullptr, nullptr, nullptr) !=
-            G_IO_STATUS_NORMAL) {
-          return G_SOURCE_REMOVE;
-        }
-        g_free(texto);
+        const auto estado = g_io_channel_read_line(canal, &texto, nullptr, nullptr, nullptr);
+        const glib::Texto linha_lida(texto);
+        if (estado != G_IO_STATUS_NORMAL) return G_SOURCE_REMOVE;
         if (continuar) {
           continuar->responder("null");
           continuar.reset();

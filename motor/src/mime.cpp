@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "gobject.hpp"
+#include "comum/gobjeto.hpp"
 #include "motor/email.hpp"
 #include "motor/relatorio.hpp"
 #include "utf8_valido.hpp"

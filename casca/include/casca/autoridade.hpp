@@ -25,9 +25,6 @@ class PadraoGlob {
   [[nodiscard]] bool casa(std::string_view rotulo) const;
 
  private:
-  struct Liberar {
-    void operator()(GPatternSpec* p) const noexcept { g_pattern_spec_free(p); }
-  };
   std::string texto_;
   std::shared_ptr<GPatternSpec> compilado_;
 };
