@@ -1,5 +1,5 @@
-// The result model: the table of finding codes, finding construction, excerpts and the one
-// routine that scores and assembles every result.
+// The result model: finding construction (the table of codes is in the header, where calls are
+// checked against it), excerpts and the one routine that scores and assembles every result.
 #include "motor/analise.hpp"
 
 #include <algorithm>

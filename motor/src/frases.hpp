@@ -8,8 +8,8 @@
 
 namespace motor::frases {
 
-// One tactic: finding code (also its message name, and giving the gravity) and phrases in the
-// order tried.
+// One tactic: finding code (also its message name; the table of codes gives its gravity) and
+// phrases in the order tried.
 struct Tatica {
   CodigoDeSinal codigo;
   std::span<const std::string_view> frases;
