@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the program from outside: seconds from exec to the window shown and to the page's
-# first contentful paint (the shell reports both when CASCA_TEMPOS is set), and the memory of
-# all its processes at rest: the sum of their proportional set sizes from smaps_rollup.
+# first contentful paint (the shell reports both when CASCA_TEMPOS is set; the window waits for
+# its page, so the two should nearly meet), and the memory of all its processes at rest: the sum
+# of their proportional set sizes from smaps_rollup.
 # Usage: tools/com-tela.sh tools/medir-casca.sh [program] [runs]
 set -euo pipefail
 programa=${1:-build/release/apps/app/marlowen-korvane}
@@ -33,7 +34,7 @@ for i in $(seq "$vezes"); do
   janela=$(awk '/window shown at/ {print $NF}' "$pasta/erro")
   pintura=$(awk '/first paint at/ {print $NF}' "$pasta/erro")
   awk -v i="$i" -v a="$inicio" -v j="$janela" -v p="$pintura" -v m="$pss" \
-    'BEGIN { printf "run %d: window shown %.3f s, first paint %.3f s, PSS %.1f MB\n", i, j - a, p - a, m / 1024 }'
+    'BEGIN { printf "run %d: exec -> window shown %.3f s -> first paint %.3f s (%+.3f s after the window), PSS %.1f MB\n", i, j - a, p - a, p - j, m / 1024 }'
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 done

@@ -280,6 +280,10 @@ casca::Janela janela_main() {
   j.centralizada = true;
   j.moldura = false;
   j.soltar_arquivos = false;
+  // The page's background (--bg of ui/src/visual/estilo.css, light and dark), shown until the
+  // page paints.
+  j.cor_de_fundo = casca::Cor{248, 248, 250};
+  j.cor_de_fundo_escura = casca::Cor{10, 10, 15};
   return j;
 }
 

@@ -1,11 +1,13 @@
 // Start-up: language, configuration folder, the shell's builder with the dialog plug-in, the
-// state record and the command handler, the shell context built on its own thread, the build,
-// and the window loop. Every stop writes one line to standard error and exits with 101.
+// state record and the command handler, the page's language and the single-instance name, the
+// shell context built on its own thread, the build, and the window loop. Every stop writes one
+// line to standard error and exits with 101; a launch that finds the program running exits 0.
 #include <unistd.h>
 
 #include <casca/app.hpp>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <motor/idioma.hpp>
 #include <motor/parar.hpp>
 #include <new>
@@ -26,7 +28,8 @@ namespace {
 
 [[noreturn]] void iniciar_app(bool automacao) {
   motor::mudar_idioma(motor::escolher_idioma(app::idioma_preferido()));
-  app::Estado estado{app::pasta_de_configuracao()};
+  const std::filesystem::path pasta = app::pasta_de_configuracao();
+  app::Estado estado{pasta};
 
   casca::Construtor construtor;
   construtor.plugin(casca::plugin_de_dialogo());
@@ -36,6 +39,12 @@ namespace {
     return app::despachar_comando(chamada, *chamada.estado<app::Estado>());
   });
   construtor.origem("mk", "app").automacao(automacao);
+  // The page starts in the language the engine speaks, whatever locales are installed.
+  construtor.idiomas({std::string(motor::idioma_atual())});
+  // A driven session needs the process it started, so only ordinary launches look for another.
+  if (!automacao) {
+    construtor.instancia_unica(app::nome_da_instancia(app::identificador_do_app, pasta));
+  }
 
   // The table only refers to data of the executable: filling it allocates nothing.
   app::ResultadoDoContexto resultado = app::criar_contexto_em_thread(app::tabela_da_pagina());

@@ -1,6 +1,7 @@
 // Start-up language and configuration folder, from the environment.
 #include "partida.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -68,6 +69,23 @@ std::filesystem::path pasta_de_configuracao() {
     base = ".";
   }
   return base / "Marlowen System" / motor::nome_do_produto;
+}
+
+std::string nome_da_instancia(std::string_view identificador, const std::filesystem::path& pasta) {
+  std::error_code erro;
+  std::filesystem::path absoluta = std::filesystem::absolute(pasta, erro);
+  if (erro) absoluta = pasta;
+  const std::string texto = absoluta.lexically_normal().native();
+  // FNV-1a: stable across runs and builds, which std::hash need not be.
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : texto) {
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string nome(identificador);
+  nome += ".p";
+  for (int i = 60; i >= 0; i -= 4) nome += hex[(h >> i) & 15];
+  return nome;
 }
 
 }  // namespace app

@@ -1,10 +1,11 @@
 // Start-up's two first steps: the raw language text (the environment variable, else the user's
 // first preferred language from the locale variables) and the configuration folder. Neither
-// reads a file, creates a folder or can fail.
+// reads a file, creates a folder or can fail. Also the name under which one instance runs.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -16,5 +17,11 @@ namespace app {
 // The first of APPDATA, XDG_CONFIG_HOME and HOME (+ ".config") that is set, even empty, else
 // "."; then "Marlowen System/Marlowen Korvane". Taken as it is: not made absolute or checked.
 [[nodiscard]] std::filesystem::path pasta_de_configuracao();
+
+// The name that lets one instance run per configuration folder: `identificador`, ".p" and 16
+// hexadecimal digits of a hash of the folder made absolute. Launches with other folders (a
+// test's own home, another account) run side by side.
+[[nodiscard]] std::string nome_da_instancia(std::string_view identificador,
+                                            const std::filesystem::path& pasta);
 
 }  // namespace app

@@ -63,7 +63,8 @@ if(MK_TESTS)
 
   add_executable(programa_tests tests/contexto_test.cpp)
   target_link_libraries(programa_tests PRIVATE app_contexto GTest::gtest_main)
-  target_compile_definitions(programa_tests PRIVATE MK_UI_DIST="${CMAKE_SOURCE_DIR}/ui/dist")
+  target_compile_definitions(programa_tests PRIVATE MK_UI_DIST="${CMAKE_SOURCE_DIR}/ui/dist"
+    MK_ESTILO_DA_PAGINA="${CMAKE_SOURCE_DIR}/ui/src/visual/estilo.css")
   gtest_discover_tests(programa_tests DISCOVERY_TIMEOUT ${MK_TEMPO_DE_LISTAGEM} PROPERTIES LABELS unit)
 
   add_executable(inicio_tests tests/inicio_test.cpp)

@@ -1,6 +1,7 @@
 // Builder, application and window loop of the shell.
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "casca/ponte.hpp"
 #include "nucleo.hpp"
@@ -31,6 +32,16 @@ Construtor& Construtor::automacao(bool ligada) {
   return *this;
 }
 
+Construtor& Construtor::idiomas(std::vector<std::string> idiomas) {
+  idiomas_ = std::move(idiomas);
+  return *this;
+}
+
+Construtor& Construtor::instancia_unica(std::string nome) {
+  instancia_unica_ = std::move(nome);
+  return *this;
+}
+
 namespace {
 
 std::string pasta_do_usuario(const char* base, const std::string& identificador) {
@@ -55,6 +66,34 @@ void ao_iniciar_automacao(WebKitWebContext*, WebKitAutomationSession* sessao, gp
                    nucleo);
 }
 
+// Claims `nome` on the session bus. The first holder stays the one instance and is asked to
+// present its window by every later launch; without a bus (or when the claim fails) each launch
+// runs on its own.
+void registrar_instancia(Aplicacao::Nucleo& nucleo, const std::string& nome) {
+  if (!g_application_id_is_valid(nome.c_str())) {
+    std::fprintf(stderr, "casca: not an application identifier: %s\n", nome.c_str());
+    return;
+  }
+  // GtkApplication carries the launch's startup id to the first instance, so the window
+  // manager lets it take the focus.
+  nucleo.instancia.reset(
+      G_APPLICATION(gtk_application_new(nome.c_str(), G_APPLICATION_DEFAULT_FLAGS)));
+  GError* e = nullptr;
+  if (!g_application_register(nucleo.instancia.get(), nullptr, &e)) {
+    const Erro erro(e);
+    std::fprintf(stderr, "casca: running without the single-instance check: %s\n", erro->message);
+    nucleo.instancia.reset();
+    return;
+  }
+  nucleo.remota = g_application_get_is_remote(nucleo.instancia.get());
+  if (!nucleo.remota) {
+    g_signal_connect(nucleo.instancia.get(), "activate", G_CALLBACK(+[](GApplication*, gpointer d) {
+                       apresentar_janela(*static_cast<Aplicacao::Nucleo*>(d));
+                     }),
+                     &nucleo);
+  }
+}
+
 }  // namespace
 
 std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) && {
@@ -63,6 +102,11 @@ std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) &&
     return std::string("cannot open display: ") + (tela != nullptr ? tela : "(unset)");
   }
   auto nucleo = std::make_shared<Aplicacao::Nucleo>();
+  if (!instancia_unica_.empty()) {
+    registrar_instancia(*nucleo, instancia_unica_);
+    // Another launch holds the window: nothing else is built here.
+    if (nucleo->remota) return Aplicacao(std::move(nucleo));
+  }
   nucleo->contexto = std::move(contexto);
   nucleo->chave = std::move(chave_);
   nucleo->plugins = std::move(plugins_);
@@ -83,6 +127,12 @@ std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) &&
                    "base-cache-directory", cache.c_str(), nullptr)));
   nucleo->contexto_web.reset(WEBKIT_WEB_CONTEXT(
       g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", gerente.get(), nullptr)));
+  if (!idiomas_.empty()) {
+    std::vector<const gchar*> lista;
+    for (const std::string& i : idiomas_) lista.push_back(i.c_str());
+    lista.push_back(nullptr);
+    webkit_web_context_set_preferred_languages(nucleo->contexto_web.get(), lista.data());
+  }
   if (nucleo->automacao) {
     webkit_web_context_set_automation_allowed(nucleo->contexto_web.get(), TRUE);
     g_signal_connect(nucleo->contexto_web.get(), "automation-started",
@@ -95,6 +145,15 @@ std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) &&
 }
 
 void Aplicacao::executar() {
+  if (nucleo_->remota) {
+    // The running instance presents its window; this launch only has to say so.
+    g_application_activate(nucleo_->instancia.get());
+    if (GDBusConnection* bus = g_application_get_dbus_connection(nucleo_->instancia.get())) {
+      g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+    }
+    std::fflush(stdout);
+    std::exit(0);
+  }
   // The windows are created as the loop starts.
   g_idle_add_full(
       G_PRIORITY_HIGH_IDLE,

@@ -1,5 +1,6 @@
 // The open and save dialogs. The dialog runs modal to the window while the main loop goes on;
-// the call is answered when the user has chosen or cancelled.
+// the call is answered when the user has chosen or cancelled. Both start in the user's documents
+// folder unless the page names one.
 #include <string>
 #include <vector>
 
@@ -79,6 +80,13 @@ std::string padrao_sem_caixa(const std::string& extensao) {
   return p;
 }
 
+// The user's documents folder when it is set and exists, else the home folder.
+std::string pasta_inicial() {
+  const char* documentos = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+  if (documentos != nullptr && g_file_test(documentos, G_FILE_TEST_IS_DIR)) return documentos;
+  return g_get_home_dir();
+}
+
 struct Dialogo {
   Chamada chamada;
   bool varios;
@@ -98,7 +106,11 @@ void abrir(Chamada& chamada, GtkWindow* janela, bool salvar) {
   GtkFileChooser* seletor = GTK_FILE_CHOOSER(d);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(d), TRUE);
   gtk_file_chooser_set_select_multiple(seletor, !salvar && o.varios);
-  if (salvar) gtk_file_chooser_set_do_overwrite_confirmation(seletor, TRUE);
+  // The program never writes over a chosen file (it picks a free name beside it), so asking
+  // whether to replace one would not be true.
+  if (salvar) gtk_file_chooser_set_do_overwrite_confirmation(seletor, FALSE);
+  // Without a folder of its own the dialog would open in the process's working directory.
+  gtk_file_chooser_set_current_folder(seletor, pasta_inicial().c_str());
   for (const Opcoes::Filtro& f : o.filtros) {
     GtkFileFilter* filtro = gtk_file_filter_new();
     gtk_file_filter_set_name(filtro, f.nome.c_str());

@@ -1,8 +1,10 @@
 // The window and its web view: size and limits, no system frame (so resize edges and dragging
-// of our own), the page loaded from our scheme, navigation to any other origin and dropped
-// files refused; and the window commands the page may call.
+// of our own), the page loaded from our scheme, navigation to any other origin, reloads, history
+// steps and dropped files refused, a context menu of editing items only, the window shown once
+// its page is there; and the window commands the page may call.
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "nucleo.hpp"
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int borda = 6;      // width of the resize edges, in pixels
 constexpr double limiar = 4;  // pointer travel that turns a press into a window move
+// The longest the window waits for its page before it is shown all the same.
+constexpr guint espera_maxima_ms = 2000;
 
 bool e_nossa(const Aplicacao::Nucleo& n, const char* uri) {
   if (uri == nullptr) return false;
@@ -28,12 +32,70 @@ gboolean ao_decidir(WebKitWebView*, WebKitPolicyDecision* decisao, WebKitPolicyD
   WebKitNavigationAction* acao = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decisao));
   WebKitURIRequest* pedido = webkit_navigation_action_get_request(acao);
+  // A reload or a step through history would throw away what the page shows.
+  const WebKitNavigationType navegacao = webkit_navigation_action_get_navigation_type(acao);
   if (tipo == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ||
+      navegacao == WEBKIT_NAVIGATION_TYPE_RELOAD ||
+      navegacao == WEBKIT_NAVIGATION_TYPE_BACK_FORWARD ||
       !e_nossa(n, webkit_uri_request_get_uri(pedido))) {
     webkit_policy_decision_ignore(decisao);
     return TRUE;
   }
   return FALSE;
+}
+
+bool e_de_edicao(WebKitContextMenuAction acao) {
+  return acao == WEBKIT_CONTEXT_MENU_ACTION_CUT || acao == WEBKIT_CONTEXT_MENU_ACTION_COPY ||
+         acao == WEBKIT_CONTEXT_MENU_ACTION_PASTE || acao == WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL;
+}
+
+// Keeps the editing items of the web view's menu (with the separators between them) and drops
+// the rest: navigation, reload, links, images, spelling, input methods. No item left: no menu.
+gboolean ao_abrir_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*,
+                       gpointer) {
+  std::vector<WebKitContextMenuItem*> fora;
+  WebKitContextMenuItem* separador_pendente = nullptr;
+  bool algum = false;
+  for (GList* i = webkit_context_menu_get_items(menu); i != nullptr; i = i->next) {
+    auto* item = static_cast<WebKitContextMenuItem*>(i->data);
+    if (webkit_context_menu_item_is_separator(item)) {
+      // Kept only between two kept items, once.
+      if (!algum || separador_pendente != nullptr) {
+        fora.push_back(item);
+      } else {
+        separador_pendente = item;
+      }
+    } else if (e_de_edicao(webkit_context_menu_item_get_stock_action(item))) {
+      algum = true;
+      separador_pendente = nullptr;
+    } else {
+      fora.push_back(item);
+    }
+  }
+  if (separador_pendente != nullptr) fora.push_back(separador_pendente);
+  for (WebKitContextMenuItem* item : fora) webkit_context_menu_remove(menu, item);
+  return webkit_context_menu_get_n_items(menu) == 0 ? TRUE : FALSE;
+}
+
+// Whether GTK is drawing with a dark theme, by the same signs the web view reads for the page's
+// prefers-color-scheme: the dark preference, a theme named "-dark", or GTK_THEME with ":dark".
+bool tema_escuro(GtkWidget* janela) {
+  gboolean prefere = FALSE;
+  gchar* nome = nullptr;
+  g_object_get(gtk_widget_get_settings(janela), "gtk-application-prefer-dark-theme", &prefere,
+               "gtk-theme-name", &nome, nullptr);
+  Texto tema(nome);
+  if (prefere) return true;
+  if (tema && g_str_has_suffix(tema.get(), "-dark")) return true;
+  const char* variavel = g_getenv("GTK_THEME");
+  return variavel != nullptr && g_str_has_suffix(variavel, ":dark");
+}
+
+void mostrar(Aplicacao::Nucleo& n) {
+  if (n.janela == nullptr || !n.aguardando_pagina) return;
+  n.aguardando_pagina = false;
+  gtk_widget_show(n.janela);
+  if (n.focar_ao_mostrar) gtk_widget_grab_focus(GTK_WIDGET(n.vista));
 }
 
 // The resize edge under a point of the window, if any.
@@ -225,7 +287,15 @@ std::string criar_janela(Aplicacao::Nucleo& n, const Janela& j) {
     g_list_free(lista);
   }
 
+  // Until the page paints, the view shows the page's background in the theme it will use.
+  if (const auto& cor =
+          tema_escuro(janela) && j.cor_de_fundo_escura ? j.cor_de_fundo_escura : j.cor_de_fundo) {
+    const GdkRGBA fundo{cor->vermelho / 255.0, cor->verde / 255.0, cor->azul / 255.0, 1.0};
+    webkit_web_view_set_background_color(n.vista, &fundo);
+  }
+
   g_signal_connect(vista, "decide-policy", G_CALLBACK(ao_decidir), &n);
+  g_signal_connect(vista, "context-menu", G_CALLBACK(ao_abrir_menu), nullptr);
   g_signal_connect(vista, "create",
                    G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* {
                      return nullptr;
@@ -256,12 +326,37 @@ std::string criar_janela(Aplicacao::Nucleo& n, const Janela& j) {
   }
 
   gtk_container_add(GTK_CONTAINER(janela), vista);
+  gtk_widget_show(vista);
   ++n.janelas_abertas;
   const std::string endereco = n.esquema + "://" + n.host + "/" + j.pagina;
   webkit_web_view_load_uri(n.vista, endereco.c_str());
-  if (j.visivel) gtk_widget_show_all(janela);
-  if (j.visivel && j.focar) gtk_widget_grab_focus(vista);
+  if (j.visivel) {
+    // A hidden view is not painted, so the window is shown as its page has loaded (the first
+    // frame follows at once), or after a short wait whatever the page is doing.
+    n.aguardando_pagina = true;
+    n.focar_ao_mostrar = j.focar;
+    g_signal_connect(vista, "load-changed",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent evento, gpointer d) {
+                       if (evento == WEBKIT_LOAD_FINISHED) {
+                         mostrar(*static_cast<Aplicacao::Nucleo*>(d));
+                       }
+                     }),
+                     &n);
+    g_timeout_add(
+        espera_maxima_ms,
+        +[](gpointer d) -> gboolean {
+          mostrar(*static_cast<Aplicacao::Nucleo*>(d));
+          return G_SOURCE_REMOVE;
+        },
+        &n);
+  }
   return {};
+}
+
+void apresentar_janela(Aplicacao::Nucleo& n) {
+  if (n.janela == nullptr) return;
+  if (n.aguardando_pagina) mostrar(n);
+  gtk_window_present(GTK_WINDOW(n.janela));  // shown, restored from the task bar and raised
 }
 
 Plugin plugin_de_janela(Aplicacao::Nucleo& nucleo) {

@@ -25,6 +25,10 @@ struct Aplicacao::Nucleo {
   bool automacao = false;
   bool medir_tempos = false;
 
+  // The single-instance registration; `remota` when another process already holds the name.
+  Objeto<GApplication> instancia;
+  bool remota = false;
+
   Objeto<WebKitWebContext> contexto_web;
   Objeto<WebKitUserContentManager> conteudo;
 
@@ -33,6 +37,9 @@ struct Aplicacao::Nucleo {
   WebKitWebView* vista = nullptr;
   std::string rotulo;
   int janelas_abertas = 0;
+  // The window waits for its page before it is shown; these say whether it still does.
+  bool aguardando_pagina = false;
+  bool focar_ao_mostrar = false;
 
   // Dragging: the last button press on the view, and whether the page asked to move.
   GdkEvent* ultimo_clique = nullptr;
@@ -41,6 +48,9 @@ struct Aplicacao::Nucleo {
 
 // Builds the window and web view of `janela`; the error text when it cannot.
 [[nodiscard]] std::string criar_janela(Aplicacao::Nucleo& nucleo, const Janela& janela);
+
+// Shows the window "main" if it still waits for its page (or was hidden) and raises it.
+void apresentar_janela(Aplicacao::Nucleo& nucleo);
 
 // The shell's own window commands (minimize, toggle_maximize, close, start_dragging,
 // internal_toggle_maximize) for the window of `nucleo`.

@@ -1,8 +1,10 @@
 // A window of the shell for the display tests: the test page runs its steps and reports each
 // through the bridge; this program prints the reports and the window's state on standard
 // output, one line each, and waits for a line on standard input where the test must act.
+// The page is index.html, or the one named by the first argument.
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 
 #include <chrono>
 #include <cstdio>
@@ -47,7 +49,7 @@ casca::ComandoPermitido para_main() {
   return c;
 }
 
-casca::Contexto contexto() {
+casca::Contexto contexto(const char* pagina) {
   casca::Contexto c;
   c.configuracao.nome_do_produto = "casca teste";
   c.configuracao.identificador = "org.casca.teste";
@@ -60,6 +62,9 @@ casca::Contexto contexto() {
   j.centralizada = true;
   j.moldura = false;
   j.soltar_arquivos = false;
+  j.cor_de_fundo = casca::Cor{200, 210, 220};
+  j.cor_de_fundo_escura = casca::Cor{20, 30, 40};
+  if (pagina != nullptr) j.pagina = pagina;
   c.configuracao.janelas.push_back(j);
   c.configuracao.seguranca.politica =
       "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; font-src "
@@ -82,6 +87,43 @@ struct Pendente {
   std::shared_ptr<casca::Chamada> chamada;
 };
 std::shared_ptr<casca::Chamada> continuar;
+
+WebKitWebView* vista_principal() {
+  GtkWindow* j = janela_principal();
+  GtkWidget* filho = j ? gtk_bin_get_child(GTK_BIN(j)) : nullptr;
+  return filho != nullptr && WEBKIT_IS_WEB_VIEW(filho) ? WEBKIT_WEB_VIEW(filho) : nullptr;
+}
+
+// Right-clicks the view has asked a menu for, and how many "menu" has reported.
+int menus_pedidos = 0, menus_relatados = 0;
+
+// The open popup menu's items ("-" for a separator), closing it; "nenhum" when none is open.
+std::string menu_aberto() {
+  std::string itens;
+  GList* todas = gtk_window_list_toplevels();
+  for (GList* i = todas; i != nullptr; i = i->next) {
+    GtkWidget* filho = gtk_bin_get_child(GTK_BIN(i->data));
+    if (!gtk_widget_get_visible(GTK_WIDGET(i->data)) || filho == nullptr || !GTK_IS_MENU(filho)) {
+      continue;
+    }
+    GList* entradas = gtk_container_get_children(GTK_CONTAINER(filho));
+    for (GList* e = entradas; e != nullptr; e = e->next) {
+      if (!gtk_widget_get_visible(GTK_WIDGET(e->data))) continue;
+      if (!itens.empty()) itens += "|";
+      const char* rotulo = GTK_IS_SEPARATOR_MENU_ITEM(e->data)
+                               ? "-"
+                               : gtk_menu_item_get_label(GTK_MENU_ITEM(e->data));
+      itens += rotulo != nullptr ? rotulo : "?";
+    }
+    g_list_free(entradas);
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(filho));
+  }
+  g_list_free(todas);
+  return itens.empty() ? "nenhum" : itens;
+}
+
+// When the view was put into its window: the shell starts waiting for the page from there.
+gint64 vista_criada = 0;
 
 bool manipular(casca::Chamada& c) {
   const std::string& cmd = c.comando();
@@ -114,6 +156,29 @@ bool manipular(casca::Chamada& c) {
           " decorada=" + std::to_string(gtk_window_get_decorated(j)) + " x=" + std::to_string(x) +
           " y=" + std::to_string(y));
     c.responder("null");
+  } else if (cmd == "fundo") {
+    GdkRGBA cor{};
+    webkit_web_view_get_background_color(vista_principal(), &cor);
+    linha("FUNDO " + std::to_string(static_cast<int>(cor.red * 255 + 0.5)) + "," +
+          std::to_string(static_cast<int>(cor.green * 255 + 0.5)) + "," +
+          std::to_string(static_cast<int>(cor.blue * 255 + 0.5)));
+    c.responder("null");
+  } else if (cmd == "menu") {
+    // Once the view has asked for the menu of the test's right-click, the menu is up (or was
+    // suppressed): it pops up within that same request.
+    ++menus_relatados;
+    auto pendente = new Pendente{std::make_shared<casca::Chamada>(std::move(c))};
+    g_timeout_add(
+        50,
+        +[](gpointer d) -> gboolean {
+          if (menus_pedidos < menus_relatados) return G_SOURCE_CONTINUE;
+          auto* p = static_cast<Pendente*>(d);
+          linha("MENU " + menu_aberto());
+          p->chamada->responder("null");
+          delete p;
+          return G_SOURCE_REMOVE;
+        },
+        pendente);
   } else if (cmd == "continuar") {
     linha("ESPERANDO");
     continuar = std::make_shared<casca::Chamada>(std::move(c));
@@ -137,9 +202,51 @@ bool manipular(casca::Chamada& c) {
   return true;
 }
 
+void instalar_ganchos(bool relatar_mapa) {
+  g_signal_add_emission_hook(
+      g_signal_lookup("parent-set", GTK_TYPE_WIDGET), 0,
+      +[](GSignalInvocationHint*, guint, const GValue* valores, gpointer) -> gboolean {
+        if (WEBKIT_IS_WEB_VIEW(g_value_get_object(&valores[0])) && vista_criada == 0) {
+          vista_criada = g_get_monotonic_time();
+        }
+        return TRUE;
+      },
+      nullptr, nullptr);
+  if (relatar_mapa) {
+    g_signal_add_emission_hook(
+        g_signal_lookup("map", GTK_TYPE_WIDGET), 0,
+        +[](GSignalInvocationHint*, guint, const GValue* valores, gpointer) -> gboolean {
+          auto* w = static_cast<GtkWidget*>(g_value_get_object(&valores[0]));
+          if (!GTK_IS_WINDOW(w) || gtk_window_get_title(GTK_WINDOW(w)) == nullptr ||
+              g_strcmp0(gtk_window_get_title(GTK_WINDOW(w)), "casca teste") != 0) {
+            return TRUE;
+          }
+          auto* v = WEBKIT_WEB_VIEW(gtk_bin_get_child(GTK_BIN(w)));
+          linha("MOSTRADA carregando=" + std::to_string(webkit_web_view_is_loading(v)) +
+                " ms=" + std::to_string((g_get_monotonic_time() - vista_criada) / 1000));
+          return FALSE;  // the first time only
+        },
+        nullptr, nullptr);
+  }
+  g_signal_add_emission_hook(
+      g_signal_lookup("context-menu", WEBKIT_TYPE_WEB_VIEW), 0,
+      +[](GSignalInvocationHint*, guint, const GValue*, gpointer) -> gboolean {
+        ++menus_pedidos;
+        return TRUE;
+      },
+      nullptr, nullptr);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Hooks see every widget: the view's context-menu requests, and with a page of its own the
+  // main window's first map.
+  // Without a display the shell's build reports it below.
+  if (gtk_init_check(&argc, &argv)) {
+    g_type_class_unref(g_type_class_ref(WEBKIT_TYPE_WEB_VIEW));
+    instalar_ganchos(argc > 1);
+  }
   GIOChannel* entrada = g_io_channel_unix_new(0);
   g_io_add_watch(
       entrada, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP),
@@ -159,7 +266,8 @@ int main() {
       nullptr);
   casca::Construtor construtor;
   construtor.plugin(casca::plugin_de_dialogo()).manipulador(manipular).origem("mk", "app");
-  auto construida = std::move(construtor).construir(contexto());
+  construtor.idiomas({"pt-BR"});
+  auto construida = std::move(construtor).construir(contexto(argc > 1 ? argv[1] : nullptr));
   if (auto* erro = std::get_if<std::string>(&construida)) {
     std::fprintf(stderr, "casca teste: %s\n", erro->c_str());
     return 101;

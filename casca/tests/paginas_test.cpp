@@ -69,8 +69,8 @@ TEST(Paginas, UmByteDiferenteNaoAcha) {
 
 TEST(Paginas, HashesDosScripts) {
   const TabelaDaPagina t = casca_teste::tabela();
-  // One global hash per ".js" file: the test page has two.
-  ASSERT_EQ(t.hashes_globais.size(), 2u);
+  // One global hash per ".js" file: the test pages have three.
+  ASSERT_EQ(t.hashes_globais.size(), 3u);
   for (const HashCsp& h : t.hashes_globais) {
     EXPECT_EQ(h.alvo, Alvo::script);
     EXPECT_EQ(h.expressao.size(), 53u);
@@ -78,15 +78,15 @@ TEST(Paginas, HashesDosScripts) {
     EXPECT_EQ(h.expressao.substr(51), "='");
   }
   // index.html has no inline content: the global hashes alone; so has an unknown path.
-  EXPECT_EQ(hashes_do_documento(t, "/index.html").size(), 2u);
-  EXPECT_EQ(hashes_do_documento(t, "/assets/estilo-Teste123.css").size(), 2u);
+  EXPECT_EQ(hashes_do_documento(t, "/index.html").size(), 3u);
+  EXPECT_EQ(hashes_do_documento(t, "/assets/estilo-Teste123.css").size(), 3u);
   // inline.html: one inline script and one inline style, after the global ones.
   const auto h = hashes_do_documento(t, "/inline.html");
-  ASSERT_EQ(h.size(), 4u);
-  EXPECT_EQ(h[2].alvo, Alvo::script);
+  ASSERT_EQ(h.size(), 5u);
+  EXPECT_EQ(h[3].alvo, Alvo::script);
   // SHA-256 of "window.rodou = true;", base64.
-  EXPECT_EQ(h[2].expressao, "'sha256-Wp1Vff/vmyW/fMO5QKacBcJ2selU9UlLGWsWrger2do='");
-  EXPECT_EQ(h[3].alvo, Alvo::estilo);
+  EXPECT_EQ(h[3].expressao, "'sha256-Wp1Vff/vmyW/fMO5QKacBcJ2selU9UlLGWsWrger2do='");
+  EXPECT_EQ(h[4].alvo, Alvo::estilo);
 }
 
 TEST(Paginas, TabelaVazia) {

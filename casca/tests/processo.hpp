@@ -1,6 +1,6 @@
 // A child process for the display tests: environment of its own (HOME and the XDG folders in a
-// fresh temporary folder), standard input and output through pipes, lines read with a time
-// limit, and its exit status.
+// fresh temporary folder, or in another child's), standard input and output through pipes, lines
+// read with a time limit, and its exit status.
 #pragma once
 
 #include <fcntl.h>
@@ -13,37 +13,73 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
 
 namespace casca_teste {
 
+// What a child gets besides its program and arguments.
+struct Opcoes {
+  bool com_tela = true;  // false removes DISPLAY and WAYLAND_DISPLAY
+  // NAME=value entries put into the environment, over any inherited value.
+  std::vector<std::string> ambiente;
+  // The folder of HOME and the XDG folders: empty for a fresh temporary one, removed at the
+  // end; another child's folder to share its home (left in place).
+  std::filesystem::path pasta;
+  // Runs on the folder before the child starts (files the child must find at start).
+  std::function<void(const std::filesystem::path&)> preparar;
+};
+
 class Processo {
  public:
   // Starts `programa` with `args`; `com_tela` false removes DISPLAY and WAYLAND_DISPLAY.
-  Processo(const std::string& programa, std::vector<std::string> args, bool com_tela) {
-    char modelo[] = "/tmp/casca-teste-XXXXXX";
-    pasta_ = mkdtemp(modelo);
+  Processo(const std::string& programa, std::vector<std::string> args, bool com_tela)
+      : Processo(programa, std::move(args), Opcoes{com_tela, {}, {}, {}}) {}
+
+  Processo(const std::string& programa, std::vector<std::string> args, Opcoes opcoes) {
+    if (opcoes.pasta.empty()) {
+      char modelo[] = "/tmp/casca-teste-XXXXXX";
+      pasta_ = mkdtemp(modelo);
+      propria_ = true;
+    } else {
+      pasta_ = opcoes.pasta;
+    }
+    if (opcoes.preparar) opcoes.preparar(pasta_);
+    const bool com_tela = opcoes.com_tela;
+    auto dada = [&](const std::string& nome) {
+      for (const std::string& a : opcoes.ambiente) {
+        if (a.rfind(nome + "=", 0) == 0) return true;
+      }
+      return false;
+    };
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string v(*e);
       const std::string nome = v.substr(0, v.find('='));
-      if (nome == "HOME" || nome.rfind("XDG_", 0) == 0 ||
+      if (nome == "HOME" || nome.rfind("XDG_", 0) == 0 || dada(nome) ||
           (!com_tela && (nome == "DISPLAY" || nome == "WAYLAND_DISPLAY"))) {
         continue;
       }
       env.push_back(v);
     }
-    env.push_back("HOME=" + pasta_.string());
-    env.push_back("XDG_CONFIG_HOME=" + (pasta_ / "config").string());
-    env.push_back("XDG_DATA_HOME=" + (pasta_ / "data").string());
-    env.push_back("XDG_CACHE_HOME=" + (pasta_ / "cache").string());
-    env.push_back("XDG_RUNTIME_DIR=" + pasta_.string());
-    env.push_back("ASAN_OPTIONS=detect_leaks=0");
-    env.push_back("GSETTINGS_BACKEND=memory");  // no session bus for dconf here
+    const std::pair<std::string, std::string> proprias[] = {
+        {"HOME", pasta_.string()},
+        {"XDG_CONFIG_HOME", (pasta_ / "config").string()},
+        {"XDG_DATA_HOME", (pasta_ / "data").string()},
+        {"XDG_CACHE_HOME", (pasta_ / "cache").string()},
+        {"XDG_RUNTIME_DIR", pasta_.string()},
+        {"ASAN_OPTIONS", "detect_leaks=0"},
+        {"GSETTINGS_BACKEND", "memory"},  // no session bus for dconf here
+    };
+    for (const auto& [nome, valor] : proprias) {
+      if (!dada(nome)) env.push_back(nome + "=" + valor);
+    }
+    for (const std::string& a : opcoes.ambiente) env.push_back(a);
     std::vector<char*> envp;
     for (std::string& v : env) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -83,7 +119,7 @@ class Processo {
     close(saida_);
     close(erro_);
     std::error_code ec;
-    std::filesystem::remove_all(pasta_, ec);
+    if (propria_) std::filesystem::remove_all(pasta_, ec);
   }
 
   Processo(const Processo&) = delete;
@@ -148,6 +184,7 @@ class Processo {
 
   pid_t pid_ = -1;
   std::filesystem::path pasta_;
+  bool propria_ = false;
   int entrada_ = -1, saida_ = -1, erro_ = -1;
   std::string buffer_saida_, buffer_erro_;
   std::optional<int> status_;

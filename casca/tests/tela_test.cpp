@@ -1,12 +1,18 @@
 // The shell in a real window (needs a display with a window manager: tools/com-tela.sh): the
 // page loads under the policy without violations, the bridge round trips and its refusals, the
-// window's size, minimum and frame, maximise, restore, minimise and close.
+// window's size, minimum and frame, the context menu, keys and calls that would reload, the
+// dialogs' folder, maximise, restore, minimise and close; the start of a window: its background
+// before the first paint, when it is shown, and the page's languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "processo.hpp"
 
@@ -24,9 +30,18 @@ std::string proxima(Processo& p) {
   return l ? *l : "<no line>";
 }
 
+// A documents folder of the user's own, holding a report and a letter.
+void preparar_documentos(const std::filesystem::path& pasta) {
+  std::filesystem::create_directories(pasta / "config");
+  std::filesystem::create_directories(pasta / "Documentos");
+  std::ofstream(pasta / "config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n";
+  std::ofstream(pasta / "Documentos" / "relatorio.html") << "antigo";
+  std::ofstream(pasta / "Documentos" / "carta.txt") << "oi";
+}
+
 TEST(Tela, JanelaPaginaEPonte) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-  Processo p(CASCA_JANELA_DE_TESTE, {}, true);
+  Processo p(CASCA_JANELA_DE_TESTE, {}, {true, {}, {}, preparar_documentos});
   ASSERT_GT(p.pid(), 0);
 
   const char* esperadas[] = {
@@ -100,27 +115,118 @@ TEST(Tela, JanelaPaginaEPonte) {
   EXPECT_EQ(proxima(p), "ESTADO maximizada");
   EXPECT_EQ(proxima(p), "ESTADO normal");
 
+  // A right-click on the page: the web view's menu (Back, Reload...) is not shown at all.
+  const std::string aqui = proxima(p);
+  const int xa = numero(aqui, " x="), ya = numero(aqui, " y=");
+  ASSERT_EQ(proxima(p), "ESPERANDO");
+  ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(xa + 200) + " " +
+                         std::to_string(ya + 500) + " click 3")
+                            .c_str()),
+            0);
+  p.escrever("continuar");
+  EXPECT_EQ(proxima(p), "MENU nenhum");
+  // In the text field only the editing items are left.
+  ASSERT_EQ(proxima(p), "ESPERANDO");
+  ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(xa + 450) + " " +
+                         std::to_string(ya + 310) + " click 3")
+                            .c_str()),
+            0);
+  p.escrever("continuar");
+  EXPECT_EQ(proxima(p), "MENU Cu_t|_Copy|_Paste|-|Select _All");
+  // Keys that reload or go back in a browser, outside the field: the page stays.
+  ASSERT_EQ(proxima(p), "ESPERANDO");
+  ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(xa + 200) + " " +
+                         std::to_string(ya + 500) +
+                         " click 1 sleep 0.3 key F5 sleep 0.3 key ctrl+r sleep 0.3 key "
+                         "alt+Left sleep 0.3 key BackSpace sleep 0.3 key XF86Reload sleep 0.3 "
+                         "key XF86Back sleep 0.5")
+                            .c_str()),
+            0);
+  p.escrever("continuar");
+  EXPECT_EQ(proxima(p), "PAGINA recarregar recusado");
+
   EXPECT_EQ(proxima(p),
             R"(PAGINA opcoes erro "invalid args `options` for command `plugin:dialog|open`: )"
             R"(expected an object")");
-  ASSERT_EQ(std::system("xdotool search --sync --onlyvisible --name '^Salvar carta$' "
+  ASSERT_EQ(std::system("timeout 60 xdotool search --sync --onlyvisible --name '^Salvar carta$' "
                         "windowactivate --sync && sleep 1 && xdotool key Escape"),
             0);
   EXPECT_EQ(proxima(p), "PAGINA salvar ok null");
-  const std::string carta = (p.pasta() / "carta.txt").string();
-  std::ofstream(carta) << "oi";
-  ASSERT_EQ(std::system(("xdotool search --sync --onlyvisible --name '^Abrir carta$' "
-                         "windowactivate --sync && sleep 1 && xdotool key ctrl+l && sleep 1 && "
-                         "xdotool type --delay 30 '" +
-                         carta + "' && sleep 1 && xdotool key Return")
-                            .c_str()),
+  // The suggested name exists in the documents folder: the dialog answers without asking.
+  ASSERT_EQ(std::system("timeout 60 xdotool search --sync --onlyvisible --name '^Salvar outra$' "
+                        "windowactivate --sync && sleep 1 && xdotool key Return"),
             0);
-  EXPECT_EQ(proxima(p), "PAGINA abrir ok \"" + carta + "\"");
+  const std::string documentos = (p.pasta() / "Documentos").string();
+  EXPECT_EQ(proxima(p), "PAGINA salvar_existente ok \"" + documentos + "/relatorio.html\"");
+  // A bare name typed into the open dialog is found in the documents folder.
+  ASSERT_EQ(std::system("timeout 60 xdotool search --sync --onlyvisible --name '^Abrir carta$' "
+                        "windowactivate --sync && sleep 1 && xdotool key ctrl+l && sleep 1 && "
+                        "xdotool type --delay 30 'carta.txt' && sleep 1 && xdotool key Return"),
+            0);
+  EXPECT_EQ(proxima(p), "PAGINA abrir ok \"" + documentos + "/carta.txt\"");
 
   EXPECT_EQ(proxima(p), "ESTADO maximizada");
   EXPECT_EQ(proxima(p), "ESTADO normal");
   EXPECT_EQ(proxima(p), "ESTADO minimizada");
   EXPECT_EQ(p.esperar(), 0);
+}
+
+// The lines of a child until it ends.
+std::vector<std::string> todas_as_linhas(Processo& p) {
+  std::vector<std::string> linhas;
+  while (auto l = p.linha()) linhas.push_back(*l);
+  return linhas;
+}
+
+bool tem(const std::vector<std::string>& linhas, const std::string& linha) {
+  return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
+}
+
+// Until the page paints, the view shows the background of the theme the page will use; the
+// window is shown once the page has loaded, or after the short wait; the page sees the
+// languages the program gave the shell, whatever the process's locale.
+TEST(Tela, Partida) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  const auto ajustes = [](const char* linha) {
+    return [linha](const std::filesystem::path& pasta) {
+      std::filesystem::create_directories(pasta / "config" / "gtk-3.0");
+      std::ofstream(pasta / "config" / "gtk-3.0" / "settings.ini") << "[Settings]\n"
+                                                                   << linha << "\n";
+    };
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> ambiente;
+    std::function<void(const std::filesystem::path&)> preparar;
+    bool escuro;
+  } casos[] = {
+      {"claro", {}, nullptr, false},
+      {"GTK_THEME escuro", {"GTK_THEME=Adwaita:dark"}, nullptr, true},
+      {"preferencia escura", {}, ajustes("gtk-application-prefer-dark-theme=1"), true},
+      {"tema -dark", {}, ajustes("gtk-theme-name=Adwaita-dark"), true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::vector<std::string> ambiente = caso.ambiente;
+    ambiente.push_back("LANG=C");
+    ambiente.push_back("LANGUAGE=");
+    Processo p(CASCA_JANELA_DE_TESTE, {"partida.html"}, {true, ambiente, {}, caso.preparar});
+    const std::vector<std::string> linhas = todas_as_linhas(p);
+    EXPECT_EQ(p.esperar(), 0);
+    const std::string escuro = caso.escuro ? "true" : "false";
+    EXPECT_TRUE(tem(linhas, "PAGINA partida escuro=" + escuro + " idiomas=pt-BR idioma=pt-BR"))
+        << testing::PrintToString(linhas);
+    EXPECT_TRUE(tem(linhas, caso.escuro ? "FUNDO 20,30,40" : "FUNDO 200,210,220"))
+        << testing::PrintToString(linhas);
+    // Shown while the page was still loading only once the wait was over.
+    const auto mostrada = std::find_if(linhas.begin(), linhas.end(), [](const std::string& l) {
+      return l.rfind("MOSTRADA ", 0) == 0;
+    });
+    ASSERT_NE(mostrada, linhas.end()) << testing::PrintToString(linhas);
+    EXPECT_TRUE(mostrada->rfind("MOSTRADA carregando=0 ", 0) == 0 ||
+                numero(*mostrada, " ms=") >= 2000)
+        << *mostrada;
+  }
 }
 
 TEST(Tela, SemTelaNaoConstroi) {

@@ -165,10 +165,11 @@ std::optional<Sinal> link_disfarcado(const Ancora& ancora) {
 }
 
 // The links of the HTML anchors (each first tested for a disguise) and of the plain-text body.
-void conferir_links(const mime::Mensagem& m, ListasDoEmail& listas) {
+void conferir_links(const std::vector<Ancora>& ancoras, std::string_view texto,
+                    ListasDoEmail& listas) {
   const std::string rotulo = traduzir_atual("dado-links-levam-para");
   std::vector<std::string> conferidos;
-  for (const auto& ancora : achar_ancoras(m.html)) {
+  for (const auto& ancora : ancoras) {
     const std::string_view destino = ancora.destino;
     const bool qualifica =
         (destino.size() >= 4 && (destino.starts_with("http") || destino.starts_with("www."))) ||
@@ -177,7 +178,7 @@ void conferir_links(const mime::Mensagem& m, ListasDoEmail& listas) {
     if (auto disfarce = link_disfarcado(ancora)) listas.sinais.push_back(std::move(*disfarce));
     conferir_links_do_email(conferidos, rotulo, destino, listas);
   }
-  for (const auto& link : achar_links_no_texto(m.texto)) {
+  for (const auto& link : achar_links_no_texto(texto)) {
     conferir_links_do_email(conferidos, rotulo, link, listas);
   }
 }
@@ -195,9 +196,9 @@ std::string montar_entrada(const Remetente& r, const std::optional<std::string>&
 }  // namespace
 
 std::optional<Analise> conferir_email(std::string_view bytes) {
-  const auto mensagem = mime::ler_mensagem(bytes);
+  auto mensagem = mime::ler_mensagem(bytes);
   if (!mensagem) return std::nullopt;
-  const mime::Mensagem& m = *mensagem;
+  mime::Mensagem& m = *mensagem;
   const mime::Endereco* de = primeiro_endereco(m.de);
   if (de == nullptr || !de->endereco) return std::nullopt;
 
@@ -221,11 +222,24 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
   conferir_responder_para(r, m, listas);
   conferir_autenticacao(r, bytes, listas);
 
-  const std::string corpo = corpo_do_email(m.texto, m.html);
-  auto [sinais, conselhos] = taticas(m.assunto.value_or("") + "\n" + corpo);
+  // A body may hold 50 MiB, so each copy alive at once counts: the anchors are found first and
+  // the HTML body let go as soon as nothing reads it; the body text is built once, behind the
+  // subject, as the tactics read it, and when it is the plain-text body the link search reads it
+  // there.
+  const std::vector<Ancora> ancoras = achar_ancoras(m.html);
+  const bool corpo_e_o_texto = !aparar(m.texto).empty();
+  if (corpo_e_o_texto) std::string().swap(m.html);
+  std::string lido = m.assunto.value_or("") + "\n";
+  const std::size_t inicio_do_corpo = lido.size();
+  acrescentar_corpo_do_email(lido, m.texto, m.html);
+  std::string().swap(m.html);
+  if (corpo_e_o_texto) std::string().swap(m.texto);
+  const std::string_view corpo = std::string_view(lido).substr(inicio_do_corpo);
+
+  auto [sinais, conselhos] = taticas(lido);
   std::move(sinais.begin(), sinais.end(), std::back_inserter(listas.sinais));
   std::move(conselhos.begin(), conselhos.end(), std::back_inserter(listas.conselhos));
-  conferir_links(m, listas);
+  conferir_links(ancoras, corpo_e_o_texto ? corpo : std::string_view(m.texto), listas);
   conferir_anexos(m.anexos, listas);
 
   if (m.data) {

@@ -75,13 +75,17 @@ std::optional<std::string> achar_endereco_no_nome(std::string_view nome) {
 }
 
 std::vector<CampoBruto> campos_brutos(std::string_view mensagem) {
-  const std::string texto = utf8_valido(mensagem);
-  std::string_view bloco = texto;
-  if (const auto fim = bloco.find("\r\n\r\n"); fim != bloco.npos) {
-    bloco = bloco.substr(0, fim);
-  } else if (const auto fim_lf = bloco.find("\n\n"); fim_lf != bloco.npos) {
-    bloco = bloco.substr(0, fim_lf);
+  // The end of the header is found in the bytes and only the header is made valid UTF-8: CR and
+  // LF are never part of an ill-formed sequence, so they stand at the same places in the text, and
+  // a body of 50 MiB is not copied.
+  std::string_view cabecalho = mensagem;
+  if (const auto fim = cabecalho.find("\r\n\r\n"); fim != cabecalho.npos) {
+    cabecalho = cabecalho.substr(0, fim);
+  } else if (const auto fim_lf = cabecalho.find("\n\n"); fim_lf != cabecalho.npos) {
+    cabecalho = cabecalho.substr(0, fim_lf);
   }
+  const std::string texto = utf8_valido(cabecalho);
+  std::string_view bloco = texto;
 
   std::vector<CampoBruto> campos;
   while (!bloco.empty()) {

@@ -22,6 +22,25 @@ bool so_espaco_branco(std::string_view texto) {
   return true;
 }
 
+// Whether `texto` holds `agulha` (lower-case ASCII) at `pos`, ASCII capitals read as small letters.
+bool tem_em(std::string_view texto, std::size_t pos, std::string_view agulha) {
+  return pos <= texto.size() && comeca_sem_caixa(texto.substr(pos), agulha);
+}
+
+// The first `agulha` (lower-case ASCII with a character that is not a letter) at or after `desde`,
+// ASCII capitals read as small letters. Searching for that one character, whose case never varies,
+// keeps the scan fast without a lower-cased copy of a body that may hold 50 MiB.
+std::size_t achar_em(std::string_view texto, std::string_view agulha, std::size_t desde) {
+  std::size_t k = 0;
+  while (agulha[k] >= 'a' && agulha[k] <= 'z') ++k;
+  if (desde > texto.size()) return texto.npos;
+  for (auto p = texto.find(agulha[k], desde + k); p != texto.npos;
+       p = texto.find(agulha[k], p + 1)) {
+    if (tem_em(texto, p - k, agulha)) return p - k;
+  }
+  return texto.npos;
+}
+
 struct Entidade {
   std::string_view nome;
   std::string_view valor;
@@ -95,15 +114,15 @@ std::optional<Sinal> julgar_anexo(const std::string& nome) {
   return std::nullopt;
 }
 
-// The next occurrence of `agulha` at or after `desde`, remembered between calls so that scans
-// over overlapping tags stay linear.
+// The next occurrence of `agulha` (as `achar_em` finds it) at or after `desde`, remembered between
+// calls so that scans over overlapping tags stay linear.
 class Busca {
  public:
   Busca(std::string_view texto, std::string_view agulha) : texto_(texto), agulha_(agulha) {}
 
   std::size_t a_partir_de(std::size_t desde) {
     if (!procurado_ || (achado_ != texto_.npos && achado_ < desde)) {
-      achado_ = texto_.find(agulha_, desde);
+      achado_ = achar_em(texto_, agulha_, desde);
       procurado_ = true;
     }
     return achado_;
@@ -116,33 +135,44 @@ class Busca {
   bool procurado_ = false;
 };
 
-}  // namespace
-
-std::string corpo_do_email(std::string_view texto, std::string_view html) {
-  return so_espaco_branco(texto) ? html_para_texto(html) : std::string(texto);
+// The entities decoded in place from `desde` on: each one is longer than what it becomes, so the
+// text only moves to the left and no second copy is needed.
+void decodificar_entidades_em(std::string& texto, std::size_t desde) {
+  for (const auto& [nome, valor] : entidades) {
+    auto achado = texto.find(nome, desde);
+    if (achado == std::string::npos) continue;
+    char* const d = texto.data();
+    std::size_t escrito = achado, lido = achado;
+    while (achado != std::string::npos) {
+      escrito = static_cast<std::size_t>(std::copy(d + lido, d + achado, d + escrito) - d);
+      escrito = static_cast<std::size_t>(std::copy(valor.begin(), valor.end(), d + escrito) - d);
+      lido = achado + nome.size();
+      achado = texto.find(nome, lido);
+    }
+    escrito = static_cast<std::size_t>(std::copy(d + lido, d + texto.size(), d + escrito) - d);
+    texto.resize(escrito);
+  }
 }
 
-std::string html_para_texto(std::string_view html) {
-  const std::string minusculo = minusculas_ascii(html);
-  const std::string_view baixo = minusculo;
-  std::string saida;
-  saida.reserve(html.size());
+// `html_para_texto` appended to `saida`.
+void html_para_texto_em(std::string& saida, std::string_view html) {
+  const std::size_t desde = saida.size();
+  saida.reserve(desde + html.size());
   std::size_t pos = 0;
   while (pos < html.size()) {
-    const std::string_view resto = baixo.substr(pos);
     std::string_view fim_do_bloco;
-    if (resto.starts_with("<style")) fim_do_bloco = "</style>";
-    if (resto.starts_with("<script")) fim_do_bloco = "</script>";
+    if (tem_em(html, pos, "<style")) fim_do_bloco = "</style>";
+    if (tem_em(html, pos, "<script")) fim_do_bloco = "</script>";
     if (!fim_do_bloco.empty()) {
-      const auto fim = baixo.find(fim_do_bloco, pos);
-      if (fim == baixo.npos) break;
+      const auto fim = achar_em(html, fim_do_bloco, pos);
+      if (fim == html.npos) break;
       pos = fim + fim_do_bloco.size();
       continue;
     }
     if (html[pos] == '<') {
       saida += ' ';
-      const auto fim = baixo.find('>', pos);
-      if (fim == baixo.npos) break;
+      const auto fim = html.find('>', pos);
+      if (fim == html.npos) break;
       pos = fim + 1;
       continue;
     }
@@ -151,44 +181,52 @@ std::string html_para_texto(std::string_view html) {
     saida.append(html.substr(pos, proximo - pos));
     pos = proximo;
   }
-  return decodificar_entidades(saida);
+  decodificar_entidades_em(saida, desde);
+}
+
+}  // namespace
+
+std::string corpo_do_email(std::string_view texto, std::string_view html) {
+  std::string corpo;
+  acrescentar_corpo_do_email(corpo, texto, html);
+  return corpo;
+}
+
+void acrescentar_corpo_do_email(std::string& destino, std::string_view texto,
+                                std::string_view html) {
+  if (so_espaco_branco(texto)) {
+    html_para_texto_em(destino, html);
+  } else {
+    destino.append(texto);
+  }
+}
+
+std::string html_para_texto(std::string_view html) {
+  std::string saida;
+  html_para_texto_em(saida, html);
+  return saida;
 }
 
 std::string decodificar_entidades(std::string_view texto) {
-  std::string atual(texto);
-  std::string proximo;
-  for (const auto& [nome, valor] : entidades) {
-    if (atual.find(nome) == std::string::npos) continue;
-    proximo.clear();
-    std::size_t pos = 0;
-    for (auto achado = atual.find(nome); achado != std::string::npos;
-         achado = atual.find(nome, pos)) {
-      proximo.append(atual, pos, achado - pos);
-      proximo.append(valor);
-      pos = achado + nome.size();
-    }
-    proximo.append(atual, pos);
-    std::swap(atual, proximo);
-  }
-  return atual;
+  std::string saida(texto);
+  decodificar_entidades_em(saida, 0);
+  return saida;
 }
 
 std::vector<Ancora> achar_ancoras(std::string_view html) {
-  const std::string minusculo = minusculas_ascii(html);
-  const std::string_view baixo = minusculo;
-  Busca abre(baixo, "<a"), fecha_tag(baixo, ">"), href(baixo, "href="), fecha_a(baixo, "</a");
+  Busca abre(html, "<a"), fecha_tag(html, ">"), href(html, "href="), fecha_a(html, "</a");
   std::vector<Ancora> ancoras;
   std::size_t pos = 0;
   while (ancoras.size() < max_ancoras) {
     const auto inicio = abre.a_partir_de(pos);
-    if (inicio == baixo.npos) break;
+    if (inicio == html.npos) break;
     const auto fim_da_tag = fecha_tag.a_partir_de(inicio);
-    if (fim_da_tag == baixo.npos) break;
+    if (fim_da_tag == html.npos) break;
     const std::string_view tag = html.substr(inicio, fim_da_tag - inicio);
 
     std::optional<std::string_view> destino;
     const auto h = href.a_partir_de(inicio);
-    if (h != baixo.npos && h + 5 < fim_da_tag) {
+    if (h != html.npos && h + 5 < fim_da_tag) {
       std::string_view valor = tag.substr(h + 5 - inicio);
       if (valor.front() == '"' || valor.front() == '\'') {
         valor.remove_prefix(1);
@@ -202,12 +240,12 @@ std::vector<Ancora> achar_ancoras(std::string_view html) {
     const auto fim_do_texto = fecha_a.a_partir_de(fim_da_tag);
     if (destino) {
       const std::string_view mostrado =
-          fim_do_texto == baixo.npos ? std::string_view()
-                                     : html.substr(fim_da_tag + 1, fim_do_texto - fim_da_tag - 1);
+          fim_do_texto == html.npos ? std::string_view()
+                                    : html.substr(fim_da_tag + 1, fim_do_texto - fim_da_tag - 1);
       ancoras.push_back(
           {decodificar_entidades(*destino), std::string(aparar(html_para_texto(mostrado)))});
     }
-    pos = std::max(inicio + 2, fim_do_texto == baixo.npos ? fim_da_tag + 1 : fim_do_texto);
+    pos = std::max(inicio + 2, fim_do_texto == html.npos ? fim_da_tag + 1 : fim_do_texto);
   }
   return ancoras;
 }

@@ -41,4 +41,11 @@ struct LiberaData {
 
 using Data = std::unique_ptr<GDateTime, LiberaData>;
 
+struct SoltaVista {
+  void operator()(GByteArray* a) const noexcept { g_byte_array_free(a, FALSE); }
+};
+
+// A byte array over bytes that someone else owns: only the array's header is freed.
+using Vista = std::unique_ptr<GByteArray, SoltaVista>;
+
 }  // namespace motor::glib

@@ -96,6 +96,25 @@ std::optional<std::string> nome_de(GMimeObject* objeto) {
   return utf8_valido(nome);
 }
 
+// The text of a text part, as valid UTF-8. A part that says it is UTF-8 and is valid UTF-8 is taken
+// as the transfer decoding leaves it: the character set conversion would give the same bytes and
+// takes a third of the time of a large message. Any other part is converted by the parser.
+std::string texto_da_parte(GMimeTextPart* parte) {
+  GMimeDataWrapper* conteudo = g_mime_part_get_content(GMIME_PART(parte));
+  const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(parte), "charset");
+  if (conteudo != nullptr && charset != nullptr &&
+      (g_ascii_strcasecmp(charset, "utf-8") == 0 || g_ascii_strcasecmp(charset, "utf8") == 0)) {
+    auto fluxo = glib::adotar(g_mime_stream_mem_new());
+    g_mime_data_wrapper_write_to_stream(conteudo, fluxo.get());
+    const GByteArray* dados = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(fluxo.get()));
+    std::string_view texto(reinterpret_cast<const char*>(dados->data), dados->len);
+    texto = texto.substr(0, texto.find('\0'));  // the parser's text ends at the first NUL
+    if (e_utf8_valido(texto)) return std::string(texto);
+  }
+  const glib::Texto convertido(g_mime_text_part_get_text(parte));
+  return texto_de(convertido.get());
+}
+
 struct Percurso {
   std::optional<std::string> texto;
   std::optional<std::string> html;
@@ -113,8 +132,7 @@ struct Percurso {
       if (!texto && g_mime_content_type_is_type(tipo, "text", "plain")) corpo = &texto;
       if (!html && g_mime_content_type_is_type(tipo, "text", "html")) corpo = &html;
       if (corpo != nullptr) {
-        const glib::Texto conteudo(g_mime_text_part_get_text(GMIME_TEXT_PART(parte)));
-        *corpo = texto_de(conteudo.get());
+        *corpo = texto_da_parte(GMIME_TEXT_PART(parte));
         return;
       }
     }
@@ -185,7 +203,19 @@ namespace motor::mime {
 std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
   if (email_com_partes_demais(bytes)) return std::nullopt;
   iniciar_gmime();
-  auto fluxo = glib::adotar(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+  // The parser reads the caller's bytes in place: copying them would hold the whole message twice.
+  // It never writes to its stream, and the stream is told not to free them. The view outlives
+  // every object below, which are declared after it.
+  glib::Vista vista;
+  glib::Objeto<GMimeStream> fluxo;
+  if (bytes.size() <= G_MAXUINT) {
+    auto* dados = reinterpret_cast<guint8*>(const_cast<char*>(bytes.data()));
+    vista.reset(g_byte_array_new_take(dados, bytes.size()));
+    fluxo = glib::adotar(g_mime_stream_mem_new_with_byte_array(vista.get()));
+    g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(fluxo.get()), FALSE);
+  } else {
+    fluxo = glib::adotar(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+  }
   auto leitor = glib::adotar(g_mime_parser_new_with_stream(fluxo.get()));
   if (bytes.starts_with("From ")) g_mime_parser_set_format(leitor.get(), GMIME_FORMAT_MBOX);
   auto mensagem = glib::adotar(g_mime_parser_construct_message(leitor.get(), nullptr));
@@ -202,6 +232,10 @@ std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
 
   Percurso percurso;
   percurso.percorrer(g_mime_message_get_mime_part(mensagem.get()), 0, 0);
+  // The parser's objects are let go before a body is converted: each holds memory of its own.
+  mensagem.reset();
+  leitor.reset();
+  fluxo.reset();
   m.anexos = std::move(percurso.anexos);
   if (percurso.texto) {
     m.texto = std::move(*percurso.texto);

@@ -304,6 +304,34 @@ TEST(LerMensagem, CamposDaRaiz) {
   EXPECT_TRUE(m->anexos.empty());
 }
 
+// A body declared UTF-8 is read as decoded when it is valid UTF-8 (up to a NUL byte, as the
+// parser's own text ends there); otherwise the parser's conversion decides, which drops what it
+// cannot read rather than writing U+FFFD.
+TEST(LerMensagem, CorpoDeclaradoUtf8) {
+  struct Caso {
+    std::string_view mensagem;
+    std::string_view texto;
+  } casos[] = {
+      {"From: a@b.com\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nol\xC3\xA1 tchau",
+       "ol\xC3\xA1 tchau"},
+      {"From: a@b.com\r\nContent-Type: text/plain; charset=UTF8\r\n"
+       "Content-Transfer-Encoding: base64\r\n\r\n77u/b2zDoQBkZXBvaXM=\r\n",
+       "\xEF\xBB\xBFol\xC3\xA1"},
+      {"From: a@b.com\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nol\xE1 \xC3\xA9 "
+       "\xED\xA0\x80 fim",
+       "ol \xC3\xA9  fim"},
+      {"From: a@b.com\r\nContent-Type: text/plain; charset=utf-8\r\n"
+       "Content-Transfer-Encoding: quoted-printable\r\n\r\n=C3=A1 =C3=\r\nx",
+       "\xC3\xA1 x"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    const auto m = mime::ler_mensagem(c.mensagem);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->texto, c.texto);
+  }
+}
+
 TEST(LerMensagem, CorposEAnexos) {
   const auto m = mime::ler_mensagem(
       "From: a@b.com\r\n"

@@ -1,6 +1,7 @@
 // The real program driven as a person would use it: checks, a domain-age lookup, files through
-// the open dialog, reports, history, languages and theme across a restart, and the window
-// buttons. Each journey checks what is on screen and what is left on disk.
+// the open dialog, reports, history, languages and theme across a restart, the window buttons
+// and the title bar, and the language of the environment. Each journey checks what is on screen
+// and what is left on disk.
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
@@ -259,16 +260,17 @@ test('5. the report saved twice, the notice, and Open', async () => {
         const agora = await textos('.advice');
         const nota = agora.find((t) => t.startsWith('Relatório salvo em'));
         if (nota && JSON.stringify(agora) !== JSON.stringify(antes)) return nota;
-        // A name that exists is confirmed in a second dialog, whose default is to go on.
+        // A name that exists is not questioned: the program never writes over it.
         let ativa = 'Marlowen Korvane';
         try {
           ativa = xdotool('getactivewindow', 'getwindowname');
         } catch {
           // no active window for a moment
         }
-        if (!['Marlowen Korvane', 'Salvar o relatório como'].includes(ativa)) {
-          xdotool('key', 'Return');
-        }
+        assert.ok(
+          ['Marlowen Korvane', 'Salvar o relatório como'].includes(ativa),
+          `no other window asks anything: "${ativa}"`,
+        );
         return null;
       },
       { oQue: 'the saved notice', passo: 500 },
@@ -411,6 +413,31 @@ test('8. window buttons: minimise, maximise and restore, drag by the title bar, 
   await botoes[1].clicar();
   await aguardar(() => geometria(janela).largura === inicial.largura, { oQue: 'restored' });
 
+  // Presses on the controls and the wordmark inside the title bar never move the window.
+  for (const sel of ['.tb-btn', '.tb-lang [role=combobox]', '.src-chip', '.wordmark']) {
+    const centro = await s.executar(
+      `const r = document.querySelector(arguments[0]).getBoundingClientRect();
+       return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };`,
+      sel,
+    );
+    const g = geometria(janela);
+    xdotool('mousemove', String(g.x + centro.x), String(g.y + centro.y));
+    await dormir(200);
+    xdotool('mousedown', '1');
+    await dormir(300);
+    for (let i = 1; i <= 4; i++) {
+      xdotool('mousemove', String(g.x + centro.x + i * 6), String(g.y + centro.y));
+      await dormir(50);
+    }
+    await dormir(300);
+    xdotool('mouseup', '1');
+    await dormir(500);
+    xdotool('key', 'Escape');
+    await dormir(200);
+    const depois = geometria(janela);
+    assert.deepEqual([depois.x, depois.y], [g.x, g.y], `a press on ${sel} moved the window`);
+  }
+
   // A free point of the title bar: the bar itself is under it, not one of its children.
   const ponto = await s.executar(`
     const bar = document.querySelector('.titlebar').getBoundingClientRect();
@@ -447,4 +474,30 @@ test('8. window buttons: minimise, maximise and restore, drag by the title bar, 
     oQue: 'the program to end',
   });
   assert.equal(status.v, 0);
+});
+
+test('9. the page and the engine speak the language of LANG, even without that locale', async () => {
+  const outro = await prepararAmbiente({
+    ambiente: { LANG: 'pt_BR.UTF-8', LANGUAGE: null, MARLOWEN_KORVANE_IDIOMA: null },
+  });
+  let s2;
+  try {
+    s2 = await outro.abrir();
+    assert.equal(await s2.executar('return document.documentElement.lang'), 'pt-BR');
+    assert.equal(await s2.executar('return navigator.language'), 'pt-BR');
+    const area = await aguardar(() => s2.buscar('#entrada'), { oQue: 'the check form' });
+    await area.digitar(MENSAGEM);
+    await s2.teclas([{ down: Tecla.CONTROL }, { down: Tecla.ENTER }, { up: Tecla.ENTER }, { up: Tecla.CONTROL }]);
+    const resumo = await aguardar(
+      () => s2.executar('return document.querySelector(".verdict p")?.textContent.trim() ?? null'),
+      { oQue: 'the result' },
+    );
+    assert.equal(
+      resumo,
+      'Sinais fortes de golpe. Não clique, não pague e não passe códigos ou senhas.',
+    );
+  } finally {
+    await encerrar(s2);
+    await outro.fechar();
+  }
 });

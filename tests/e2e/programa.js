@@ -101,8 +101,9 @@ async function servidorRdap(idadeEmDias) {
 /**
  * A home for the program: folders, the default handler, the launcher that records the
  * program's pid and exit status, the RDAP server and WebKitWebDriver. `fechar` ends them all.
+ * `ambiente` sets (or, with null, removes) variables of the program's environment.
  */
-export async function prepararAmbiente({ idadeDoDominio = 3 } = {}) {
+export async function prepararAmbiente({ idadeDoDominio = 3, ambiente = {} } = {}) {
   const pasta = mkdtempSync(path.join(os.tmpdir(), 'mk-e2e-'));
   const p = (...c) => path.join(pasta, ...c);
   for (const d of ['config', 'data/applications', 'cache', 'arquivos', 'relatorios']) {
@@ -178,6 +179,11 @@ export async function prepararAmbiente({ idadeDoDominio = 3 } = {}) {
   delete env.LC_ALL;
   delete env.LC_MESSAGES;
   delete env.DBUS_SESSION_BUS_ADDRESS;
+  // The journey's own variables; null removes one.
+  for (const [nome, valor] of Object.entries(ambiente)) {
+    if (valor === null) delete env[nome];
+    else env[nome] = valor;
+  }
 
   const porta = await portaLivre();
   const driver = spawn('WebKitWebDriver', [`--port=${porta}`], {

@@ -19,6 +19,16 @@ describe('module kind of the Node.js scripts', () => {
     expect(lerPacote('tests/e2e').engines.node).toBe(lerPacote('ui').engines.node);
   });
 
+  it('no locked package asks for a newer Node.js than the page supports', () => {
+    const minimo = Number(/\d+/.exec(lerPacote('ui').engines.node)[0]);
+    const { packages } = JSON.parse(readFileSync(join(raiz, 'ui/package-lock.json'), 'utf8'));
+    const maisNovos = Object.entries(packages)
+      .filter(([, p]) => /^>=\s*\d+/.test(p.engines?.node ?? ''))
+      .filter(([, p]) => Number(/\d+/.exec(p.engines.node)[0]) > minimo)
+      .map(([nome, p]) => `${nome} ${p.engines.node}`);
+    expect(maisNovos).toEqual([]);
+  });
+
   it('scripts outside those folders name their kind by extension', () => {
     const soltos = ['tools', 'motor/tests/fluent', 'motor/bench'].flatMap((pasta) =>
       readdirSync(join(raiz, pasta))

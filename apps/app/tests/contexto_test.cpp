@@ -1,12 +1,15 @@
-// The program's shell configuration: identity, the window, the policy, the package, the access
+// The program's shell configuration: identity, the window and its background, the policy, the package, the access
 // list with its decisions, and the compiled-in page files of ui/dist.
 #include "contexto.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace app {
 casca::TabelaDaPagina tabela_da_pagina();
@@ -53,6 +56,31 @@ TEST(Contexto, JanelaMain) {
   EXPECT_FALSE(j.soltar_arquivos);
   EXPECT_TRUE(j.criar_ao_iniciar && j.visivel && j.focar);
   EXPECT_FALSE(j.maximizada || j.tela_cheia || j.transparente);
+}
+
+// The --bg token of the rule that starts with `seletor` in the page's stylesheet.
+std::optional<casca::Cor> fundo_do_estilo(const std::string& css, const std::string& seletor) {
+  const auto regra = css.find("\n" + seletor + " {");
+  if (regra == std::string::npos) return std::nullopt;
+  const auto token = css.find("--bg:", regra);
+  if (token == std::string::npos || token > css.find('}', regra)) return std::nullopt;
+  int r = -1, g = -1, b = -1;
+  if (std::sscanf(css.c_str() + token, "--bg: %d %d %d;", &r, &g, &b) != 3) return std::nullopt;
+  return casca::Cor{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                    static_cast<std::uint8_t>(b)};
+}
+
+// Until the page paints, the window shows the page's own background, in either theme.
+TEST(Contexto, FundoDaJanelaEODaPagina) {
+  std::ifstream f(MK_ESTILO_DA_PAGINA);
+  ASSERT_TRUE(f) << MK_ESTILO_DA_PAGINA;
+  const std::string css{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  const casca::Janela& j = contexto().configuracao.janelas.at(0);
+  const auto claro = fundo_do_estilo(css, ":root");
+  const auto escuro = fundo_do_estilo(css, ":root.dark");
+  ASSERT_TRUE(claro && escuro);
+  EXPECT_EQ(j.cor_de_fundo, claro);
+  EXPECT_EQ(j.cor_de_fundo_escura, escuro);
 }
 
 TEST(Contexto, Politica) {

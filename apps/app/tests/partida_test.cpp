@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,22 @@ TEST(PastaDeConfiguracao, OrdemDasVariaveis) {
         {"APPDATA", caso.appdata}, {"XDG_CONFIG_HOME", caso.xdg}, {"HOME", caso.home}};
     EXPECT_EQ(pasta_de_configuracao().string(), caso.esperado);
   }
+}
+
+TEST(NomeDaInstancia, UmPorPasta) {
+  const std::string id = "br.com.marlowensystem.korvane";
+  const std::string a = nome_da_instancia(id, "/h/.config/Marlowen System/Marlowen Korvane");
+  ASSERT_EQ(a.size(), id.size() + 2 + 16) << a;
+  EXPECT_EQ(a.rfind(id + ".p", 0), 0u) << a;
+  EXPECT_EQ(a.find_first_not_of("0123456789abcdef", id.size() + 2), std::string::npos) << a;
+  EXPECT_EQ(nome_da_instancia(id, "/h/.config/Marlowen System/Marlowen Korvane"), a);
+  // The same folder written another way is the same instance.
+  EXPECT_EQ(nome_da_instancia(id, "/h/.config/./Marlowen System//Marlowen Korvane"), a);
+  EXPECT_NE(nome_da_instancia(id, "/outra/.config/Marlowen System/Marlowen Korvane"), a);
+  // A relative folder counts from the working directory.
+  EXPECT_EQ(nome_da_instancia(id, "Marlowen System/Marlowen Korvane"),
+            nome_da_instancia(
+                id, std::filesystem::current_path() / "Marlowen System" / "Marlowen Korvane"));
 }
 
 TEST(Ajustes, UrlDoProdutoEVersao) {

@@ -51,6 +51,13 @@ class Construtor {
   Construtor& origem(std::string esquema, std::string host);
   // Lets WebKitWebDriver drive the window (the --automation switch).
   Construtor& automacao(bool ligada);
+  // The languages the page is told the user prefers (navigator.languages), best first, as
+  // language tags. None given: the web view's own, from the process's locale.
+  Construtor& idiomas(std::vector<std::string> idiomas);
+  // One running instance per `nome` (an application identifier) on the user's session bus: a
+  // later launch with the same name brings the running window to the front and exits with status
+  // 0. Without a session bus every launch runs on its own. Empty: no such check.
+  Construtor& instancia_unica(std::string nome);
 
   // Opens the display and prepares the application; the error text otherwise.
   [[nodiscard]] std::variant<Aplicacao, std::string> construir(Contexto contexto) &&;
@@ -63,6 +70,8 @@ class Construtor {
   std::string esquema_ = "casca";
   std::string host_ = "app";
   bool automacao_ = false;
+  std::vector<std::string> idiomas_;
+  std::string instancia_unica_;
 };
 
 class Aplicacao {
@@ -71,7 +80,9 @@ class Aplicacao {
   explicit Aplicacao(std::shared_ptr<Nucleo> nucleo) : nucleo_(std::move(nucleo)) {}
 
   // Creates the windows as the loop starts and runs it on the calling thread; the process exits
-  // with status 0 when the last window has closed, or 101 when a window cannot be created.
+  // with status 0 when the last window has closed, or 101 when a window cannot be created. A
+  // launch that found its instance already running only asks that one to come to the front,
+  // and exits with status 0.
   [[noreturn]] void executar();
 
  private:

@@ -16,6 +16,12 @@
 
 namespace casca {
 
+// An opaque colour, one byte per channel.
+struct Cor {
+  std::uint8_t vermelho = 0, verde = 0, azul = 0;
+  bool operator==(const Cor&) const = default;
+};
+
 // One window and its web view. Sizes are logical pixels.
 struct Janela {
   std::string rotulo = "main";
@@ -37,6 +43,9 @@ struct Janela {
   bool sombra = true;
   bool maximizada = false, tela_cheia = false;
   bool transparente = false;
+  // What the view shows until the page paints, in the system's light and dark theme: the page's
+  // own background, so the first frame does not flash. Absent: the web view's white.
+  std::optional<Cor> cor_de_fundo, cor_de_fundo_escura;
   bool sempre_acima = false, sempre_abaixo = false;
   bool em_todas_as_areas = false;
   bool fora_da_barra_de_tarefas = false;

@@ -69,6 +69,11 @@ struct ListasDoEmail {
 // the HTML body made text.
 [[nodiscard]] std::string corpo_do_email(std::string_view texto, std::string_view html);
 
+// The same text appended to `destino`: the tactics read the subject and the body as one text, and
+// a body of 50 MiB is then built once.
+void acrescentar_corpo_do_email(std::string& destino, std::string_view texto,
+                                std::string_view html);
+
 // Tags dropped (each written as one space), style and script blocks removed, six entities decoded.
 // Nothing else: no line breaks, no white-space merging. An unclosed tag or block ends the text.
 [[nodiscard]] std::string html_para_texto(std::string_view html);

@@ -75,8 +75,17 @@ inline void abaixar_ascii(std::string& texto) noexcept {
 // Appends `texto` to `saida` with "&", "<", ">" and the quotation mark escaped; the apostrophe
 // stays (attributes are written between quotation marks).
 inline void escapar_html_em(std::string& saida, std::string_view texto) {
-  for (char c : texto) {
-    switch (c) {
+  // Runs without a special character are copied at once: an e-mail body escaped here can hold
+  // 50 MiB.
+  for (std::size_t pos = 0; pos < texto.size();) {
+    std::size_t especial = pos;
+    while (especial < texto.size() && texto[especial] != '&' && texto[especial] != '<' &&
+           texto[especial] != '>' && texto[especial] != '"') {
+      ++especial;
+    }
+    saida.append(texto.substr(pos, especial - pos));
+    if (especial == texto.size()) break;
+    switch (texto[especial]) {
       case '&':
         saida += "&amp;";
         break;
@@ -86,12 +95,10 @@ inline void escapar_html_em(std::string& saida, std::string_view texto) {
       case '>':
         saida += "&gt;";
         break;
-      case '"':
-        saida += "&quot;";
-        break;
       default:
-        saida += c;
+        saida += "&quot;";
     }
+    pos = especial + 1;
   }
 }
 

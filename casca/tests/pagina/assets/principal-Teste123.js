@@ -53,11 +53,31 @@ await invoke("esperar", { estado: "maximizada" });
 await invoke("plugin:window|toggle_maximize", { label: "main" });
 await invoke("esperar", { estado: "normal" });
 
+// Right-clicks: no menu on the page, the editing items only in the text field. Then the keys
+// that would reload or go back, and the page's own reload and step back: the page stays.
+await invoke("medir");
+await invoke("continuar");
+await invoke("menu");
+await invoke("continuar");
+await invoke("menu");
+window.__mesma = true;
+await invoke("continuar");
+location.reload();
+await esperar(500);
+history.back();
+await esperar(500);
+await relatar(`recarregar ${window.__mesma === true ? "recusado" : "?"}`);
+
 // Dialog options of the wrong form are refused before any dialog opens.
 await tentar("opcoes", "plugin:dialog|open", { options: 5 });
-// The test cancels the save dialog and types a file's path into the open dialog.
+// The test cancels the save dialog, accepts a name that exists (no question: the program
+// never writes over a file) and types a file's name into the open dialog: both start in the
+// documents folder.
 await tentar("salvar", "plugin:dialog|save", {
   options: { title: "Salvar carta", defaultPath: "relatorio.html" },
+});
+await tentar("salvar_existente", "plugin:dialog|save", {
+  options: { title: "Salvar outra", defaultPath: "relatorio.html" },
 });
 await tentar("abrir", "plugin:dialog|open", {
   options: { title: "Abrir carta", filters: [{ name: "Texto", extensions: ["txt"] }] },
