@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const auto* registro = std::get_if<std::optional<std::int64_t>>(&lido);
   // Only the nesting limit may refuse what the whole-tree reader accepts.
   if (registro == nullptr) {
-    if (std::get<std::string>(lido).find("nested") == std::string::npos) std::abort();
+    const auto* rede = std::get_if<motor::erro::Rede>(&std::get<motor::Erro>(lido));
+    if (rede == nullptr || rede->mensagem.find("nested") == std::string::npos) std::abort();
     return 0;
   }
   if (*registro != motor::data_de_registro(json)) std::abort();

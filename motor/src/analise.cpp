@@ -1,5 +1,5 @@
-// The result model: the table of finding codes, finding construction, excerpts and the one
-// routine that scores and assembles every result.
+// The result model: finding construction (the table of codes is in the header, where calls are
+// checked against it), excerpts and the one routine that scores and assembles every result.
 #include "motor/analise.hpp"
 
 #include <algorithm>
@@ -8,93 +8,11 @@
 #include <utility>
 
 #include "motor/utf8.hpp"
-#include "unicode.hpp"
 
 namespace motor {
 namespace {
 
-struct CodigoDeSinal {
-  std::string_view codigo;
-  Gravidade gravidade;
-};
-
 using enum Gravidade;
-
-constexpr std::array<CodigoDeSinal, 67> codigos_de_sinal{{
-    // Message tactics.
-    {"urgencia", atencao},
-    {"pede_codigo", grave},
-    {"pede_dinheiro", atencao},
-    {"numero_novo", atencao},
-    {"premio", atencao},
-    {"falsa_central", atencao},
-    {"falsa_entrega", atencao},
-    {"ameaca_oficial", atencao},
-    {"acesso_remoto", grave},
-    {"segredo", atencao},
-    {"emprego_facil", atencao},
-    {"sms_de_codigo", info},
-    {"golpe_numero_novo", grave},
-    {"dinheiro_com_pressa", atencao},
-    {"taxa_para_receber", grave},
-    {"golpe_da_tarefa", grave},
-    {"telefone_estrangeiro", atencao},
-    // Links and domains.
-    {"link_ilegivel", atencao},
-    {"esquema_perigoso", grave},
-    {"arroba_no_link", grave},
-    {"ip_no_lugar_do_nome", atencao},
-    {"dominio_oficial", bom},
-    {"marca_em_dominio_alheio", grave},
-    {"dominio_parecido", grave},
-    {"outra_terminacao", atencao},
-    {"letras_de_outro_alfabeto", atencao},
-    {"encurtador", atencao},
-    {"hospedagem_gratis", atencao},
-    {"terminacao_suspeita", atencao},
-    {"muitos_subdominios", atencao},
-    {"sem_https", atencao},
-    {"porta_estranha", atencao},
-    {"baixa_programa", grave},
-    {"baixa_compactado", atencao},
-    // Domain age.
-    {"idade_desconhecida", info},
-    {"dominio_novo", grave},
-    {"dominio_recente", atencao},
-    {"dominio_antigo", info},
-    // E-mail.
-    {"nome_de_marca_remetente_alheio", grave},
-    {"endereco_falso_no_nome", grave},
-    {"responder_para_outro", atencao},
-    {"dmarc_falhou", grave},
-    {"spf_dkim_falhou", atencao},
-    {"remetente_aprovado", bom},
-    {"sem_verificacao", info},
-    {"link_disfarcado", grave},
-    {"anexo_extensao_dupla", grave},
-    {"anexo_perigoso", grave},
-    {"anexo_com_macro", grave},
-    {"anexo_compactado", atencao},
-    // Boleto.
-    {"boleto_ilegivel", atencao},
-    {"boleto_confere", bom},
-    {"boleto_nao_confere", grave},
-    {"boleto_intermediador", info},
-    {"banco_desconhecido", info},
-    {"valor_diferente", grave},
-    {"boleto_vencido", info},
-    // PIX keys and codes.
-    {"chave_cpf", info},
-    {"cpf_invalido", atencao},
-    {"cnpj_invalido", atencao},
-    {"chave_telefone_estrangeiro", atencao},
-    {"marca_em_email_gratis", grave},
-    {"chave_aleatoria", info},
-    {"pix_alterado", grave},
-    {"pix_integro", bom},
-    {"pix_dinamico", info},
-    {"pix_sem_conta", atencao},
-}};
 
 constexpr std::size_t contar_gravidade(Gravidade g) {
   return static_cast<std::size_t>(std::count_if(codigos_de_sinal.begin(), codigos_de_sinal.end(),
@@ -125,18 +43,10 @@ std::string id_da_mensagem(std::string_view nome, std::string_view fim) {
 
 }  // namespace
 
-std::optional<Gravidade> gravidade_do_codigo(std::string_view codigo) {
-  for (const auto& c : codigos_de_sinal) {
-    if (c.codigo == codigo) return c.gravidade;
-  }
-  return std::nullopt;
-}
-
-Sinal novo_sinal(std::string_view codigo, Gravidade gravidade, std::string_view nome_da_mensagem,
-                 Argumentos args) {
+Sinal novo_sinal(CodigoDeSinal codigo, std::string_view nome_da_mensagem, Argumentos args) {
   Sinal s;
-  s.codigo = codigo;
-  s.gravidade = gravidade;
+  s.codigo = codigo.texto();
+  s.gravidade = codigo.gravidade();
   s.titulo = traduzir_atual(id_da_mensagem(nome_da_mensagem, "-titulo"), args);
   s.explicacao = traduzir_atual(id_da_mensagem(nome_da_mensagem, "-explicacao"), args);
   return s;
@@ -163,24 +73,6 @@ Sinal com_trecho(Sinal sinal, std::string&& trecho) {
     sinal.trecho = cortar(trecho, 160);
   }
   return sinal;
-}
-
-std::string_view aparar(std::string_view texto) {
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    const auto d = utf8::decodificar(texto, inicio);
-    if (!unicode::e_espaco_branco(d.cp)) break;
-    inicio += d.bytes;
-  }
-  std::size_t fim = texto.size();
-  while (fim > inicio) {
-    std::size_t antes = fim - 1;
-    while (antes > inicio && !utf8::e_inicio(texto, antes)) --antes;
-    const auto d = utf8::decodificar(texto, antes);
-    if (antes + d.bytes != fim || !unicode::e_espaco_branco(d.cp)) break;
-    fim = antes;
-  }
-  return texto.substr(inicio, fim - inicio);
 }
 
 Analise montar_analise(Tipo tipo, std::string_view entrada, std::vector<Sinal> sinais,

@@ -15,6 +15,7 @@
 #include "motor/descritor.hpp"
 #include "motor/email.hpp"
 #include "motor/texto.hpp"
+#include "motor/texto_comum.hpp"
 #include "paginas_grandes.hpp"
 #include "pdf.hpp"
 #include "utf8_valido.hpp"
@@ -32,9 +33,7 @@ std::optional<std::string> extensao_de(const std::filesystem::path& caminho) {
   if (ponto == std::string::npos || ponto == 0) return std::nullopt;
   std::string ext = nome.substr(ponto + 1);
   if (!e_utf8_valido(ext)) return std::nullopt;
-  for (char& c : ext) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  abaixar_ascii(ext);
   return ext;
 }
 

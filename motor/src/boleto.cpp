@@ -293,7 +293,7 @@ Analise conferir_boleto(std::string_view linha, std::optional<double> esperado, 
   std::vector<Dado> dados;
   std::vector<std::string> conselhos;
   if (!leitura) {
-    sinais.push_back(novo_sinal("boleto_ilegivel", Gravidade::atencao, "boleto_ilegivel"));
+    sinais.push_back(novo_sinal("boleto_ilegivel", "boleto_ilegivel"));
     conselhos.push_back(traduzir_atual("conselho-beneficiario"));
     return montar_analise(Tipo::boleto, linha, std::move(sinais), std::move(dados),
                           std::move(conselhos), {});
@@ -318,27 +318,27 @@ Analise conferir_boleto(std::string_view linha, std::optional<double> esperado, 
   }
 
   if (leitura->confere) {
-    sinais.push_back(novo_sinal("boleto_confere", Gravidade::bom, "boleto_confere"));
+    sinais.push_back(novo_sinal("boleto_confere", "boleto_confere"));
   } else {
-    sinais.push_back(novo_sinal("boleto_nao_confere", Gravidade::grave, "boleto_nao_confere"));
+    sinais.push_back(novo_sinal("boleto_nao_confere", "boleto_nao_confere"));
   }
   if (leitura->banco) {
     const std::string_view codigo = std::string_view(*leitura->banco).substr(0, 3);
     if (std::find(std::begin(intermediadores), std::end(intermediadores), codigo) !=
         std::end(intermediadores)) {
-      sinais.push_back(novo_sinal("boleto_intermediador", Gravidade::info, "boleto_intermediador"));
+      sinais.push_back(novo_sinal("boleto_intermediador", "boleto_intermediador"));
     }
     if (!banco_do_codigo(codigo)) {
-      sinais.push_back(novo_sinal("banco_desconhecido", Gravidade::info, "banco_desconhecido"));
+      sinais.push_back(novo_sinal("banco_desconhecido", "banco_desconhecido"));
     }
   }
   if (esperado && leitura->valor && std::fabs(*esperado - *leitura->valor) >= 0.01) {
-    sinais.push_back(novo_sinal("valor_diferente", Gravidade::grave, "valor_diferente",
+    sinais.push_back(novo_sinal("valor_diferente", "valor_diferente",
                                 {{"linha", formatar_valor(idioma, *leitura->valor)},
                                  {"esperado", formatar_valor(idioma, *esperado)}}));
   }
   if (leitura->vencimento && *leitura->vencimento < hoje) {
-    sinais.push_back(novo_sinal("boleto_vencido", Gravidade::info, "boleto_vencido",
+    sinais.push_back(novo_sinal("boleto_vencido", "boleto_vencido",
                                 {{"data", formatar_data(idioma, *leitura->vencimento)}}));
   }
 

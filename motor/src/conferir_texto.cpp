@@ -14,6 +14,7 @@
 #include "motor/link.hpp"
 #include "motor/pix.hpp"
 #include "motor/texto.hpp"
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "unicode.hpp"
 
@@ -62,24 +63,14 @@ bool tem_espaco(std::string_view texto) noexcept {
   return false;
 }
 
-bool letra_ascii(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool comeca_com_minusculas(std::string_view s, std::string_view inicio) noexcept {
-  if (s.size() < inicio.size()) return false;
-  for (std::size_t i = 0; i < inicio.size(); ++i) {
-    if (letra_ascii(s[i]) ? (s[i] | 0x20) != inicio[i] : s[i] != inicio[i]) return false;
-  }
-  return true;
-}
-
 // A text written as an address (a scheme and "://", "www.", or a scheme that runs code or opens
 // a file and that the link finder takes for a link) is a link whatever else it could pass for:
 // the loose alphanumeric CNPJ form would otherwise take "https://nubank.com" for a key.
 bool escrito_como_link(std::string_view aparado) {
   std::size_t letras = 0;
-  while (letras < aparado.size() && letra_ascii(aparado[letras])) ++letras;
+  while (letras < aparado.size() && e_letra_ascii(aparado[letras])) ++letras;
   if (letras > 0 && aparado.substr(letras).starts_with("://")) return true;
-  if (comeca_com_minusculas(aparado, "www.")) return true;
+  if (comeca_sem_caixa(aparado, "www.")) return true;
   return letras > 0 && aparado.substr(letras).starts_with(":") && parece_link(aparado);
 }
 
@@ -183,8 +174,7 @@ Analise conferir_mensagem(std::string_view texto, std::int64_t hoje) {
 
   for (std::string& numero : telefones_estrangeiros(texto, telefones_relatados)) {
     sinais.push_back(
-        com_trecho(novo_sinal("telefone_estrangeiro", Gravidade::atencao, "telefone_estrangeiro"),
-                   std::move(numero)));
+        com_trecho(novo_sinal("telefone_estrangeiro", "telefone_estrangeiro"), std::move(numero)));
   }
 
   if (const auto codigo = codigo_pix_no_texto(texto)) {

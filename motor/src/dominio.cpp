@@ -15,6 +15,7 @@
 
 #include "motor/analise.hpp"
 #include "motor/normal.hpp"
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "unicode.hpp"
 
@@ -262,7 +263,7 @@ static_assert(std::size(dobras) == 73);
 constexpr auto dobras_ascii = [] {
   std::array<char, 128> t{};
   for (int c = 0; c < 128; ++c) {
-    t[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    t[c] = static_cast<char>(minuscula_ascii(c));
   }
   for (const Dobra& d : dobras) {
     if (d.de < 128) {
@@ -305,7 +306,7 @@ std::u32string esqueleto32(std::string_view texto) {
   for (std::size_t i = 0; i < texto.size();) {
     const auto d = utf8::decodificar(texto, i);
     i += d.bytes;
-    char32_t cp = d.cp >= U'A' && d.cp <= U'Z' ? d.cp + 32 : d.cp;
+    char32_t cp = minuscula_ascii(d.cp);
     if (cp >= 0xC0) {
       std::array<char32_t, 3> minusculas{};
       if (unicode::minusculas(cp, minusculas) > 0) {
@@ -518,12 +519,7 @@ std::optional<Dominio> analisar_dominio(std::string_view texto) {
     return std::nullopt;
   }
   Dominio d;
-  d.host.assign(aparado);
-  for (char& c : d.host) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c + 32);
-    }
-  }
+  d.host = minusculas_ascii(aparado);
   const std::string_view host = d.host;
   if (host.front() == '.' || host.find("..") != std::string_view::npos) {
     return std::nullopt;

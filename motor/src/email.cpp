@@ -15,16 +15,11 @@
 #include "motor/normal.hpp"
 #include "motor/pix.hpp"
 #include "motor/texto.hpp"
+#include "motor/texto_comum.hpp"
 #include "url.hpp"
 
 namespace motor {
 namespace {
-
-void minusculas_ascii(std::string& texto) {
-  for (char& c : texto) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-}
 
 // The first mailbox of an address field: the first of a plain list, or the first member of the
 // first group that has one.
@@ -99,8 +94,7 @@ void conferir_nome_de_marca(const Remetente& r, ListasDoEmail& listas) {
     return;
   }
   listas.sinais.push_back(com_trecho(
-      novo_sinal("nome_de_marca_remetente_alheio", Gravidade::grave,
-                 "nome_de_marca_remetente_alheio",
+      novo_sinal("nome_de_marca_remetente_alheio", "nome_de_marca_remetente_alheio",
                  {{"marca", std::string(marca->nome)}, {"nome", r.nome}, {"endereco", r.endereco}}),
       r.nome + " <" + r.endereco + ">"));
 }
@@ -112,12 +106,11 @@ void conferir_responder_para(const Remetente& r, const mime::Mensagem& m, Listas
   if (!dominio || dominio->empty()) return;
   if (achar_dominio_registravel(*dominio) == achar_dominio_registravel(r.dominio)) return;
   std::string endereco = *resposta->endereco;
-  minusculas_ascii(endereco);
+  abaixar_ascii(endereco);
   listas.dados.push_back({traduzir_atual("dado-respostas-vao-para"), std::move(endereco)});
-  listas.sinais.push_back(
-      com_trecho(novo_sinal("responder_para_outro", Gravidade::atencao, "responder_para_outro",
-                            {{"remetente", r.dominio}, {"resposta", *dominio}}),
-                 std::string_view(*resposta->endereco)));
+  listas.sinais.push_back(com_trecho(novo_sinal("responder_para_outro", "responder_para_outro",
+                                                {{"remetente", r.dominio}, {"resposta", *dominio}}),
+                                     std::string_view(*resposta->endereco)));
 }
 
 void conferir_autenticacao(const Remetente& r, std::string_view bytes, ListasDoEmail& listas) {
@@ -126,7 +119,7 @@ void conferir_autenticacao(const Remetente& r, std::string_view bytes, ListasDoE
     return c.nome == "authentication-results";
   });
   if (campo == campos.end()) {
-    listas.sinais.push_back(novo_sinal("sem_verificacao", Gravidade::info, "sem_verificacao"));
+    listas.sinais.push_back(novo_sinal("sem_verificacao", "sem_verificacao"));
     return;
   }
   const auto spf = resultado_autenticacao(campo->valor, "spf");
@@ -136,17 +129,16 @@ void conferir_autenticacao(const Remetente& r, std::string_view bytes, ListasDoE
                           "SPF " + palavra_ou_traco(spf) + " \u00B7 DKIM " +
                               palavra_ou_traco(dkim) + " \u00B7 DMARC " + palavra_ou_traco(dmarc)});
   if (falhou(dmarc)) {
-    listas.sinais.push_back(com_trecho(
-        novo_sinal("dmarc_falhou", Gravidade::grave, "dmarc_falhou", {{"dominio", r.dominio}}),
-        std::string_view(campo->valor)));
-  } else if (falhou(spf) || falhou(dkim)) {
     listas.sinais.push_back(
-        com_trecho(novo_sinal("spf_dkim_falhou", Gravidade::atencao, "spf_dkim_falhou"),
+        com_trecho(novo_sinal("dmarc_falhou", "dmarc_falhou", {{"dominio", r.dominio}}),
                    std::string_view(campo->valor)));
+  } else if (falhou(spf) || falhou(dkim)) {
+    listas.sinais.push_back(com_trecho(novo_sinal("spf_dkim_falhou", "spf_dkim_falhou"),
+                                       std::string_view(campo->valor)));
   } else if (dmarc == "pass" && r.marca_oficial != nullptr && !e_email_gratis(r.dominio)) {
     // A free mailbox passes dmarc for whoever holds it: that proves nothing about the brand.
-    listas.sinais.push_back(novo_sinal("remetente_aprovado", Gravidade::bom, "remetente_aprovado",
-                                       {{"dominio", r.dominio}}));
+    listas.sinais.push_back(
+        novo_sinal("remetente_aprovado", "remetente_aprovado", {{"dominio", r.dominio}}));
   }
 }
 
@@ -167,7 +159,7 @@ std::optional<Sinal> link_disfarcado(const Ancora& ancora) {
   const auto destino = registravel_do_link(ancora.destino);
   const auto aparente = registravel_do_link(mostrado);
   if (!destino || !aparente || *destino == *aparente) return std::nullopt;
-  return com_trecho(novo_sinal("link_disfarcado", Gravidade::grave, "link_disfarcado",
+  return com_trecho(novo_sinal("link_disfarcado", "link_disfarcado",
                                {{"mostrado", *aparente}, {"destino", *destino}}),
                     mostrado);
 }
@@ -212,7 +204,7 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
 
   Remetente r;
   r.endereco = *de->endereco;
-  minusculas_ascii(r.endereco);
+  abaixar_ascii(r.endereco);
   r.nome = de->nome;
   r.dominio = dominio_do_endereco(r.endereco).value_or("");
 
@@ -224,8 +216,7 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
   conferir_dominio_do_remetente(r, listas);
   conferir_nome_de_marca(r, listas);
   if (auto outro = achar_endereco_no_nome(r.nome); outro && *outro != r.endereco) {
-    listas.sinais.push_back(novo_sinal("endereco_falso_no_nome", Gravidade::grave,
-                                       "endereco_falso_no_nome",
+    listas.sinais.push_back(novo_sinal("endereco_falso_no_nome", "endereco_falso_no_nome",
                                        {{"outro", *outro}, {"endereco", r.endereco}}));
   }
   conferir_responder_para(r, m, listas);

@@ -6,22 +6,13 @@
 #include <string_view>
 
 #include "motor/email.hpp"
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "unicode.hpp"
 #include "utf8_valido.hpp"
 
 namespace motor {
 namespace {
-
-bool alfanumerico_ascii(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-void minusculas_ascii(std::string& texto) {
-  for (char& c : texto) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-}
 
 // Letters and digits of any script: the Alphabetic property or a numeric general category.
 bool alfanumerico(char32_t cp) {
@@ -50,7 +41,7 @@ std::optional<std::string> dominio_do_endereco(std::string_view endereco) {
   std::string_view dominio = aparar(endereco.substr(arroba + 1));
   while (dominio.ends_with('>')) dominio.remove_suffix(1);
   std::string saida(dominio);
-  minusculas_ascii(saida);
+  abaixar_ascii(saida);
   return saida;
 }
 
@@ -75,7 +66,7 @@ std::optional<std::string> achar_endereco_no_nome(std::string_view nome) {
         pedaco.remove_suffix(n);
       }
       std::string endereco(pedaco);
-      minusculas_ascii(endereco);
+      abaixar_ascii(endereco);
       return endereco;
     }
     pos = fim < nome.size() ? fim + utf8::decodificar(nome, fim).bytes : fim;
@@ -114,7 +105,7 @@ std::vector<CampoBruto> campos_brutos(std::string_view mensagem) {
     if (dois_pontos == linha.npos) continue;
     CampoBruto campo{std::string(aparar(linha.substr(0, dois_pontos))),
                      std::string(aparar(linha.substr(dois_pontos + 1)))};
-    minusculas_ascii(campo.nome);
+    abaixar_ascii(campo.nome);
     campos.push_back(std::move(campo));
   }
   return campos;
@@ -123,10 +114,10 @@ std::vector<CampoBruto> campos_brutos(std::string_view mensagem) {
 std::optional<std::string> resultado_autenticacao(std::string_view valor,
                                                   std::string_view mecanismo) {
   std::string baixo(valor);
-  minusculas_ascii(baixo);
+  abaixar_ascii(baixo);
   const std::string procurado = std::string(mecanismo) + "=";
   for (auto p = baixo.find(procurado); p != baixo.npos; p = baixo.find(procurado, p + 1)) {
-    if (p > 0 && alfanumerico_ascii(baixo[p - 1])) continue;
+    if (p > 0 && e_alfanumerico_ascii(baixo[p - 1])) continue;
     std::string palavra;
     for (auto i = p + procurado.size(); i < baixo.size() && baixo[i] >= 'a' && baixo[i] <= 'z';
          ++i) {

@@ -6,19 +6,12 @@
 #include <string_view>
 
 #include "motor/email.hpp"
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "unicode.hpp"
 
 namespace motor {
 namespace {
-
-std::string minusculas_ascii(std::string_view texto) {
-  std::string saida(texto);
-  for (char& c : saida) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return saida;
-}
 
 bool so_espaco_branco(std::string_view texto) {
   for (std::size_t pos = 0; pos < texto.size();) {
@@ -29,15 +22,9 @@ bool so_espaco_branco(std::string_view texto) {
   return true;
 }
 
-char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Whether `texto` holds `agulha` (lower-case ASCII) at `pos`, ASCII capitals read as small letters.
 bool tem_em(std::string_view texto, std::size_t pos, std::string_view agulha) {
-  if (pos > texto.size() || texto.size() - pos < agulha.size()) return false;
-  for (std::size_t i = 0; i < agulha.size(); ++i) {
-    if (minuscula(texto[pos + i]) != agulha[i]) return false;
-  }
-  return true;
+  return pos <= texto.size() && comeca_sem_caixa(texto.substr(pos), agulha);
 }
 
 // The first `agulha` (lower-case ASCII with a character that is not a letter) at or after `desde`,
@@ -107,25 +94,22 @@ std::optional<Sinal> julgar_anexo(const std::string& nome) {
       if (pertence(extensoes_isca, isca) &&
           (pertence(extensoes_perigosas, ext) || pertence(extensoes_compactadas, ext))) {
         return com_trecho(
-            novo_sinal("anexo_extensao_dupla", Gravidade::grave, "anexo_extensao_dupla",
+            novo_sinal("anexo_extensao_dupla", "anexo_extensao_dupla",
                        {{"nome", nome}, {"parece", std::string(isca)}, {"ext", std::string(ext)}}),
             nome);
       }
     }
   }
   if (pertence(extensoes_perigosas, ext)) {
-    return com_trecho(novo_sinal("anexo_perigoso", Gravidade::grave, "anexo_perigoso",
-                                 {{"ext", std::string(ext)}, {"nome", nome}}),
-                      nome);
-  }
-  if (pertence(extensoes_compactadas, ext)) {
     return com_trecho(
-        novo_sinal("anexo_compactado", Gravidade::atencao, "anexo_compactado", {{"nome", nome}}),
+        novo_sinal("anexo_perigoso", "anexo_perigoso", {{"ext", std::string(ext)}, {"nome", nome}}),
         nome);
   }
+  if (pertence(extensoes_compactadas, ext)) {
+    return com_trecho(novo_sinal("anexo_compactado", "anexo_compactado", {{"nome", nome}}), nome);
+  }
   if (pertence(extensoes_com_macro, ext)) {
-    return com_trecho(
-        novo_sinal("anexo_com_macro", Gravidade::grave, "anexo_com_macro", {{"nome", nome}}), nome);
+    return com_trecho(novo_sinal("anexo_com_macro", "anexo_com_macro", {{"nome", nome}}), nome);
   }
   return std::nullopt;
 }

@@ -8,10 +8,10 @@
 
 namespace motor::frases {
 
-// One tactic: finding code (also its message name), gravity and phrases in the order tried.
+// One tactic: finding code (also its message name; the table of codes gives its gravity) and
+// phrases in the order tried.
 struct Tatica {
-  std::string_view codigo;
-  Gravidade gravidade;
+  CodigoDeSinal codigo;
   std::span<const std::string_view> frases;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "motor/data.hpp"
+#include "motor/texto_comum.hpp"
 
 namespace motor {
 namespace {
@@ -43,8 +44,8 @@ std::optional<std::string> nome_da_consulta(std::string_view recebido) {
   nome.reserve(v.size());
   bool tem_ponto = false;
   for (char c : v) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    const bool valido = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    c = minuscula_ascii(c);
+    const bool valido = e_alfanumerico_ascii(c) || c == '-' || c == '.';
     if (!valido) return std::nullopt;
     tem_ponto = tem_ponto || c == '.';
     nome.push_back(c);
@@ -270,13 +271,12 @@ std::optional<std::int64_t> data_de_registro(const nlohmann::json& resposta) {
   return std::nullopt;
 }
 
-std::variant<std::optional<std::int64_t>, std::string> registro_da_resposta(
-    std::string_view corpo) {
+std::variant<std::optional<std::int64_t>, Erro> registro_da_resposta(std::string_view corpo) {
   LeitorRdap leitor;
   if (!nlohmann::json::sax_parse(corpo.begin(), corpo.end(), &leitor,
                                  nlohmann::json::input_format_t::json, true, false)) {
     if (leitor.falha.empty()) leitor.falha = "the reply could not be read as JSON";
-    return std::move(leitor.falha);
+    return falha_de_rede(std::move(leitor.falha));
   }
   return data_de_registro(leitor.resumo());
 }
@@ -349,7 +349,7 @@ Resultado consultar_idade_do_dominio(Analise analise, std::string_view dominio,
                                     {{"status", static_cast<double>(status)}}));
     }
     auto lido = registro_da_resposta(recepcao.corpo);
-    if (auto* falha = std::get_if<std::string>(&lido)) return falha_de_rede(std::move(*falha));
+    if (auto* falha = std::get_if<Erro>(&lido)) return std::move(*falha);
     registro = std::get<std::optional<std::int64_t>>(lido);
   }
 
@@ -357,22 +357,22 @@ Resultado consultar_idade_do_dominio(Analise analise, std::string_view dominio,
   std::vector<Sinal> sinais;
   std::vector<Dado> dados;
   if (!registro) {
-    sinais.push_back(novo_sinal("idade_desconhecida", Gravidade::info, "idade_desconhecida",
-                                {{"dominio", recebido}}));
+    sinais.push_back(
+        novo_sinal("idade_desconhecida", "idade_desconhecida", {{"dominio", recebido}}));
   } else {
     const std::string data = formatar_data(idioma_atual(), *registro);
     dados.push_back({traduzir(idioma_atual(), "dado-existe-desde", {{"dominio", recebido}}), data});
     const std::int64_t idade = dia_de_hoje - *registro;
     if (idade < 30) {
       sinais.push_back(novo_sinal(
-          "dominio_novo", Gravidade::grave, "dominio_novo",
+          "dominio_novo", "dominio_novo",
           {{"dominio", recebido}, {"dias", static_cast<double>(idade > 0 ? idade : 0)}}));
     } else if (idade < 180) {
-      sinais.push_back(novo_sinal("dominio_recente", Gravidade::atencao, "dominio_recente",
+      sinais.push_back(novo_sinal("dominio_recente", "dominio_recente",
                                   {{"dominio", recebido}, {"data", data}}));
     } else {
-      sinais.push_back(novo_sinal("dominio_antigo", Gravidade::info, "dominio_antigo",
-                                  {{"dominio", recebido}, {"data", data}}));
+      sinais.push_back(
+          novo_sinal("dominio_antigo", "dominio_antigo", {{"dominio", recebido}, {"data", data}}));
     }
   }
   return acrescentar(std::move(analise), std::move(sinais), std::move(dados));

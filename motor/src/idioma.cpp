@@ -3,6 +3,7 @@
 // choice of a locale from any language tag, and money and dates in each language's form.
 #include "motor/idioma.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <shared_mutex>
@@ -10,8 +11,7 @@
 
 #include "fluent.hpp"
 #include "motor/parar.hpp"
-#include "motor/utf8.hpp"
-#include "unicode.hpp"
+#include "motor/texto_comum.hpp"
 
 namespace motor {
 namespace detalhe {
@@ -83,29 +83,8 @@ std::string_view idioma_atual() {
 }
 
 std::string_view escolher_idioma(std::string_view etiqueta) {
-  // Trim Unicode White_Space at both ends.
-  std::size_t inicio = etiqueta.size();
-  std::size_t fim = 0;
-  for (std::size_t pos = 0; pos < etiqueta.size();) {
-    const auto [cp, n] = utf8::decodificar(etiqueta, pos);
-    if (!unicode::e_espaco_branco(cp)) {
-      inicio = std::min(inicio, pos);
-      fim = pos + n;
-    }
-    pos += n;
-  }
-  std::string tag;
-  if (inicio < fim) {
-    tag.assign(etiqueta.substr(inicio, fim - inicio));
-  }
-  for (char& c : tag) {
-    if (c == '_') {
-      c = '-';
-    }
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
+  std::string tag = minusculas_ascii(aparar(etiqueta));
+  std::replace(tag.begin(), tag.end(), '_', '-');
   const std::string_view t = tag;
   const std::size_t traco = t.find('-');
   const std::string_view lingua = t.substr(0, traco);

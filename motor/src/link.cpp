@@ -12,6 +12,7 @@
 #include "motor/analise.hpp"
 #include "motor/dominio.hpp"
 #include "motor/idioma.hpp"
+#include "motor/texto_comum.hpp"
 #include "url.hpp"
 
 namespace motor {
@@ -92,32 +93,6 @@ constexpr bool e_envolvente(char c) {
          c == ']';
 }
 
-std::string minusculas_ascii(std::string_view s) {
-  std::string saida(s);
-  for (char& c : saida) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c + 32);
-    }
-  }
-  return saida;
-}
-
-bool comeca_sem_caixa(std::string_view texto, std::string_view prefixo) {
-  if (texto.size() < prefixo.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < prefixo.size(); ++i) {
-    char c = texto[i];
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c + 32);
-    }
-    if (c != prefixo[i]) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The extension of the last path segment, lower-cased; empty when there is none.
 std::string extensao(std::string_view caminho) {
   const std::string_view segmento = caminho.substr(caminho.rfind('/') + 1);
@@ -131,13 +106,13 @@ std::string extensao(std::string_view caminho) {
 // Collects the findings, rows and advice of one link.
 class Coleta {
  public:
-  void sinal(std::string_view codigo, Gravidade g, std::string_view trecho,
+  void sinal(CodigoDeSinal codigo, std::string_view trecho,
              std::initializer_list<Argumento> args = {}) {
-    sinal_com_mensagem(codigo, g, codigo, trecho, args);
+    sinal_com_mensagem(codigo, codigo.texto(), trecho, args);
   }
-  void sinal_com_mensagem(std::string_view codigo, Gravidade g, std::string_view mensagem,
-                          std::string_view trecho, std::initializer_list<Argumento> args = {}) {
-    r_.sinais.push_back(com_trecho(novo_sinal(codigo, g, mensagem, args), trecho));
+  void sinal_com_mensagem(CodigoDeSinal codigo, std::string_view mensagem, std::string_view trecho,
+                          std::initializer_list<Argumento> args = {}) {
+    r_.sinais.push_back(com_trecho(novo_sinal(codigo, mensagem, args), trecho));
   }
   void dado(std::string_view rotulo, std::string valor) {
     r_.dados.push_back(Dado{traduzir_atual(rotulo), std::move(valor)});
@@ -176,33 +151,32 @@ std::optional<url::Url> url_do_link(std::string_view texto) {
 }
 
 LinkConferido conferir_link(std::string_view texto) {
-  using G = Gravidade;
   Coleta c;
 
   const auto url = url_do_link(texto);
   if (!url) {
-    c.sinal("link_ilegivel", G::atencao, texto);
+    c.sinal("link_ilegivel", texto);
     return c.terminar();
   }
   if (url->esquema == "javascript" || url->esquema == "data" || url->esquema == "file") {
-    c.sinal("esquema_perigoso", G::grave, texto);
+    c.sinal("esquema_perigoso", texto);
     return c.terminar();
   }
 
   const std::string host = minusculas_ascii(url->host);
   if (!url->usuario.empty() || !url->senha.empty()) {
-    c.sinal("arroba_no_link", G::grave, texto, {{"host", host}, {"usuario", url->usuario}});
+    c.sinal("arroba_no_link", texto, {{"host", host}, {"usuario", url->usuario}});
   }
   // The parser writes every numeric host form back as dotted decimal or bracketed IPv6.
   if (url->tipo_de_host == url::TipoDeHost::ipv4 || url->tipo_de_host == url::TipoDeHost::ipv6) {
-    c.sinal("ip_no_lugar_do_nome", G::atencao, host);
+    c.sinal("ip_no_lugar_do_nome", host);
     c.dado("dado-leva-para", host);
     return c.terminar();
   }
 
   const auto d = analisar_dominio(host);
   if (!d) {
-    c.sinal_com_mensagem("link_ilegivel", G::atencao, "link_sem_destino", texto);
+    c.sinal_com_mensagem("link_ilegivel", "link_sem_destino", texto);
     return c.terminar();
   }
   c.dado("dado-site-de-verdade", d->registravel);
@@ -216,9 +190,9 @@ LinkConferido conferir_link(std::string_view texto) {
     using namespace marca_no_dominio;
     if (const auto* o = std::get_if<Oficial>(&*decisao)) {
       oficial = true;
-      c.sinal("dominio_oficial", G::bom, d->registravel, {{"marca", std::string(o->marca->nome)}});
+      c.sinal("dominio_oficial", d->registravel, {{"marca", std::string(o->marca->nome)}});
     } else if (const auto* a = std::get_if<MarcaEmDominioAlheio>(&*decisao)) {
-      c.sinal("marca_em_dominio_alheio", G::grave, host,
+      c.sinal("marca_em_dominio_alheio", host,
               {{"marca", std::string(a->marca->nome)},
                {"termo", std::string(a->termo)},
                {"dominio", d->registravel}});
@@ -226,14 +200,14 @@ LinkConferido conferir_link(std::string_view texto) {
                                                {"oficial", std::string(a->marca->oficiais[0])}});
     } else if (const auto* p = std::get_if<Parecido>(&*decisao)) {
       parecido = true;
-      c.sinal("dominio_parecido", G::grave, host,
+      c.sinal("dominio_parecido", host,
               {{"marca", std::string(p->marca->nome)},
                {"endereco", d->unicode},
                {"oficial", std::string(p->oficial)}});
       c.conselho("conselho-endereco-verdadeiro",
                  {{"marca", std::string(p->marca->nome)}, {"oficial", std::string(p->oficial)}});
     } else if (const auto* t = std::get_if<OutraTerminacao>(&*decisao)) {
-      c.sinal("outra_terminacao", G::atencao, host,
+      c.sinal("outra_terminacao", host,
               {{"marca", std::string(t->marca->nome)},
                {"oficial", std::string(t->oficial)},
                {"dominio", d->registravel}});
@@ -241,17 +215,17 @@ LinkConferido conferir_link(std::string_view texto) {
   }
 
   if (punycode && !parecido) {
-    c.sinal("letras_de_outro_alfabeto", G::atencao, host, {{"endereco", d->unicode}});
+    c.sinal("letras_de_outro_alfabeto", host, {{"endereco", d->unicode}});
   }
   if (esta_em(encurtadores, d->registravel) || esta_em(encurtadores, host)) {
-    c.sinal("encurtador", G::atencao, host);
+    c.sinal("encurtador", host);
   }
   if (d->hospedagem && !oficial) {
-    c.sinal("hospedagem_gratis", G::atencao, host, {{"servico", std::string(*d->hospedagem)}});
+    c.sinal("hospedagem_gratis", host, {{"servico", std::string(*d->hospedagem)}});
   }
   const std::string_view fim = std::string_view(d->sufixo).substr(d->sufixo.rfind('.') + 1);
   if (!oficial && esta_em(terminacoes_suspeitas, fim)) {
-    c.sinal("terminacao_suspeita", G::atencao, host, {{"tld", std::string(fim)}});
+    c.sinal("terminacao_suspeita", host, {{"tld", std::string(fim)}});
   }
   if (!oficial && d->subdominios.size() >= 3) {
     std::string comeco;
@@ -261,23 +235,22 @@ LinkConferido conferir_link(std::string_view texto) {
       }
       comeco += s;
     }
-    c.sinal("muitos_subdominios", G::atencao, host,
+    c.sinal("muitos_subdominios", host,
             {{"comeco", std::move(comeco)}, {"dominio", d->registravel}});
   }
-  if (!oficial && url->esquema == "http" &&
-      minusculas_ascii(aparar(texto).substr(0, 7)) == "http://") {
-    c.sinal("sem_https", G::atencao, texto);
+  if (!oficial && url->esquema == "http" && comeca_sem_caixa(aparar(texto), "http://")) {
+    c.sinal("sem_https", texto);
   }
   if (url->porta && *url->porta != 80 && *url->porta != 443) {
-    c.sinal("porta_estranha", G::atencao, texto, {{"porta", static_cast<double>(*url->porta)}});
+    c.sinal("porta_estranha", texto, {{"porta", static_cast<double>(*url->porta)}});
   }
   if (!url->caminho_opaco) {
     const std::string ext = extensao(url->caminho);
     if (!ext.empty() && esta_em(extensoes_de_programa, ext)) {
-      c.sinal("baixa_programa", G::grave, texto, {{"ext", ext}});
+      c.sinal("baixa_programa", texto, {{"ext", ext}});
       c.conselho("conselho-nao-instale");
     } else if (!ext.empty() && esta_em(extensoes_compactadas, ext)) {
-      c.sinal("baixa_compactado", G::atencao, texto, {{"ext", ext}});
+      c.sinal("baixa_compactado", texto, {{"ext", ext}});
     }
   }
 

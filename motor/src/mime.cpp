@@ -8,7 +8,7 @@
 
 #include "comum/gobjeto.hpp"
 #include "motor/email.hpp"
-#include "motor/relatorio.hpp"
+#include "motor/texto_comum.hpp"
 #include "utf8_valido.hpp"
 
 namespace motor::mime {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "paginas_grandes.hpp"
 #include "termos.hpp"
@@ -74,8 +75,7 @@ const std::array<Forma, limite_da_tabela>& formas() {
 constexpr unsigned char branco = 0xFF;
 constexpr std::array<unsigned char, 128> ascii = [] {
   std::array<unsigned char, 128> t{};
-  for (int b = 0; b < 128; ++b) t[b] = static_cast<unsigned char>(b);
-  for (int b = 'A'; b <= 'Z'; ++b) t[b] = static_cast<unsigned char>(b + 32);
+  for (int b = 0; b < 128; ++b) t[b] = static_cast<unsigned char>(minuscula_ascii(b));
   t['`'] = '\'';
   t[' '] = branco;
   for (int b = 0x09; b <= 0x0D; ++b) t[b] = branco;
@@ -127,7 +127,7 @@ char32_t anterior(std::string_view s, std::size_t p) noexcept {
 
 bool alfanumerico(char32_t cp) noexcept {
   if (cp < 0x80) {
-    return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z') || (cp >= U'0' && cp <= U'9');
+    return e_alfanumerico_ascii(cp);
   }
   return unicode::e_alfanumerico(cp);
 }

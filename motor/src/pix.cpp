@@ -12,6 +12,7 @@
 #include "motor/link.hpp"
 #include "motor/normal.hpp"
 #include "motor/texto.hpp"
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "unicode.hpp"
 
@@ -33,7 +34,6 @@ constexpr bool e_digito(char32_t c) { return c >= U'0' && c <= U'9'; }
 constexpr bool e_hexadecimal(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
-constexpr bool e_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 template <typename Predicado>
 bool todos(std::string_view texto, Predicado aceita) {
@@ -86,22 +86,10 @@ bool e_aleatoria(std::string_view t) {
   return hex == 32;
 }
 
-Sinal sinal(std::string_view codigo, Gravidade gravidade) {
-  return novo_sinal(codigo, gravidade, codigo);
-}
+Sinal sinal(CodigoDeSinal codigo) { return novo_sinal(codigo, codigo.texto()); }
 
 Dado dado(std::string_view rotulo, std::string valor) {
   return Dado{traduzir_atual(rotulo), std::move(valor)};
-}
-
-std::string minusculas_ascii(std::string_view texto) {
-  std::string s(texto);
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return s;
 }
 
 }  // namespace
@@ -124,7 +112,7 @@ void conferir_email(std::string_view chave, ChaveConferida& r) {
         local.begin(), local.end(), [](char c) { return c == '.' || c == '-' || c == '_'; }, ' ');
     if (const Marca* marca = achar_marca_no_texto(normalizar(local))) {
       r.sinais.push_back(
-          com_trecho(novo_sinal("marca_em_email_gratis", Gravidade::grave, "marca_em_email_gratis",
+          com_trecho(novo_sinal("marca_em_email_gratis", "marca_em_email_gratis",
                                 {{"marca", std::string(marca->nome)}, {"dominio", dominio}}),
                      chave));
     }
@@ -152,7 +140,7 @@ void conferir_telefone(std::string_view chave, ChaveConferida& r) {
   if (digitos.starts_with("55")) {
     return;
   }
-  r.sinais.push_back(com_trecho(sinal("chave_telefone_estrangeiro", Gravidade::atencao), chave));
+  r.sinais.push_back(com_trecho(sinal("chave_telefone_estrangeiro"), chave));
 }
 
 // The value of the amount field as a number: plain decimal with a dot, optional sign and
@@ -245,7 +233,7 @@ std::optional<TipoDeChave> tipo_de_chave(std::string_view texto) {
     }
   }
   const std::string s = so_alfanumericos(t);
-  if (s.size() == 14 && std::any_of(s.begin(), s.end(), e_letra) &&
+  if (s.size() == 14 && std::any_of(s.begin(), s.end(), e_letra_ascii<char>) &&
       t.find('/') != std::string_view::npos) {
     return TipoDeChave::Cnpj;
   }
@@ -283,20 +271,20 @@ ChaveConferida conferir_chave_pix(std::string_view chave) {
       break;
     case TipoDeChave::Cpf:
       if (cpf_confere(chave)) {
-        r.sinais.push_back(sinal("chave_cpf", Gravidade::info));
+        r.sinais.push_back(sinal("chave_cpf"));
       } else {
-        r.sinais.push_back(com_trecho(sinal("cpf_invalido", Gravidade::atencao), chave));
+        r.sinais.push_back(com_trecho(sinal("cpf_invalido"), chave));
       }
       break;
     case TipoDeChave::Cnpj:
       if (cnpj_confere(chave)) {
         r.dados.push_back(Dado{"CNPJ", std::string(chave)});
       } else {
-        r.sinais.push_back(com_trecho(sinal("cnpj_invalido", Gravidade::atencao), chave));
+        r.sinais.push_back(com_trecho(sinal("cnpj_invalido"), chave));
       }
       break;
     case TipoDeChave::Aleatoria:
-      r.sinais.push_back(sinal("chave_aleatoria", Gravidade::info));
+      r.sinais.push_back(sinal("chave_aleatoria"));
       break;
   }
   return r;
@@ -360,8 +348,7 @@ Analise conferir_pix(std::string_view texto) {
   std::vector<Dado> dados;
   std::vector<std::string> conselhos{traduzir_atual("conselho-confirmar-pix")};
   std::vector<std::string> dominios;
-  sinais.push_back(crc && campos ? sinal("pix_integro", Gravidade::bom)
-                                 : sinal("pix_alterado", Gravidade::grave));
+  sinais.push_back(crc && campos ? sinal("pix_integro") : sinal("pix_alterado"));
   if (!campos) {
     return montar_analise(Tipo::pix, codigo, std::move(sinais), std::move(dados),
                           std::move(conselhos), std::move(dominios));
@@ -410,10 +397,10 @@ Analise conferir_pix(std::string_view texto) {
     if (const CampoEmv* url = primeiro(*conta, "25")) {
       const std::string_view gerado = url->valor.substr(0, url->valor.find('/'));
       dados.push_back(dado("dado-gerado-por", std::string(gerado)));
-      sinais.push_back(sinal("pix_dinamico", Gravidade::info));
+      sinais.push_back(sinal("pix_dinamico"));
     }
   } else if (crc) {
-    sinais.push_back(sinal("pix_sem_conta", Gravidade::atencao));
+    sinais.push_back(sinal("pix_sem_conta"));
   }
 
   return montar_analise(Tipo::pix, codigo, std::move(sinais), std::move(dados),

@@ -52,34 +52,6 @@ constexpr std::array<NomeDeGravidade, 4> gravidades{{
     {"gravidade-grave", "g"},    // grave
 }};
 
-void escapar_em(std::string& saida, std::string_view texto) {
-  // Runs without a special character are copied at once: an e-mail body escaped here can hold
-  // 50 MiB.
-  for (std::size_t pos = 0; pos < texto.size();) {
-    std::size_t especial = pos;
-    while (especial < texto.size() && texto[especial] != '&' && texto[especial] != '<' &&
-           texto[especial] != '>' && texto[especial] != '"') {
-      ++especial;
-    }
-    saida.append(texto.substr(pos, especial - pos));
-    if (especial == texto.size()) break;
-    switch (texto[especial]) {
-      case '&':
-        saida += "&amp;";
-        break;
-      case '<':
-        saida += "&lt;";
-        break;
-      case '>':
-        saida += "&gt;";
-        break;
-      default:
-        saida += "&quot;";
-    }
-    pos = especial + 1;
-  }
-}
-
 std::string id_do_tipo(Tipo tipo) {
   std::string id = "tipo-";
   for (char c : nome(tipo)) id += c == '_' ? '-' : c;
@@ -88,17 +60,10 @@ std::string id_do_tipo(Tipo tipo) {
 
 }  // namespace
 
-std::string escapar_html(std::string_view texto) {
-  std::string saida;
-  saida.reserve(texto.size());
-  escapar_em(saida, texto);
-  return saida;
-}
-
 std::string relatorio_html(const Analise& analise, std::int64_t dia) {
   std::string h;
   h.reserve(8192 + analise.entrada.size() * 2);
-  const auto texto = [&h](std::string_view id) { escapar_em(h, traduzir_atual(id)); };
+  const auto texto = [&h](std::string_view id) { escapar_html_em(h, traduzir_atual(id)); };
 
   const std::string_view codigo = idioma_atual();
   const std::string data = formatar_data(idioma_atual(), dia);
@@ -110,17 +75,17 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
        "content=\"width=device-width,initial-scale=1\"><title>";
   texto("relatorio-titulo");
   h += separador;
-  escapar_em(h, data);
+  escapar_html_em(h, data);
   h += "</title><style>";
   for (const auto regra : regras_de_estilo) h += regra;
   h += "</style></head><body><h1>";
   texto("relatorio-titulo");
   h += "</h1><small>";
-  escapar_em(h, nome_do_produto);
+  escapar_html_em(h, nome_do_produto);
   h += separador;
   texto(id_do_tipo(analise.tipo));
   h += separador;
-  escapar_em(h, data);
+  escapar_html_em(h, data);
   h += "</small>";
 
   const auto& veredito = vereditos[static_cast<std::size_t>(analise.risco)];
@@ -131,7 +96,7 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
   h += "\">";
   h += traduzir_atual(veredito.mensagem);
   h += "</b><br>";
-  escapar_em(h, analise.resumo);
+  escapar_html_em(h, analise.resumo);
   h += "</div>";
 
   if (!analise.dados.empty()) {
@@ -140,9 +105,9 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
     h += "</h2><table>";
     for (const auto& dado : analise.dados) {
       h += "<tr><td>";
-      escapar_em(h, dado.rotulo);
+      escapar_html_em(h, dado.rotulo);
       h += "</td><td>";
-      escapar_em(h, dado.valor);
+      escapar_html_em(h, dado.valor);
       h += "</td></tr>";
     }
     h += "</table>";
@@ -157,13 +122,14 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
       h += "<li><b class=\"";
       h += g.classe;
       h += "\">";
-      escapar_em(h, traduzir_atual("relatorio-sinal", {{"gravidade", traduzir_atual(g.mensagem)},
-                                                       {"titulo", sinal.titulo}}));
+      escapar_html_em(
+          h, traduzir_atual("relatorio-sinal",
+                            {{"gravidade", traduzir_atual(g.mensagem)}, {"titulo", sinal.titulo}}));
       h += "</b><br>";
-      escapar_em(h, sinal.explicacao);
+      escapar_html_em(h, sinal.explicacao);
       if (sinal.trecho) {
         h += "<br><small>";
-        escapar_em(h, traduzir_atual("relatorio-trecho", {{"trecho", *sinal.trecho}}));
+        escapar_html_em(h, traduzir_atual("relatorio-trecho", {{"trecho", *sinal.trecho}}));
         h += "</small>";
       }
       h += "</li>";
@@ -176,7 +142,7 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
   h += "</h2><ul>";
   for (const auto& conselho : analise.conselhos) {
     h += "<li>";
-    escapar_em(h, conselho);
+    escapar_html_em(h, conselho);
     h += "</li>";
   }
   h += "</ul>";
@@ -199,7 +165,7 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
   h += "<h2>";
   texto("relatorio-conferido");
   h += "</h2><pre dir=\"auto\">";
-  escapar_em(h, analise.entrada);
+  escapar_html_em(h, analise.entrada);
   h += "</pre>\n<p><small>";
   texto("relatorio-rodape");
   h += "</small></p></body></html>";

@@ -14,6 +14,7 @@
 
 #include "frases.hpp"
 #include "motor/normal.hpp"
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "termos.hpp"
 #include "unicode.hpp"
@@ -21,8 +22,6 @@
 namespace motor {
 namespace frases {
 namespace {
-
-using enum Gravidade;
 
 constexpr std::string_view urgencia[] = {"urgente",
                                          "urgencia",
@@ -335,17 +334,17 @@ constexpr std::string_view emprego_facil[] = {"curtir videos",
 static_assert(std::size(emprego_facil) == 20);
 
 constexpr std::array<Tatica, 11> tabela{{
-    {"urgencia", atencao, urgencia},
-    {"pede_codigo", grave, pede_codigo},
-    {"pede_dinheiro", atencao, pede_dinheiro},
-    {"numero_novo", atencao, numero_novo},
-    {"premio", atencao, premio},
-    {"falsa_central", atencao, falsa_central},
-    {"falsa_entrega", atencao, falsa_entrega},
-    {"ameaca_oficial", atencao, ameaca_oficial},
-    {"acesso_remoto", grave, acesso_remoto},
-    {"segredo", atencao, segredo},
-    {"emprego_facil", atencao, emprego_facil},
+    {"urgencia", urgencia},
+    {"pede_codigo", pede_codigo},
+    {"pede_dinheiro", pede_dinheiro},
+    {"numero_novo", numero_novo},
+    {"premio", premio},
+    {"falsa_central", falsa_central},
+    {"falsa_entrega", falsa_entrega},
+    {"ameaca_oficial", ameaca_oficial},
+    {"acesso_remoto", acesso_remoto},
+    {"segredo", segredo},
+    {"emprego_facil", emprego_facil},
 }};
 
 constexpr std::string_view nao_compartilhar[] = {
@@ -450,15 +449,15 @@ Taticas taticas(std::string_view texto) {
     for (std::size_t i = 0; i < tatica.frases.size(); ++i) {
       const Achado& a = achados[b.inicio_da_linha[linha] + i];
       if (!a.achou) continue;
-      r.sinais.push_back(com_trecho(novo_sinal(tatica.codigo, tatica.gravidade, tatica.codigo),
+      r.sinais.push_back(com_trecho(novo_sinal(tatica.codigo, tatica.codigo.texto()),
                                     trecho_em_volta(normal, a.posicao, tatica.frases[i].size())));
       achou[linha] = true;
       break;
     }
   }
 
-  auto sinal = [&r](std::string_view codigo, Gravidade g) {
-    r.sinais.push_back(novo_sinal(codigo, g, codigo));
+  auto sinal = [&r](CodigoDeSinal codigo) {
+    r.sinais.push_back(novo_sinal(codigo, codigo.texto()));
   };
   auto conselho = [&r](std::string_view id) { r.conselhos.push_back(traduzir_atual(id)); };
 
@@ -469,18 +468,18 @@ Taticas taticas(std::string_view texto) {
     if (avisa) {
       std::erase_if(r.sinais, [](const Sinal& s) { return s.codigo == "pede_codigo"; });
       achou[pede_codigo] = false;
-      sinal("sms_de_codigo", Gravidade::info);
+      sinal("sms_de_codigo");
     }
   }
   if (achou[numero_novo] && achou[pede_dinheiro]) {
-    sinal("golpe_numero_novo", Gravidade::grave);
+    sinal("golpe_numero_novo");
     conselho("conselho-ligar-numero-antigo");
   }
   if (achou[pede_dinheiro] && (achou[urgencia] || achou[segredo])) {
-    sinal("dinheiro_com_pressa", Gravidade::atencao);
+    sinal("dinheiro_com_pressa");
   }
-  if (achou[premio] && achou[pede_dinheiro]) sinal("taxa_para_receber", Gravidade::grave);
-  if (achou[emprego_facil] && achou[pede_dinheiro]) sinal("golpe_da_tarefa", Gravidade::grave);
+  if (achou[premio] && achou[pede_dinheiro]) sinal("taxa_para_receber");
+  if (achou[emprego_facil] && achou[pede_dinheiro]) sinal("golpe_da_tarefa");
   if (achou[falsa_central] &&
       (achou[pede_codigo] || achou[acesso_remoto] || achou[pede_dinheiro])) {
     conselho("conselho-falsa-central");
@@ -504,30 +503,9 @@ static_assert(std::size(terminacoes_de_link) == 62);
 
 constexpr std::string_view esquemas_perigosos[] = {"javascript:", "data:", "file:"};
 
-constexpr char minuscula(char c) noexcept { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-
-constexpr bool letra_ascii(char c) noexcept {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-constexpr bool digito_ascii(char c) noexcept { return c >= '0' && c <= '9'; }
-
-// ASCII case-insensitive comparisons: a word is looked at without making a lower-case copy.
-bool comeca_com(std::string_view s, std::string_view inicio) noexcept {
-  if (s.size() < inicio.size()) return false;
-  for (std::size_t i = 0; i < inicio.size(); ++i) {
-    if (minuscula(s[i]) != inicio[i]) return false;
-  }
-  return true;
-}
-
-bool igual(std::string_view s, std::string_view minusculo) noexcept {
-  return s.size() == minusculo.size() && comeca_com(s, minusculo);
-}
-
 bool e_terminacao_de_link(std::string_view rotulo) noexcept {
   return std::any_of(std::begin(terminacoes_de_link), std::end(terminacoes_de_link),
-                     [&](std::string_view t) { return igual(rotulo, t); });
+                     [&](std::string_view t) { return igual_sem_caixa(rotulo, t); });
 }
 
 // ASCII bytes that end a word: whitespace and the quotes and brackets around a link.
@@ -610,15 +588,16 @@ bool parece_dados(std::string_view resto) noexcept {
   if (resto.empty()) return false;
   if (resto.front() == ',' || resto.front() == ';') return true;
   const std::string_view tipo = resto.substr(0, std::min(resto.find_first_of(",;"), resto.size()));
-  return letra_ascii(tipo.front()) && tipo.find('/') != std::string_view::npos;
+  return e_letra_ascii(tipo.front()) && tipo.find('/') != std::string_view::npos;
 }
 
 // Whether the ":" at `k` closes the name of a scheme that runs code or opens a file.
 bool depois_de_esquema_perigoso(std::string_view texto, std::size_t k) noexcept {
-  return std::any_of(
-      std::begin(esquemas_perigosos), std::end(esquemas_perigosos), [&](std::string_view esquema) {
-        return k + 1 >= esquema.size() && comeca_com(texto.substr(k + 1 - esquema.size()), esquema);
-      });
+  return std::any_of(std::begin(esquemas_perigosos), std::end(esquemas_perigosos),
+                     [&](std::string_view esquema) {
+                       return k + 1 >= esquema.size() &&
+                              comeca_sem_caixa(texto.substr(k + 1 - esquema.size()), esquema);
+                     });
 }
 
 }  // namespace
@@ -636,12 +615,13 @@ bool parece_link(std::string_view palavra) {
   while (!p.empty() && std::string_view(",.!):;?").find(p.back()) != std::string_view::npos) {
     p.remove_suffix(1);
   }
-  if (comeca_com(p, "http://") || comeca_com(p, "https://") || comeca_com(p, "www.")) {
+  if (comeca_sem_caixa(p, "http://") || comeca_sem_caixa(p, "https://") ||
+      comeca_sem_caixa(p, "www.")) {
     return p.size() >= 9;
   }
   // Schemes that run code or open a file: the link check has a finding for them.
   for (const std::string_view esquema : esquemas_perigosos) {
-    if (!comeca_com(p, esquema)) continue;
+    if (!comeca_sem_caixa(p, esquema)) continue;
     const std::string_view resto = p.substr(esquema.size());
     return esquema == "data:" ? parece_dados(resto) : !resto.empty();
   }
@@ -658,9 +638,10 @@ bool parece_link(std::string_view palavra) {
     const std::string_view rotulo = host.substr(inicio, ponto - inicio);
     if (rotulo.empty()) return false;
     for (char c : rotulo) {
-      if (!letra_ascii(c) && !digito_ascii(c) && c != '-') return false;
+      if (!e_alfanumerico_ascii(c) && c != '-') return false;
     }
-    if (rotulos == 0) primeiro_tem_letra = std::any_of(rotulo.begin(), rotulo.end(), letra_ascii);
+    if (rotulos == 0)
+      primeiro_tem_letra = std::any_of(rotulo.begin(), rotulo.end(), e_letra_ascii<char>);
     ++rotulos;
     ultimo = rotulo;
     if (ponto == host.size()) break;

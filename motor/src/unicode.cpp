@@ -55,6 +55,8 @@ std::size_t minusculas(char32_t cp, std::span<char32_t, 3> saida) noexcept {
 #include <algorithm>
 #include <memory>
 
+#include "motor/texto_comum.hpp"
+
 namespace motor::unicode {
 
 namespace {
@@ -111,20 +113,9 @@ constexpr std::string_view substituto = "\uFFFD";
 
 // An ASCII label that begins with "xn--" in any case: one that claims to be punycode.
 bool ascii_com_prefixo_idna(std::string_view rotulo) noexcept {
-  if (rotulo.size() < 4 || (rotulo[0] | 0x20) != 'x' || (rotulo[1] | 0x20) != 'n' ||
-      rotulo[2] != '-' || rotulo[3] != '-') {
-    return false;
-  }
+  if (!comeca_sem_caixa(rotulo, "xn--")) return false;
   return std::all_of(rotulo.begin(), rotulo.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-std::string minusculas_ascii(std::string_view texto) {
-  std::string saida(texto);
-  for (char& c : saida) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return saida;
 }
 
 }  // namespace
@@ -141,16 +132,10 @@ std::string dominio_para_unicode(std::string_view dominio) {
   bool simples = true;
   for (std::size_t i = 0; i < dominio.size() && simples; ++i) {
     const auto c = static_cast<unsigned char>(dominio[i]);
-    simples = c < 0x80 && !((i == 0 || dominio[i - 1] == '.') && i + 1 < dominio.size() &&
-                            (c | 0x20) == 'x' && (dominio[i + 1] | 0x20) == 'n');
+    simples = c < 0x80 &&
+              !((i == 0 || dominio[i - 1] == '.') && comeca_sem_caixa(dominio.substr(i), "xn"));
   }
-  if (simples) {
-    std::string saida(dominio);
-    for (char& c : saida) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    }
-    return saida;
-  }
+  if (simples) return minusculas_ascii(dominio);
   uint32_t erros = 0;
   auto saida = converter(uidna_nameToUnicodeUTF8, dominio, &erros);
   if (!saida) return std::string(dominio);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "unicode.hpp"
 
@@ -86,10 +87,6 @@ void codificar(std::string& saida, std::string_view s, const Conjunto& conjunto)
   }
   saida.append(s, inicio, s.size() - inicio);
 }
-
-constexpr bool e_alfa(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool e_digito(int c) { return c >= '0' && c <= '9'; }
-constexpr char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 constexpr int valor_hexa(int c) {
   if (c >= '0' && c <= '9') {
@@ -179,7 +176,7 @@ bool termina_em_numero(std::string_view s) {
   }
   bool digitos = true;
   for (char c : ultima) {
-    digitos = digitos && e_digito(c);
+    digitos = digitos && e_digito_ascii(c);
   }
   return digitos || numero_ipv4(ultima).has_value();
 }
@@ -275,10 +272,10 @@ std::optional<std::array<std::uint16_t, 8>> analisar_ipv6(std::string_view s) {
             return std::nullopt;
           }
         }
-        if (!e_digito(em(p))) {
+        if (!e_digito_ascii(em(p))) {
           return std::nullopt;
         }
-        while (e_digito(em(p))) {
+        while (e_digito_ascii(em(p))) {
           const int d = em(p) - '0';
           if (parte == -1) {
             parte = d;
@@ -400,10 +397,7 @@ std::optional<Host> host_especial(std::string_view entrada) {
   const std::string dominio = decodificar_percentual(entrada);
   std::string ascii;
   if (e_ascii(dominio)) {
-    ascii = dominio;
-    for (char& c : ascii) {
-      c = minuscula(c);
-    }
+    ascii = minusculas_ascii(dominio);
   } else {
     auto convertido = unicode::dominio_para_ascii(dominio);
     if (!convertido) {
@@ -477,7 +471,7 @@ std::optional<std::uint16_t> porta_padrao(std::string_view esquema) {
 }
 
 bool letra_de_unidade(std::string_view s) {
-  return s.size() == 2 && e_alfa(s[0]) && (s[1] == ':' || s[1] == '|');
+  return s.size() == 2 && e_letra_ascii(s[0]) && (s[1] == ':' || s[1] == '|');
 }
 
 bool ponto_simples(std::string_view s) { return s == "." || s == "%2e" || s == "%2E"; }
@@ -569,8 +563,8 @@ class Analisador {
 
 void Analisador::encurtar_caminho() {
   std::string& caminho = url_.caminho;
-  if (url_.esquema == "file" && caminho.size() == 3 && caminho[0] == '/' && e_alfa(caminho[1]) &&
-      caminho[2] == ':') {
+  if (url_.esquema == "file" && caminho.size() == 3 && caminho[0] == '/' &&
+      e_letra_ascii(caminho[1]) && caminho[2] == ':') {
     return;
   }
   const std::size_t ultima = caminho.rfind('/');
@@ -580,7 +574,7 @@ void Analisador::encurtar_caminho() {
 }
 
 std::optional<Url> Analisador::executar() {
-  if (!e_alfa(em(0))) {
+  if (!e_letra_ascii(em(0))) {
     return std::nullopt;  // no scheme: a relative reference
   }
   Estado estado = Estado::esquema;
@@ -592,8 +586,8 @@ std::optional<Url> Analisador::executar() {
     const int c = em(p_);
     switch (estado) {
       case Estado::esquema:
-        if (e_alfa(c) || e_digito(c) || c == '+' || c == '-' || c == '.') {
-          buffer.push_back(minuscula(static_cast<char>(c)));
+        if (e_alfanumerico_ascii(c) || c == '+' || c == '-' || c == '.') {
+          buffer.push_back(minuscula_ascii(static_cast<char>(c)));
         } else if (c == ':') {
           url_.esquema = std::move(buffer);
           buffer.clear();
@@ -693,7 +687,7 @@ std::optional<Url> Analisador::executar() {
         break;
 
       case Estado::porta:
-        if (e_digito(c)) {
+        if (e_digito_ascii(c)) {
           buffer.push_back(static_cast<char>(c));
         } else if (c == -1 || barra(c) || c == '?' || c == '#') {
           if (!buffer.empty()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace motor {
@@ -31,16 +32,25 @@ TEST(MontarAnalise, PontuacaoERisco) {
     Risco risco;
   } casos[] = {
       {"nada", {}, 0, Risco::sem_sinais},
-      {"so bom e info", {sinal("a", bom), sinal("b", info), sinal("c", info)}, 0, Risco::sem_sinais},
+      {"so bom e info",
+       {sinal("a", bom), sinal("b", info), sinal("c", info)},
+       0,
+       Risco::sem_sinais},
       {"um atencao", {sinal("a", atencao)}, 15, Risco::atencao},
-      {"mesmo codigo, trechos diferentes", {sinal("a", atencao, "x"), sinal("a", atencao, "y")}, 15,
+      {"mesmo codigo, trechos diferentes",
+       {sinal("a", atencao, "x"), sinal("a", atencao, "y")},
+       15,
        Risco::atencao},
       {"dois atencao", {sinal("a", atencao), sinal("b", atencao)}, 30, Risco::atencao},
-      {"tres atencao", {sinal("a", atencao), sinal("b", atencao), sinal("c", atencao)}, 45,
+      {"tres atencao",
+       {sinal("a", atencao), sinal("b", atencao), sinal("c", atencao)},
+       45,
        Risco::alto},
       {"um grave", {sinal("a", grave)}, 40, Risco::alto},
-      {"codigo com duas gravidades conta a mais grave", {sinal("a", atencao, "1"), sinal("a", grave, "2")},
-       40, Risco::alto},
+      {"codigo com duas gravidades conta a mais grave",
+       {sinal("a", atencao, "1"), sinal("a", grave, "2")},
+       40,
+       Risco::alto},
   };
   for (auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -140,6 +150,56 @@ TEST(CodigosDeSinal, GravidadesFixas) {
   EXPECT_EQ(gravidade_do_codigo("pede_codigo"), Gravidade::grave);
   EXPECT_EQ(gravidade_do_codigo("pix_integro"), Gravidade::bom);
   EXPECT_EQ(gravidade_do_codigo("link_sem_destino"), std::nullopt);
+}
+
+// A code written at a call is looked up while compiling.
+static_assert(CodigoDeSinal("sem_https").texto() == "sem_https");
+static_assert(CodigoDeSinal("dominio_novo").gravidade() == Gravidade::grave);
+static_assert(CodigoDeSinal("pix_sem_conta") != CodigoDeSinal("pix_dinamico"));
+
+TEST(CodigosDeSinal, CadaCodigoUmaVezNaTabela) {
+  std::unordered_set<std::string_view> vistos;
+  for (const auto& c : codigos_de_sinal) {
+    SCOPED_TRACE(c.codigo);
+    EXPECT_TRUE(vistos.insert(c.codigo).second);
+    EXPECT_EQ(gravidade_do_codigo(c.codigo), c.gravidade);
+  }
+}
+
+TEST(NovoSinal, GravidadeDaTabelaETextosDaMensagem) {
+  using enum Gravidade;
+  struct Caso {
+    CodigoDeSinal codigo;
+    std::string_view mensagem;
+    Gravidade gravidade;
+    std::string_view titulo, explicacao;
+  } casos[] = {
+      {"pede_codigo", "pede_codigo", grave, "sinal-pede-codigo-titulo",
+       "sinal-pede-codigo-explicacao"},
+      {"sem_https", "sem_https", atencao, "sinal-sem-https-titulo", "sinal-sem-https-explicacao"},
+      {"chave_cpf", "chave_cpf", info, "sinal-chave-cpf-titulo", "sinal-chave-cpf-explicacao"},
+      {"pix_integro", "pix_integro", bom, "sinal-pix-integro-titulo",
+       "sinal-pix-integro-explicacao"},
+      // The one code whose texts come from another message name.
+      {"link_ilegivel", "link_sem_destino", atencao, "sinal-link-sem-destino-titulo",
+       "sinal-link-sem-destino-explicacao"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo.texto());
+    const Sinal s = novo_sinal(c.codigo, c.mensagem);
+    EXPECT_EQ(s.codigo, c.codigo.texto());
+    EXPECT_EQ(s.gravidade, c.gravidade);
+    EXPECT_EQ(s.titulo, traduzir_atual(c.titulo));
+    EXPECT_EQ(s.explicacao, traduzir_atual(c.explicacao));
+    EXPECT_EQ(s.trecho, std::nullopt);
+  }
+  // Arguments reach both texts.
+  const Sinal com_args =
+      novo_sinal("dmarc_falhou", "dmarc_falhou", {{"dominio", std::string("x.com")}});
+  EXPECT_EQ(com_args.titulo,
+            traduzir_atual("sinal-dmarc-falhou-titulo", {{"dominio", std::string("x.com")}}));
+  EXPECT_EQ(com_args.explicacao,
+            traduzir_atual("sinal-dmarc-falhou-explicacao", {{"dominio", std::string("x.com")}}));
 }
 
 }  // namespace

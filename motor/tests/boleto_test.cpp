@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "amostras.hpp"
+#include "sinal_esperado.hpp"
 
 namespace motor {
 namespace {
@@ -227,9 +228,9 @@ TEST(ConferirBoleto, ExpectedAmount) {
     SCOPED_TRACE(c.esperado.value_or(-1));
     const Analise a = conferir_boleto(cem, c.esperado, dia(2025, 2, 22));
     EXPECT_EQ(
-        std::count(
-            a.sinais.begin(), a.sinais.end(),
-            novo_sinal("valor_diferente", Gravidade::grave, "valor_diferente",
+        std::count(a.sinais.begin(), a.sinais.end(),
+                   teste::sinal_esperado(
+                       "valor_diferente", Gravidade::grave, "valor_diferente",
                        {{"linha", formatar_valor(idioma_atual(), 100.0)},
                         {"esperado", formatar_valor(idioma_atual(), c.esperado.value_or(0))}})),
         c.diferente ? 1 : 0);
@@ -247,8 +248,9 @@ TEST(ConferirBoleto, DueToday) {
   EXPECT_THAT(codigos(conferir_boleto(linha, std::nullopt, vence)),
               Not(Contains("boleto_vencido")));
   const Analise ontem = conferir_boleto(linha, std::nullopt, vence + 1);
-  EXPECT_THAT(ontem.sinais, Contains(novo_sinal("boleto_vencido", Gravidade::info, "boleto_vencido",
-                                                {{"data", formatar_data(idioma_atual(), vence)}})));
+  EXPECT_THAT(ontem.sinais,
+              Contains(teste::sinal_esperado("boleto_vencido", Gravidade::info, "boleto_vencido",
+                                             {{"data", formatar_data(idioma_atual(), vence)}})));
   // Factor 0: no due date at all.
   const Analise sem_data =
       conferir_boleto("34191090080001571029630132800001300000000010000", std::nullopt, hoje);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mime.hpp"
+#include "sinal_esperado.hpp"
 
 namespace motor {
 namespace {
@@ -257,12 +258,13 @@ TEST(ConferirAnexos, ListaOsNomesEAconselha) {
   EXPECT_EQ(listas.dados[0], (Dado{traduzir_atual("dado-anexos"), "a.pdf, B.Pdf.Exe"}));
   EXPECT_EQ(listas.conselhos, std::vector<string>{traduzir_atual("conselho-anexos")});
   ASSERT_EQ(listas.sinais.size(), 1u);
-  EXPECT_EQ(listas.sinais[0],
-            com_trecho(novo_sinal("anexo_extensao_dupla", Gravidade::grave, "anexo_extensao_dupla",
-                                  {{"nome", string("B.Pdf.Exe")},
-                                   {"parece", string("pdf")},
-                                   {"ext", string("exe")}}),
-                       std::string_view("B.Pdf.Exe")));
+  EXPECT_EQ(
+      listas.sinais[0],
+      com_trecho(
+          teste::sinal_esperado(
+              "anexo_extensao_dupla", Gravidade::grave, "anexo_extensao_dupla",
+              {{"nome", string("B.Pdf.Exe")}, {"parece", string("pdf")}, {"ext", string("exe")}}),
+          std::string_view("B.Pdf.Exe")));
 
   ListasDoEmail sem_nomes;
   conferir_anexos({nullopt}, sem_nomes);
@@ -639,9 +641,9 @@ TEST(ConferirEmail, EnderecoNoNome) {
     const Sinal* s = achar_sinal(a, "endereco_falso_no_nome");
     if (c.outro) {
       ASSERT_NE(s, nullptr);
-      EXPECT_EQ(*s,
-                novo_sinal("endereco_falso_no_nome", Gravidade::grave, "endereco_falso_no_nome",
-                           {{"outro", *c.outro}, {"endereco", string("x@loja-exemplo.com.br")}}));
+      EXPECT_EQ(*s, teste::sinal_esperado(
+                        "endereco_falso_no_nome", Gravidade::grave, "endereco_falso_no_nome",
+                        {{"outro", *c.outro}, {"endereco", string("x@loja-exemplo.com.br")}}));
     } else {
       EXPECT_EQ(s, nullptr);
     }
@@ -788,10 +790,11 @@ TEST(ConferirEmail, LinkDisfarcado) {
       com_ancora("<a href=\"http://login.golpe-exemplo.xyz/itau\">https://www.itau.com.br/</a>");
   const Sinal* s = achar_sinal(disfarcado, "link_disfarcado");
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(*s, com_trecho(novo_sinal("link_disfarcado", Gravidade::grave, "link_disfarcado",
-                                      {{"mostrado", string("itau.com.br")},
-                                       {"destino", string("golpe-exemplo.xyz")}}),
-                           std::string_view("https://www.itau.com.br")));
+  EXPECT_EQ(*s,
+            com_trecho(teste::sinal_esperado("link_disfarcado", Gravidade::grave, "link_disfarcado",
+                                             {{"mostrado", string("itau.com.br")},
+                                              {"destino", string("golpe-exemplo.xyz")}}),
+                       std::string_view("https://www.itau.com.br")));
 
   for (std::string_view honesta :
        {"<a href=\"https://loja-exemplo.com.br/a/b\">www.loja-exemplo.com.br/</a>",

@@ -109,7 +109,7 @@ TEST(RegistroDaResposta, DecideComoAArvoreInteira) {
     SCOPED_TRACE(c);
     const auto lido = registro_da_resposta(c);
     ASSERT_TRUE(std::holds_alternative<std::optional<std::int64_t>>(lido))
-        << std::get<std::string>(lido);
+        << std::get<erro::Rede>(std::get<Erro>(lido)).mensagem;
     EXPECT_EQ(std::get<std::optional<std::int64_t>>(lido),
               data_de_registro(nlohmann::json::parse(c)));
   }
@@ -118,7 +118,8 @@ TEST(RegistroDaResposta, DecideComoAArvoreInteira) {
 TEST(RegistroDaResposta, RecusaTextoQueNaoEJsonOuFundoDemais) {
   const auto falha = [](std::string_view corpo) {
     const auto lido = registro_da_resposta(corpo);
-    return std::holds_alternative<std::string>(lido) ? std::get<std::string>(lido) : "<lido>";
+    if (!std::holds_alternative<Erro>(lido)) return std::string("<lido>");
+    return std::get<erro::Rede>(std::get<Erro>(lido)).mensagem;
   };
   EXPECT_NE(falha("<html>oi</html>").find("parse error"), std::string::npos);
   EXPECT_NE(falha("{} x").find("parse error"), std::string::npos);

@@ -12,6 +12,7 @@
 #include "motor/analise.hpp"
 #include "motor/idioma.hpp"
 #include "motor/utf8.hpp"
+#include "sinal_esperado.hpp"
 #include "url.hpp"
 
 namespace motor {
@@ -20,9 +21,10 @@ namespace {
 using namespace std::string_literals;
 using G = Gravidade;
 
-Sinal sinal(std::string_view codigo, G g, std::string_view trecho,
+Sinal sinal(CodigoDeSinal codigo, G g, std::string_view trecho,
             std::initializer_list<Argumento> args = {}, std::string_view mensagem = {}) {
-  return com_trecho(novo_sinal(codigo, g, mensagem.empty() ? codigo : mensagem, args), trecho);
+  return com_trecho(
+      teste::sinal_esperado(codigo, g, mensagem.empty() ? codigo.texto() : mensagem, args), trecho);
 }
 
 Dado dado(std::string_view rotulo, std::string valor) {

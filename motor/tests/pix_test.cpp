@@ -9,6 +9,7 @@
 
 #include "amostras.hpp"
 #include "motor/utf8.hpp"
+#include "sinal_esperado.hpp"
 
 namespace motor {
 namespace {
@@ -152,8 +153,8 @@ TEST(NomeDoTipoDeChave, Texts) {
 }
 
 TEST(ConferirChavePix, ByKind) {
-  const auto achado = [](std::string_view codigo, Gravidade g, std::optional<std::string> trecho) {
-    Sinal s = novo_sinal(codigo, g, codigo);
+  const auto achado = [](CodigoDeSinal codigo, Gravidade g, std::optional<std::string> trecho) {
+    Sinal s = teste::sinal_esperado(codigo, g, codigo.texto());
     return trecho ? com_trecho(std::move(s), *trecho) : s;
   };
   struct Caso {
@@ -208,8 +209,8 @@ TEST(ConferirChavePix, ByKind) {
 TEST(ConferirChavePix, BrandInAFreeMailbox) {
   const auto marca = [](std::string_view chave, std::string_view dominio) {
     return com_trecho(
-        novo_sinal("marca_em_email_gratis", Gravidade::grave, "marca_em_email_gratis",
-                   {{"marca", std::string("Itaú")}, {"dominio", std::string(dominio)}}),
+        teste::sinal_esperado("marca_em_email_gratis", Gravidade::grave, "marca_em_email_gratis",
+                              {{"marca", std::string("Itaú")}, {"dominio", std::string(dominio)}}),
         chave);
   };
   struct Caso {

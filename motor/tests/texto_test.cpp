@@ -197,7 +197,7 @@ TEST(Taticas, CadaFraseDaTabelaEAchada) {
       if (texto.back() == '*') texto.back() = 'o';
       const Taticas r = taticas(texto + ".");
       EXPECT_TRUE(std::any_of(r.sinais.begin(), r.sinais.end(),
-                              [&](const Sinal& s) { return s.codigo == t.codigo; }));
+                              [&](const Sinal& s) { return s.codigo == t.codigo.texto(); }));
     }
   }
 }

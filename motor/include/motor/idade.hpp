@@ -33,10 +33,10 @@ struct ConsultaRdap {
                                                    const ConsultaRdap& consulta);
 
 // Reads the body of an RDAP reply: the day that `data_de_registro` finds in it (none when there
-// is none), or the JSON reader's error text. Nothing of the reply but that is stored, and arrays
-// and objects nested more than 512 deep are refused, so a hostile reply costs neither memory
-// nor time.
-[[nodiscard]] std::variant<std::optional<std::int64_t>, std::string> registro_da_resposta(
+// is none), or the failure `rede` with the JSON reader's error text. Nothing of the reply but
+// that is stored, and arrays and objects nested more than 512 deep are refused, so a hostile
+// reply costs neither memory nor time.
+[[nodiscard]] std::variant<std::optional<std::int64_t>, Erro> registro_da_resposta(
     std::string_view corpo);
 
 // The day of the first "registration" event of an RDAP reply, if readable.

@@ -7,13 +7,11 @@
 #include <string_view>
 
 #include "motor/analise.hpp"
+#include "motor/texto_comum.hpp"
 
 namespace motor {
 
 // The document for `analise`, dated `dia` (a day number).
 [[nodiscard]] std::string relatorio_html(const Analise& analise, std::int64_t dia);
-
-// Escapes "&", "<", ">" and the quotation mark; the apostrophe stays (attributes use quotes).
-[[nodiscard]] std::string escapar_html(std::string_view texto);
 
 }  // namespace motor
