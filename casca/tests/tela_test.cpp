@@ -118,21 +118,18 @@ TEST(Tela, JanelaPaginaEPonte) {
   // A right-click on the page: the web view's menu (Back, Reload...) is not shown at all.
   const std::string aqui = proxima(p);
   const int xa = numero(aqui, " x="), ya = numero(aqui, " y=");
-  ASSERT_EQ(proxima(p), "ESPERANDO");
-  ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(xa + 200) + " " +
-                         std::to_string(ya + 500) + " click 3")
-                            .c_str()),
-            0);
-  p.escrever("continuar");
-  EXPECT_EQ(proxima(p), "MENU nenhum");
+  // Once the page waits, a right-click at a point of the page; the menu the page then reports.
+  const auto menu_em = [&](int dx, int dy) {
+    if (proxima(p) != "ESPERANDO") return std::string("<not waiting>");
+    const std::string clique =
+        "xdotool mousemove " + std::to_string(xa + dx) + " " + std::to_string(ya + dy) + " click 3";
+    if (std::system(clique.c_str()) != 0) return std::string("<xdotool failed>");
+    p.escrever("continuar");
+    return proxima(p);
+  };
+  EXPECT_EQ(menu_em(200, 500), "MENU nenhum");
   // In the text field only the editing items are left.
-  ASSERT_EQ(proxima(p), "ESPERANDO");
-  ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(xa + 450) + " " +
-                         std::to_string(ya + 310) + " click 3")
-                            .c_str()),
-            0);
-  p.escrever("continuar");
-  EXPECT_EQ(proxima(p), "MENU Cu_t|_Copy|_Paste|-|Select _All");
+  EXPECT_EQ(menu_em(450, 310), "MENU Cu_t|_Copy|_Paste|-|Select _All");
   // Keys that reload or go back in a browser, outside the field: the page stays.
   ASSERT_EQ(proxima(p), "ESPERANDO");
   ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(xa + 200) + " " +

@@ -1,9 +1,9 @@
 // Runs our URL parser over the web-platform-tests data (urltestdata, toascii, IdnaTestV2), kept
 // in tests/dados/url: a missing or unreadable file fails, so the parser is guarded in any clone.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -20,14 +20,22 @@ using nlohmann::json;
 
 const std::filesystem::path pasta = MK_MOTOR_DIR "/tests/dados/url";
 
-// The files hold lone surrogates in \u escapes, which a URL parser sees as U+FFFD: they are
-// read as such.
+// The files are kept as published, gzip-compressed. They hold lone surrogates in \u escapes,
+// which a URL parser sees as U+FFFD: they are read as such.
 std::optional<json> ler(const char* nome) {
-  std::ifstream arquivo(pasta / nome, std::ios::binary);
-  if (!arquivo) {
+  gzFile arquivo = gzopen((pasta / nome).c_str(), "rb");
+  if (arquivo == nullptr) {
     return std::nullopt;
   }
-  std::string texto((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+  std::string texto;
+  char bloco[1 << 16];
+  int lidos = 0;
+  while ((lidos = gzread(arquivo, bloco, sizeof bloco)) > 0) texto.append(bloco, lidos);
+  const bool inteiro = lidos == 0;
+  gzclose(arquivo);
+  if (!inteiro) {
+    return std::nullopt;
+  }
   auto surrogate = [&](std::size_t i, char primeiro, char ultimo) {
     if (i + 6 > texto.size() || texto[i] != '\\' || texto[i + 1] != 'u') {
       return false;
@@ -145,8 +153,9 @@ std::string porta(const motor::url::Url& url) {
 }
 
 TEST(UrlWpt, UrlTestData) {
-  const auto dados = ler("wpt-urltestdata.json");
-  ASSERT_TRUE(dados.has_value()) << (pasta / "wpt-urltestdata.json") << " is missing or not JSON";
+  const auto dados = ler("wpt-urltestdata.json.gz");
+  ASSERT_TRUE(dados.has_value()) << (pasta / "wpt-urltestdata.json.gz")
+                                 << " is missing or not JSON";
   ASSERT_TRUE(dados->is_array());
   int rodados = 0, com_base = 0;
   for (const json& caso : *dados) {
@@ -221,14 +230,14 @@ void conferir_hosts(const json& dados) {
 }
 
 TEST(UrlWpt, ToAscii) {
-  const auto dados = ler("wpt-toascii.json");
-  ASSERT_TRUE(dados.has_value()) << (pasta / "wpt-toascii.json") << " is missing or not JSON";
+  const auto dados = ler("wpt-toascii.json.gz");
+  ASSERT_TRUE(dados.has_value()) << (pasta / "wpt-toascii.json.gz") << " is missing or not JSON";
   conferir_hosts(*dados);
 }
 
 TEST(UrlWpt, IdnaTestV2) {
-  const auto dados = ler("wpt-IdnaTestV2.json");
-  ASSERT_TRUE(dados.has_value()) << (pasta / "wpt-IdnaTestV2.json") << " is missing or not JSON";
+  const auto dados = ler("wpt-IdnaTestV2.json.gz");
+  ASSERT_TRUE(dados.has_value()) << (pasta / "wpt-IdnaTestV2.json.gz") << " is missing or not JSON";
   conferir_hosts(*dados);
 }
 
