@@ -59,5 +59,5 @@ export async function preparar() {
     await fechar();
     servidor.fechar();
   };
-  return { novaPagina, problemas, encerrar };
+  return { novaPagina, problemas, encerrar, contexto };
 }

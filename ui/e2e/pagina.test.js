@@ -164,6 +164,34 @@ describe('the built page', () => {
     await semProblemas();
   });
 
+  it('fetches only the catalogues of the language in use, and others when picked', async () => {
+    const codigos = ['pt-BR', 'pt-PT', 'en', 'es', 'fr', 'de', 'it', 'ja', 'ar'];
+    const catalogo = new RegExp(`/assets/(${codigos.join('|')})-[\\w-]+\\.js$`);
+    const pedidos = [];
+    const anotar = (r) => {
+      const m = catalogo.exec(new URL(r.url()).pathname);
+      if (m) pedidos.push(m[1]);
+    };
+    ambiente.contexto.on('request', anotar);
+    try {
+      const pagina = await ambiente.novaPagina({ idioma: 'en' });
+      pedidos.length = 0;
+      // The page's texts and the engine's: one chunk each.
+      await pagina.reload();
+      await pagina.getByRole('button', { name: /^Check/ }).first().waitFor();
+      assert.deepEqual(pedidos, ['en', 'en']);
+      pedidos.length = 0;
+      await pagina.getByRole('combobox', { name: 'Language' }).click();
+      await pagina.getByRole('option', { name: 'Deutsch' }).click();
+      await pagina.getByRole('button', { name: /^Prüfen/ }).first().waitFor();
+      assert.deepEqual(pedidos, ['de', 'de']);
+      await pagina.close();
+    } finally {
+      ambiente.contexto.off('request', anotar);
+    }
+    await semProblemas();
+  });
+
   it('fits the language picker to its language; its list follows theme and direction', async () => {
     for (const { idioma, escuro } of [
       { idioma: 'en', escuro: false },

@@ -1,16 +1,13 @@
 // The page's language layer: the nine languages, the current one, and the one text lookup that
 // serves both the page's own catalogues and the engine's (the same files the program compiles in).
+// Each catalogue is a chunk of its own, fetched when its language is first needed: the start-up
+// loads only the language in use.
 import { FluentBundle, FluentResource } from '@fluent/bundle';
 
-const textosDasTelas = import.meta.glob('../locales/*.ftl', {
-  query: '?raw',
-  import: 'default',
-  eager: true,
-});
+const textosDasTelas = import.meta.glob('../locales/*.ftl', { query: '?raw', import: 'default' });
 const textosDoMotor = import.meta.glob('../../motor/locales/*.ftl', {
   query: '?raw',
   import: 'default',
-  eager: true,
 });
 
 // Menu order. `formato` is the locale tag for dates, numbers and plural rules: Arabic keeps
@@ -41,14 +38,16 @@ export function localeDeFormato(codigo = idiomaDaTela) {
 
 function arquivoDe(tabela, codigo) {
   const chave = Object.keys(tabela).find((c) => c.endsWith(`/${codigo}.ftl`));
-  return chave === undefined ? null : tabela[chave];
+  return chave === undefined ? Promise.resolve(null) : tabela[chave]();
 }
 
-/** The page texts, then the engine's messages, of one language. */
-export function recursosDoIdioma(codigo) {
-  return [arquivoDe(textosDasTelas, codigo), arquivoDe(textosDoMotor, codigo)].filter(
-    (t) => t !== null,
-  );
+/** The page texts, then the engine's messages, of one language (fetched). */
+export async function recursosDoIdioma(codigo) {
+  const textos = await Promise.all([
+    arquivoDe(textosDasTelas, codigo),
+    arquivoDe(textosDoMotor, codigo),
+  ]);
+  return textos.filter((t) => t !== null);
 }
 
 export function normalizarIdioma(texto) {
@@ -86,31 +85,51 @@ export function aplicarIdioma(codigo, guardar) {
   }
 }
 
+// Bundles by code once built; the promises of those asked for, so each is fetched once.
 const pacotes = new Map();
+const pedidos = new Map();
 
+/** The bundle of one language, fetching its catalogues the first time. */
 export function pacoteDoIdioma(codigo) {
-  const pronto = pacotes.get(codigo);
-  if (pronto) return pronto;
-  const pacote = new FluentBundle(localeDeFormato(codigo), { useIsolating: false });
-  for (const texto of recursosDoIdioma(codigo)) {
-    const erros = pacote.addResource(new FluentResource(texto));
-    if (erros.length > 0) console.error(`locales/${codigo}`, erros);
+  let pedido = pedidos.get(codigo);
+  if (pedido === undefined) {
+    pedido = recursosDoIdioma(codigo).then((textos) => {
+      const pacote = new FluentBundle(localeDeFormato(codigo), { useIsolating: false });
+      for (const texto of textos) {
+        const erros = pacote.addResource(new FluentResource(texto));
+        if (erros.length > 0) console.error(`locales/${codigo}`, erros);
+      }
+      pacotes.set(codigo, pacote);
+      return pacote;
+    });
+    // A failed fetch may be tried again later.
+    pedido.catch(() => pedidos.delete(codigo));
+    pedidos.set(codigo, pedido);
   }
-  pacotes.set(codigo, pacote);
-  return pacote;
+  return pedido;
+}
+
+/** True once the language's texts can be looked up without waiting. */
+export function idiomaCarregado(codigo) {
+  return pacotes.has(codigo);
 }
 
 function formatar(pacote, id, args) {
+  if (pacote === undefined) return null;
   const mensagem = pacote.getMessage(id);
   if (!mensagem || mensagem.value === null) return null;
   return pacote.formatPattern(mensagem.value, args, []);
 }
 
-/** Text of a message id in the current language, else pt-BR, else the id itself. */
+/**
+ * Text of a message id in the current language, else pt-BR, else the id itself. Only languages
+ * already fetched are read: the page fetches one before it applies it. Every catalogue holds the
+ * same ids, so pt-BR is never fetched just for the fallback.
+ */
 export function textoDaTela(id, args) {
   return (
-    formatar(pacoteDoIdioma(idiomaDaTela), id, args) ??
-    formatar(pacoteDoIdioma(idiomaPadrao), id, args) ??
+    formatar(pacotes.get(idiomaDaTela), id, args) ??
+    formatar(pacotes.get(idiomaPadrao), id, args) ??
     id
   );
 }

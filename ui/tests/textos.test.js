@@ -120,9 +120,11 @@ describe('textoDaTela', () => {
     }
   });
 
-  it('builds the nine bundles without errors', () => {
+  it('builds the nine bundles without errors', async () => {
+    vi.resetModules();
+    const novo = await import('../src/textos.js');
     const erro = vi.spyOn(console, 'error').mockImplementation(() => {});
-    for (const c of codigos) pacoteDoIdioma(c);
+    await Promise.all(codigos.map((c) => novo.pacoteDoIdioma(c)));
     expect(erro).not.toHaveBeenCalled();
     erro.mockRestore();
   });
@@ -131,6 +133,36 @@ describe('textoDaTela', () => {
     expect(textoDaTela('tipo-chave-pix')).toBe('Chave PIX');
     aplicarIdioma('ja', false);
     expect(textoDaTela('tipo-chave-pix')).not.toBe('tipo-chave-pix');
+  });
+});
+
+describe('catalogues fetched on demand', () => {
+  // A fresh copy of the module, as a page load has it: nothing fetched yet.
+  async function textosNovos() {
+    vi.resetModules();
+    return import('../src/textos.js');
+  }
+
+  it('fetches only the language asked for, once, and reads it without waiting', async () => {
+    const novo = await textosNovos();
+    expect(codigos.filter((c) => novo.idiomaCarregado(c))).toEqual([]);
+    const pedido = novo.pacoteDoIdioma('de');
+    expect(novo.pacoteDoIdioma('de')).toBe(pedido);
+    expect(await pedido).toBe(await novo.pacoteDoIdioma('de'));
+    expect(codigos.filter((c) => novo.idiomaCarregado(c))).toEqual(['de']);
+    novo.aplicarIdioma('de', false);
+    expect(novo.textoDaTela('conf-conferir')).toBe('Prüfen');
+    expect(novo.textoDaTela('nao-existe-mesmo')).toBe('nao-existe-mesmo');
+  });
+
+  it('reads pt-BR, when fetched, while the current language is not', async () => {
+    const novo = await textosNovos();
+    expect(novo.textoDaTela('conf-conferir')).toBe('conf-conferir');
+    await novo.pacoteDoIdioma('pt-BR');
+    novo.aplicarIdioma('fr', false);
+    expect(novo.textoDaTela('conf-conferir')).toBe('Conferir');
+    await novo.pacoteDoIdioma('fr');
+    expect(novo.textoDaTela('conf-conferir')).not.toBe('Conferir');
   });
 });
 
@@ -323,9 +355,9 @@ describe('page catalogues', () => {
       expect(textos[c]).not.toMatch(/[\u2068\u2069]/);
   });
 
-  it.skipIf(!temMotor)('carries the engine catalogues byte for byte', () => {
+  it.skipIf(!temMotor)('carries the engine catalogues byte for byte', async () => {
     for (const c of codigos.filter((x) => existsSync(`${pastaDoMotor}${x}.ftl`))) {
-      const [, motor] = recursosDoIdioma(c);
+      const [, motor] = await recursosDoIdioma(c);
       expect(motor).toBe(readFileSync(`${pastaDoMotor}${c}.ftl`, 'utf8'));
       const daTela = new Set(ids(textos[c]));
       expect(ids(motor).filter((id) => daTela.has(id))).toEqual([]);
