@@ -63,6 +63,19 @@ describe('the built page', () => {
     await entrada.press('Control+Enter');
     await pagina.waitForSelector('.diag');
     assert.equal(await pagina.locator('.lamp.on.red').count(), 1);
+    // The result shows at once, and what moves on it stops by itself.
+    const animacoes = await pagina.evaluate(() =>
+      document.getAnimations().map((a) => ({
+        nome: a.animationName,
+        alvo: a.effect.target.className,
+        vezes: a.effect.getComputedTiming().iterations,
+      })),
+    );
+    assert.deepEqual(
+      animacoes.filter((a) => a.vezes === Infinity || a.alvo.includes('screen')),
+      [],
+    );
+    assert.ok(animacoes.some((a) => a.nome === 'halo'), 'the red lamp pulses');
     const consultar = pagina.locator('.advice .btn');
     await consultar.click();
     await pagina.waitForSelector('.advice .btn', { state: 'detached' });

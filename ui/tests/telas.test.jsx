@@ -15,7 +15,9 @@ vi.mock('../src/ponte.js', () => ({
 }));
 
 const ponte = await import('../src/ponte.js');
-const { TelaConferir, pareceLinhaDeBoleto } = await import('../src/telas/TelaConferir.jsx');
+const { ATRASO_DO_OCUPADO, TelaConferir, pareceLinhaDeBoleto } = await import(
+  '../src/telas/TelaConferir.jsx'
+);
 const { TelaResultado, nomeDoRelatorio } = await import('../src/telas/TelaResultado.jsx');
 const { TelaHistorico } = await import('../src/telas/TelaHistorico.jsx');
 const { Aplicativo } = await import('../src/Aplicativo.jsx');
@@ -199,17 +201,58 @@ describe('TelaConferir', () => {
         caminho: '/home/ana/golpe.eml',
       }),
     );
-    expect(botaoConferir().disabled).toBe(true);
+    // Held at once, before the busy state shows.
+    fireEvent.input(area(), { target: { value: 'mais' } });
+    fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
+    fireEvent.click(botaoArquivo());
+    expect(ponte.escolherArquivo).toHaveBeenCalledTimes(1);
+    await waitFor(() => expect(botaoConferir().disabled).toBe(true));
     expect(botaoArquivo().disabled).toBe(true);
     expect(document.querySelector('.btn-primary svg').style.animation).toBe(
       'spin 1s linear infinite',
     );
-    fireEvent.input(area(), { target: { value: 'mais' } });
     fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
     expect(ponte.pedirConferencia).toHaveBeenCalledTimes(1);
     await act(async () => rejeitar({ erro: 'nao_existe', caminho: '/home/ana/golpe.eml' }));
     await screen.findByText('Não encontramos golpe.eml. Ele foi movido ou apagado?');
     expect(botaoArquivo().disabled).toBe(false);
+  });
+
+  it('shows the busy state only for a reply slower than its delay', async () => {
+    vi.useFakeTimers();
+    try {
+      for (const { espera, ocupado } of [
+        { espera: 0, ocupado: false },
+        { espera: ATRASO_DO_OCUPADO - 1, ocupado: false },
+        { espera: ATRASO_DO_OCUPADO + 1, ocupado: true },
+      ]) {
+        const { promessa, resolver } = adiado();
+        ponte.pedirConferencia.mockReturnValue(promessa);
+        const onResultado = vi.fn();
+        const { unmount } = render(<Conferir onResultado={onResultado} />);
+        fireEvent.input(area(), { target: { value: 'oi' } });
+        // Every change of the check button's disabled state from the press on.
+        const mudancas = [];
+        const observador = new MutationObserver((registros) =>
+          mudancas.push(...registros.filter((r) => r.attributeName === 'disabled')),
+        );
+        observador.observe(botaoConferir(), { attributes: true });
+        fireEvent.click(botaoConferir());
+        await act(async () => vi.advanceTimersByTime(espera));
+        expect(botaoConferir().disabled, `${espera} ms`).toBe(ocupado);
+        await act(async () => resolver({ tipo: 'mensagem' }));
+        expect(onResultado).toHaveBeenCalledTimes(1);
+        expect(botaoConferir().disabled).toBe(false);
+        // Nothing further: the timer of a fast reply is gone with it.
+        await act(async () => vi.advanceTimersByTime(10 * ATRASO_DO_OCUPADO));
+        await act(async () => {});
+        observador.disconnect();
+        expect(mudancas.length, `${espera} ms`).toBe(ocupado ? 2 : 0);
+        unmount();
+      }
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('leaves the form alone when the open dialog is cancelled', async () => {

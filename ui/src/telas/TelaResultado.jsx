@@ -75,7 +75,7 @@ export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {
   };
 
   return (
-    <section class="screen active">
+    <section class="screen active imediata">
       <div class="scroll">
         <div class="wrap">
           <div class="eyebrow">{textoDaTela('res-eyebrow', { tipo: nomeDoTipo(a.tipo) })}</div>
