@@ -255,6 +255,20 @@ describe('TelaConferir', () => {
     }
   });
 
+  it('keeps no typed text behind a shown result', async () => {
+    const linha = '1'.repeat(47);
+    const { rerender } = render(<Conferir />);
+    fireEvent.input(area(), { target: { value: linha } });
+    fireEvent.input(screen.getByLabelText('Quanto você esperava pagar? (opcional)'), {
+      target: { value: '10' },
+    });
+    await act(async () => rerender(<Conferir resultado={{ ...base, risco: 'alto' }} />));
+    expect(document.querySelector('.diag')).toBeTruthy();
+    await act(async () => rerender(<Conferir resultado={null} />));
+    expect(area().value).toBe('');
+    expect(screen.queryByLabelText('Quanto você esperava pagar? (opcional)')).toBeNull();
+  });
+
   it('leaves the form alone when the open dialog is cancelled', async () => {
     ponte.pedirConferencia.mockRejectedValue('caiu');
     render(<Conferir />);

@@ -41,7 +41,14 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
 
   const mostrandoFormulario = !resultado;
   useEffect(() => {
-    if (mostrandoFormulario) area.current?.focus();
+    if (mostrandoFormulario) {
+      area.current?.focus();
+    } else {
+      // The form only ever comes back empty: keep no pasted text (megabytes, maybe) behind a
+      // result.
+      setTexto('');
+      setValor('');
+    }
   }, [mostrandoFormulario]);
 
   if (resultado) {
