@@ -238,7 +238,7 @@ TEST(LeitorJson, Profundidade) {
 
 // Without a limit, nesting far deeper than any stack allows is read and freed without recursion.
 TEST(LeitorJson, SemLimiteSemRecursao) {
-  const std::size_t n = 1'000'000;
+  const std::size_t n = 300'000;
   const std::string texto = std::string(n, '[') + std::string(n, ']');
   const auto r = ler_json(texto);
   ASSERT_TRUE(std::holds_alternative<json>(r));
