@@ -7,6 +7,7 @@
 // as the page would get one.
 #include <pthread.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "comandos.hpp"
 #include "json.hpp"
@@ -54,10 +56,17 @@ class Linhas {
   Linhas& operator=(const Linhas&) = delete;
   ~Linhas() { std::free(dados_); }
 
-  // The next line without its line feed, or nothing at the end of the input.
+  // The next line without its line feed, or nothing at the end of the input. A failure to read
+  // (no memory for the line, say) is thrown rather than taken for the end.
   std::optional<std::string_view> proxima() {
+    errno = 0;
     const ssize_t n = ::getline(&dados_, &capacidade_, stdin);
-    if (n < 0) return std::nullopt;
+    if (n < 0) {
+      if (std::ferror(stdin) || errno == ENOMEM) {
+        throw std::system_error(errno, std::generic_category(), "reading standard input");
+      }
+      return std::nullopt;
+    }
     std::string_view linha(dados_, static_cast<std::size_t>(n));
     if (linha.ends_with('\n')) linha.remove_suffix(1);
     return linha;

@@ -155,6 +155,16 @@ TEST_F(Driver, LinhasLongasECurtas) {
   EXPECT_EQ(r.size(), 3u);
 }
 
+// Input that cannot be read is a failure on standard error, not an empty list of calls.
+TEST_F(Driver, EntradaIlegivelEFalha) {
+  const std::string t = tmp.caminho().string();
+  const std::string comando = "cd '" + t + "' && HOME='" + t + "' XDG_CONFIG_HOME='" +
+                              config.string() + "' '" MK_COMANDOS "' < . > saida 2> erros";
+  EXPECT_NE(std::system(comando.c_str()), 0);
+  EXPECT_NE(ler(tmp.caminho() / "erros").find("reading standard input"), std::string::npos)
+      << ler(tmp.caminho() / "erros");
+}
+
 // A NUL byte in a path, which the system would take as the end of the name.
 TEST_F(Driver, CaminhoComNuloERecusado) {
   escrever(tmp.caminho() / "legivel.txt", "From: a@loja-exemplo.com.br\nSubject: oi\n\nx");
