@@ -110,7 +110,7 @@ class Leitor {
           const bool objeto = *p_++ == '{';
           *destino = objeto ? json::object() : json::array();
           pular_espaco();
-          if (p_ != fim_ && *p_ == (objeto ? '}' : ']')) {
+          if (p_ != fim_ && *p_ == fecho(objeto)) {
             ++p_;
             break;
           }
@@ -158,7 +158,7 @@ class Leitor {
           if (!destino) return FalhaDoJson::sintaxe;
           break;
         }
-        if (*p_ != (aberto.is_object() ? '}' : ']')) return FalhaDoJson::sintaxe;
+        if (*p_ != fecho(aberto.is_object())) return FalhaDoJson::sintaxe;
         ++p_;
         pilha_.pop_back();
       }
@@ -166,6 +166,8 @@ class Leitor {
   }
 
  private:
+  static unsigned char fecho(bool objeto) { return objeto ? '}' : ']'; }
+
   void pular_espaco() {
     while (p_ != fim_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }

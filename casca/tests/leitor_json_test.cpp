@@ -142,17 +142,12 @@ TEST(LeitorJson, ComoONlohmann) {
       R"({"a":1}})",
       R"([1]])",
       // byte-order mark
-      "\xef\xbb\xbf"
-      "1",
+      "\xef\xbb\xbf\x31",
       "\xef\xbb\xbf",
-      "\xef\xbb"
-      "1",
-      "\xef"
-      "1",
-      " \xef\xbb\xbf"
-      "1",
-      "\xef\xbb\xbf\xef\xbb\xbf"
-      "1",
+      "\xef\xbb\x31",
+      "\xef\x31",
+      " \xef\xbb\xbf\x31",
+      "\xef\xbb\xbf\xef\xbb\xbf\x31",
   };
   for (std::string_view texto : casos) {
     SCOPED_TRACE(testing::PrintToString(std::string(texto)));
