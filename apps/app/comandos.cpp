@@ -100,6 +100,18 @@ std::optional<T> argumento_lido(const casca::Chamada& chamada, const char* nome,
   return std::move(std::get<T>(lido));
 }
 
+// The check's request, taken out of the call rather than copied (its text may be megabytes),
+// or nothing after refusing the call.
+std::optional<motor::Pedido> pedido_da_chamada(casca::Chamada& chamada) {
+  if (!argumento(chamada, "pedido")) return std::nullopt;
+  auto lido = ler_pedido(std::move(chamada.argumentos()["pedido"]));
+  if (auto* falha = std::get_if<FalhaDeLeitura>(&lido)) {
+    chamada.recusar_argumento("pedido", falha->texto);
+    return std::nullopt;
+  }
+  return std::move(std::get<motor::Pedido>(lido));
+}
+
 // A blank request is answered at once; the engine never sees it.
 bool em_branco(const motor::Pedido& pedido) {
   const auto* texto = std::get_if<motor::pedido::Texto>(&pedido);
@@ -220,7 +232,7 @@ void Comandos::executar(Comando comando, casca::Chamada& chamada, const Estado& 
 }
 
 void Comandos::conferir(casca::Chamada& chamada, const std::filesystem::path& pasta) const {
-  auto pedido = argumento_lido<motor::Pedido>(chamada, "pedido", ler_pedido);
+  auto pedido = pedido_da_chamada(chamada);
   if (!pedido) return;
   if (em_branco(*pedido)) return chamada.recusar(erro_para_json(motor::erro::Vazio{}));
   execucao_.bloquear(

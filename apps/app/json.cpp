@@ -11,6 +11,7 @@
 #include <span>
 #include <utility>
 
+#include "casca/leitor_json.hpp"
 #include "motor/utf8.hpp"
 
 namespace app {
@@ -627,26 +628,13 @@ Lido<Analise> analise_de_json(const json& valor) {
 }
 
 Lido<json> ler_json_limitado(std::string_view texto, std::size_t profundidade) {
-  struct FundoDemais {};
-  try {
-    json valor = json::parse(
-        texto,
-        [profundidade](int nivel, json::parse_event_t evento, json&) {
-          // `nivel` counts the arrays and objects around the one that starts.
-          if ((evento == json::parse_event_t::object_start ||
-               evento == json::parse_event_t::array_start) &&
-              static_cast<std::size_t>(nivel) >= profundidade) {
-            throw FundoDemais{};
-          }
-          return true;
-        },
-        false);
-    if (valor.is_discarded()) return FalhaDeLeitura{"not JSON"};
-    return valor;
-  } catch (const FundoDemais&) {
+  auto lido = casca::ler_json(texto, profundidade);
+  if (auto* valor = std::get_if<json>(&lido)) return std::move(*valor);
+  if (std::get<casca::FalhaDoJson>(lido) == casca::FalhaDoJson::profundidade) {
     return FalhaDeLeitura{"arrays and objects nested more than " + std::to_string(profundidade) +
                           " deep"};
   }
+  return FalhaDeLeitura{"not JSON"};
 }
 
 Lido<std::vector<Item>> historico_de_json(std::string_view texto) {

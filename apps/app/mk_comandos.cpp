@@ -7,12 +7,16 @@
 // as the page would get one.
 #include <pthread.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "comandos.hpp"
 #include "json.hpp"
@@ -43,6 +47,36 @@ std::string texto_json(std::string_view texto) {
   return saida;
 }
 
+// Standard input one line at a time, in one buffer that is kept and grown in place: a call may
+// carry a text of megabytes.
+class Linhas {
+ public:
+  Linhas() = default;
+  Linhas(const Linhas&) = delete;
+  Linhas& operator=(const Linhas&) = delete;
+  ~Linhas() { std::free(dados_); }
+
+  // The next line without its line feed, or nothing at the end of the input. A failure to read
+  // (no memory for the line, say) is thrown rather than taken for the end.
+  std::optional<std::string_view> proxima() {
+    errno = 0;
+    const ssize_t n = ::getline(&dados_, &capacidade_, stdin);
+    if (n < 0) {
+      if (std::ferror(stdin) || errno == ENOMEM) {
+        throw std::system_error(errno, std::generic_category(), "reading standard input");
+      }
+      return std::nullopt;
+    }
+    std::string_view linha(dados_, static_cast<std::size_t>(n));
+    if (linha.ends_with('\n')) linha.remove_suffix(1);
+    return linha;
+  }
+
+ private:
+  char* dados_ = nullptr;
+  std::size_t capacidade_ = 0;
+};
+
 // The member `chave`, taken out of `objeto` (never copied: a value may be nested very deep).
 json tirar(json& objeto, const char* chave, json padrao) {
   const auto it = objeto.find(chave);
@@ -54,10 +88,10 @@ int rodar() {
   const app::Estado estado{app::pasta_de_configuracao()};
   Saida saida;
 
-  std::string linha;
-  while (std::getline(std::cin, linha)) {
-    if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
-    auto lida = app::ler_json_limitado(linha, app::profundidade_maxima);
+  Linhas linhas;
+  while (const auto linha = linhas.proxima()) {
+    if (linha->find_first_not_of(" \t\r") == std::string_view::npos) continue;
+    auto lida = app::ler_json_limitado(*linha, app::profundidade_maxima);
     if (auto* falha = std::get_if<app::FalhaDeLeitura>(&lida)) {
       saida.escrever("null", false, texto_json("invalid call: " + falha->texto));
       continue;

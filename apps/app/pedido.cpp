@@ -2,6 +2,7 @@
 #include "pedido.hpp"
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace app {
@@ -9,31 +10,53 @@ namespace {
 
 using nlohmann::json;
 
-// The string under `chave`, or the reason it is not there.
-Lido<std::string> texto(const json& objeto, const char* chave) {
+// The string under `chave`, or the reason it is not there; moved out of a `json` that is not
+// const.
+template <class Json>
+Lido<std::string> texto(Json& objeto, const char* chave) {
   const auto it = objeto.find(chave);
   if (it == objeto.end()) return FalhaDeLeitura{std::string("missing key `") + chave + "`"};
   if (!it->is_string()) return FalhaDeLeitura{std::string("`") + chave + "`: expected a string"};
-  return it->get_ref<const std::string&>();
+  if constexpr (std::is_const_v<Json>) {
+    return it->template get_ref<const std::string&>();
+  } else {
+    return std::move(it->template get_ref<std::string&>());
+  }
 }
 
-template <class Variante>
-Lido<motor::Pedido> com_texto(const json& objeto, const char* chave) {
+template <class Variante, class Json>
+Lido<motor::Pedido> com_texto(Json& objeto, const char* chave) {
   auto lido = texto(objeto, chave);
   if (auto* falha = std::get_if<FalhaDeLeitura>(&lido)) return std::move(*falha);
   return Variante{std::move(std::get<std::string>(lido))};
 }
 
-Lido<motor::Pedido> boleto(const json& objeto) {
+template <class Json>
+Lido<motor::Pedido> boleto(Json& objeto) {
   auto linha = texto(objeto, "linha");
   if (auto* falha = std::get_if<FalhaDeLeitura>(&linha)) return std::move(*falha);
   motor::pedido::Boleto pedido{std::move(std::get<std::string>(linha)), std::nullopt};
   const auto it = objeto.find("valor");
   if (it != objeto.end() && !it->is_null()) {
     if (!it->is_number()) return FalhaDeLeitura{"`valor`: expected a number or null"};
-    pedido.valor = it->get<double>();
+    pedido.valor = it->template get<double>();
   }
   return pedido;
+}
+
+template <class Json>
+Lido<motor::Pedido> ler(Json& valor) {
+  if (!valor.is_object()) return FalhaDeLeitura{"a request must be an object"};
+  const auto tipo = valor.find("tipo");
+  if (tipo == valor.end()) return FalhaDeLeitura{"missing key `tipo`"};
+  if (!tipo->is_string()) return FalhaDeLeitura{"`tipo`: expected a string"};
+  const auto& nome = tipo->template get_ref<const std::string&>();
+  if (nome == "texto") return com_texto<motor::pedido::Texto>(valor, "texto");
+  if (nome == "arquivo") return com_texto<motor::pedido::Arquivo>(valor, "caminho");
+  if (nome == "boleto") return boleto(valor);
+  std::string falha = "`tipo`: unknown value ";
+  escrever_texto(falha, nome);
+  return FalhaDeLeitura{std::move(falha)};
 }
 
 void chave_e_texto(std::string& saida, std::string_view chave, std::string_view valor) {
@@ -44,19 +67,9 @@ void chave_e_texto(std::string& saida, std::string_view chave, std::string_view 
 
 }  // namespace
 
-Lido<motor::Pedido> ler_pedido(const json& valor) {
-  if (!valor.is_object()) return FalhaDeLeitura{"a request must be an object"};
-  const auto tipo = valor.find("tipo");
-  if (tipo == valor.end()) return FalhaDeLeitura{"missing key `tipo`"};
-  if (!tipo->is_string()) return FalhaDeLeitura{"`tipo`: expected a string"};
-  const auto& nome = tipo->get_ref<const std::string&>();
-  if (nome == "texto") return com_texto<motor::pedido::Texto>(valor, "texto");
-  if (nome == "arquivo") return com_texto<motor::pedido::Arquivo>(valor, "caminho");
-  if (nome == "boleto") return boleto(valor);
-  std::string falha = "`tipo`: unknown value ";
-  escrever_texto(falha, nome);
-  return FalhaDeLeitura{std::move(falha)};
-}
+Lido<motor::Pedido> ler_pedido(const json& valor) { return ler(valor); }
+
+Lido<motor::Pedido> ler_pedido(json&& valor) { return ler(valor); }
 
 std::string erro_para_json(const motor::Erro& erro) {
   std::string saida = "{";

@@ -14,6 +14,8 @@ namespace app {
 // anywhere among the keys, and keys of other kinds are ignored. `valor` is absent, null or any
 // JSON number.
 [[nodiscard]] Lido<motor::Pedido> ler_pedido(const nlohmann::json& valor);
+// The same, taking the texts out of `valor` instead of copying them: a text may be megabytes.
+[[nodiscard]] Lido<motor::Pedido> ler_pedido(nlohmann::json&& valor);
 
 // The error record: `erro` names the kind; its keys come out in byte order (`caminho`, `erro`,
 // `mensagem`, of those present).

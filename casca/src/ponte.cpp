@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "casca/leitor_json.hpp"
 #include "parar.hpp"
 
 namespace casca {
@@ -97,8 +98,10 @@ std::string script_da_ponte(std::string_view chave) {
 
 std::variant<PedidoDaPagina, std::string> ler_mensagem(std::string_view json,
                                                        std::string_view chave) {
-  nlohmann::json mensagem = nlohmann::json::parse(json, nullptr, false);
-  if (!mensagem.is_object()) return std::string("invalid bridge message");
+  auto lida = ler_json(json);
+  auto* valor = std::get_if<nlohmann::json>(&lida);
+  if (!valor || !valor->is_object()) return std::string("invalid bridge message");
+  nlohmann::json& mensagem = *valor;
   auto c = mensagem.find("chave");
   if (c == mensagem.end() || !c->is_string() ||
       !iguais_em_tempo_constante(c->get_ref<const std::string&>(), chave)) {

@@ -137,6 +137,34 @@ TEST_F(Driver, ChamadaFundaDemaisRecebeErro) {
   }
 }
 
+// A line far longer than any read buffer, then short ones, then a last line without a line feed:
+// each read whole, the large text reaching the engine as sent.
+TEST_F(Driver, LinhasLongasECurtas) {
+  std::string texto = "Oi mãe, troquei de número. Faz um pix?\n";
+  while (texto.size() < (std::size_t{1} << 20)) texto += "Olá, \"tudo\" bem?\tSim.\n";
+  const json grande = {{"id", 1},
+                       {"cmd", "conferir"},
+                       {"args", {{"pedido", {{"tipo", "texto"}, {"texto", texto}}}}}};
+  auto r = rodar(grande.dump() + "\n" + R"({"id":2,"cmd":"sobre"})" + "\n\n" +
+                 R"({"id":3,"cmd":"sobre"})");
+  ASSERT_TRUE(r[1].contains("ok")) << r[1].dump().substr(0, 200);
+  const std::string entrada = r[1]["ok"]["entrada"];
+  EXPECT_TRUE(texto.starts_with(entrada.substr(0, 1000))) << entrada.substr(0, 200);
+  EXPECT_EQ(r[2]["ok"]["versao"], "0.1.1");
+  EXPECT_EQ(r[3]["ok"]["versao"], "0.1.1");
+  EXPECT_EQ(r.size(), 3u);
+}
+
+// Input that cannot be read is a failure on standard error, not an empty list of calls.
+TEST_F(Driver, EntradaIlegivelEFalha) {
+  const std::string t = tmp.caminho().string();
+  const std::string comando = "cd '" + t + "' && HOME='" + t + "' XDG_CONFIG_HOME='" +
+                              config.string() + "' '" MK_COMANDOS "' < . > saida 2> erros";
+  EXPECT_NE(std::system(comando.c_str()), 0);
+  EXPECT_NE(ler(tmp.caminho() / "erros").find("reading standard input"), std::string::npos)
+      << ler(tmp.caminho() / "erros");
+}
+
 // A NUL byte in a path, which the system would take as the end of the name.
 TEST_F(Driver, CaminhoComNuloERecusado) {
   escrever(tmp.caminho() / "legivel.txt", "From: a@loja-exemplo.com.br\nSubject: oi\n\nx");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace app {
 namespace {
 
@@ -29,10 +31,32 @@ TEST(LerPedido, Aceita) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
-    const auto lido = ler_pedido(json::parse(caso.texto));
+    const json valor = json::parse(caso.texto);
+    const auto lido = ler_pedido(valor);
     ASSERT_TRUE(std::holds_alternative<Pedido>(lido)) << std::get<FalhaDeLeitura>(lido).texto;
     EXPECT_EQ(std::get<Pedido>(lido), caso.esperado);
+    const auto tomado = ler_pedido(json(valor));
+    ASSERT_TRUE(std::holds_alternative<Pedido>(tomado));
+    EXPECT_EQ(std::get<Pedido>(tomado), caso.esperado);
   }
+}
+
+// A text too long for any small-string buffer: the reader that may take it moves it out of the
+// value (the engine gets the one copy there is), the other leaves the value as it was.
+TEST(LerPedido, TiraOTextoSemCopiar) {
+  const std::string longo(1 << 16, 'x');
+  json valor = {{"tipo", "texto"}, {"texto", longo}};
+  const char* const dados = valor["texto"].get_ref<const std::string&>().data();
+
+  const auto copiado = ler_pedido(std::as_const(valor));
+  ASSERT_TRUE(std::holds_alternative<Pedido>(copiado));
+  EXPECT_EQ(valor["texto"], longo);
+
+  auto tomado = ler_pedido(std::move(valor));
+  ASSERT_TRUE(std::holds_alternative<Pedido>(tomado));
+  const auto& texto = std::get<pedido::Texto>(std::get<Pedido>(tomado)).texto;
+  EXPECT_EQ(texto, longo);
+  EXPECT_EQ(texto.data(), dados);
 }
 
 TEST(LerPedido, Recusa) {
@@ -58,10 +82,12 @@ TEST(LerPedido, Recusa) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
-    const auto lido = ler_pedido(json::parse(caso.texto));
-    ASSERT_TRUE(std::holds_alternative<FalhaDeLeitura>(lido));
-    EXPECT_NE(std::get<FalhaDeLeitura>(lido).texto.find(caso.citado), std::string::npos)
-        << std::get<FalhaDeLeitura>(lido).texto;
+    const json valor = json::parse(caso.texto);
+    for (const auto& lido : {ler_pedido(valor), ler_pedido(json(valor))}) {
+      ASSERT_TRUE(std::holds_alternative<FalhaDeLeitura>(lido));
+      EXPECT_NE(std::get<FalhaDeLeitura>(lido).texto.find(caso.citado), std::string::npos)
+          << std::get<FalhaDeLeitura>(lido).texto;
+    }
   }
 }
 

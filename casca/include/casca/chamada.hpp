@@ -53,6 +53,8 @@ class Chamada {
 
   [[nodiscard]] const std::string& comando() const noexcept { return comando_; }
   [[nodiscard]] const nlohmann::json& argumentos() const noexcept { return argumentos_; }
+  // For a handler that takes a large value out of its arguments rather than copy it.
+  [[nodiscard]] nlohmann::json& argumentos() noexcept { return argumentos_; }
   [[nodiscard]] const std::string& janela() const noexcept { return janela_; }
   // The record of type T that the program registered with the shell, or null.
   template <typename T>

@@ -1,0 +1,63 @@
+// The call reader on arbitrary bytes, against nlohmann's parser with the same nesting limit: the
+// same value or the same refusal. The one known difference: nlohmann takes a NUL byte where a
+// token may start as the end of the text; here the text before that NUL must read as it did.
+#include "casca/leitor_json.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+using nlohmann::json;
+
+struct FundoDemais {};
+
+// nlohmann's reading, or the failure it meets first.
+std::variant<json, casca::FalhaDoJson> referencia(std::string_view texto, std::size_t limite) {
+  try {
+    json valor = json::parse(
+        texto,
+        [limite](int nivel, json::parse_event_t evento, json&) {
+          if ((evento == json::parse_event_t::object_start ||
+               evento == json::parse_event_t::array_start) &&
+              static_cast<std::size_t>(nivel) >= limite) {
+            throw FundoDemais{};
+          }
+          return true;
+        },
+        false);
+    if (valor.is_discarded()) return casca::FalhaDoJson::sintaxe;
+    return valor;
+  } catch (const FundoDemais&) {
+    return casca::FalhaDoJson::profundidade;
+  }
+}
+
+// Compact text keeps integers, unsigned integers and floating-point numbers apart.
+std::string forma(const std::variant<json, casca::FalhaDoJson>& r) {
+  if (const auto* valor = std::get_if<json>(&r)) return "=" + valor->dump();
+  return std::get<casca::FalhaDoJson>(r) == casca::FalhaDoJson::sintaxe ? "sintaxe"
+                                                                        : "profundidade";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+  if (tamanho == 0) return 0;
+  // The first byte picks a small limit, so that the fuzzer reaches it.
+  const std::size_t limite = dados[0] % 16;
+  const std::string_view texto(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
+  const std::string nosso = forma(casca::ler_json(texto, limite));
+  const std::string deles = forma(referencia(texto, limite));
+  if (nosso == deles) return 0;
+  const std::size_t nul = texto.find('\0');
+  if (nosso == "sintaxe" && nul != std::string_view::npos &&
+      forma(casca::ler_json(texto.substr(0, nul), limite)) == deles) {
+    return 0;
+  }
+  std::abort();
+}

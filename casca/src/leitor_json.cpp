@@ -1,0 +1,373 @@
+// The call reader: one pass over the text with an explicit stack of open arrays and objects.
+// A string is first scanned eight bytes at a time (its end, its escapes, its UTF-8), then
+// copied whole or, when it has escapes, decoded into a buffer reserved at its full length.
+#include "casca/leitor_json.hpp"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace casca {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::uint64_t um_por_byte = 0x0101010101010101ull;
+constexpr std::uint64_t alto_por_byte = 0x8080808080808080ull;
+
+// The high bit of every byte of `bloco` that a string cannot take as it stands: a control
+// character, a quotation mark, a backslash or a byte of a multi-byte character. Only the lowest
+// flagged byte is exact (a borrow may flag bytes above it), which is the one the scan wants.
+constexpr std::uint64_t bytes_especiais(std::uint64_t bloco) {
+  const auto zero = [](std::uint64_t v) { return (v - um_por_byte) & ~v; };
+  const std::uint64_t controle = (bloco - um_por_byte * 0x20) & ~bloco;
+  return (controle | zero(bloco ^ (um_por_byte * '"')) | zero(bloco ^ (um_por_byte * '\\')) |
+          bloco) &
+         alto_por_byte;
+}
+
+// The length of the well-formed UTF-8 character (RFC 3629) that starts at `p`, a byte of 0x80
+// or above; 0 when there is none.
+std::size_t caractere_utf8(const unsigned char* p, const unsigned char* fim) {
+  const auto segue = [&](std::size_t i, unsigned menor = 0x80, unsigned maior = 0xBF) {
+    return static_cast<std::size_t>(fim - p) > i && p[i] >= menor && p[i] <= maior;
+  };
+  const unsigned b = p[0];
+  if (b >= 0xC2 && b <= 0xDF) return segue(1) ? 2 : 0;
+  if (b == 0xE0) return segue(1, 0xA0) && segue(2) ? 3 : 0;
+  if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) return segue(1) && segue(2) ? 3 : 0;
+  if (b == 0xED) return segue(1, 0x80, 0x9F) && segue(2) ? 3 : 0;
+  if (b == 0xF0) return segue(1, 0x90) && segue(2) && segue(3) ? 4 : 0;
+  if (b >= 0xF1 && b <= 0xF3) return segue(1) && segue(2) && segue(3) ? 4 : 0;
+  if (b == 0xF4) return segue(1, 0x80, 0x8F) && segue(2) && segue(3) ? 4 : 0;
+  return 0;
+}
+
+int valor_hexa(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void escrever_utf8(std::string& saida, std::uint32_t cp) {
+  if (cp < 0x80) {
+    saida += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    saida += static_cast<char>(0xC0 | (cp >> 6));
+    saida += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    saida += static_cast<char>(0xE0 | (cp >> 12));
+    saida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    saida += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    saida += static_cast<char>(0xF0 | (cp >> 18));
+    saida += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    saida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    saida += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Numbers with a fraction or an exponent, and integers too large for 64 bits, are read as the C
+// library reads them, whatever the process's locale says a decimal point is.
+double ler_double(const std::string& numero) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  return c ? strtod_l(numero.c_str(), nullptr, c) : std::strtod(numero.c_str(), nullptr);
+}
+
+class Leitor {
+ public:
+  Leitor(std::string_view texto, std::size_t limite)
+      : p_(reinterpret_cast<const unsigned char*>(texto.data())),
+        fim_(p_ + texto.size()),
+        limite_(limite) {}
+
+  std::variant<json, FalhaDoJson> ler() {
+    if (p_ != fim_ && *p_ == 0xEF) {
+      if (fim_ - p_ < 3 || p_[1] != 0xBB || p_[2] != 0xBF) return FalhaDoJson::sintaxe;
+      p_ += 3;
+    }
+    json raiz;
+    json* destino = &raiz;
+    for (;;) {
+      // A value goes into `destino`; then, unless it opened an array or object that is not
+      // empty, what follows it: a comma, the end of the enclosing ones, or the end of the text.
+      pular_espaco();
+      if (p_ == fim_) return FalhaDoJson::sintaxe;
+      bool abriu = false;
+      switch (*p_) {
+        case '{':
+        case '[': {
+          if (pilha_.size() >= limite_) return FalhaDoJson::profundidade;
+          const bool objeto = *p_++ == '{';
+          *destino = objeto ? json::object() : json::array();
+          pular_espaco();
+          if (p_ != fim_ && *p_ == fecho(objeto)) {
+            ++p_;
+            break;
+          }
+          pilha_.push_back(destino);
+          destino = objeto ? membro(*destino) : &destino->get_ref<json::array_t&>().emplace_back();
+          if (!destino) return FalhaDoJson::sintaxe;
+          abriu = true;
+          break;
+        }
+        case '"': {
+          std::string s;
+          if (!ler_texto(s)) return FalhaDoJson::sintaxe;
+          *destino = std::move(s);
+          break;
+        }
+        case 't':
+          if (!literal("true")) return FalhaDoJson::sintaxe;
+          *destino = true;
+          break;
+        case 'f':
+          if (!literal("false")) return FalhaDoJson::sintaxe;
+          *destino = false;
+          break;
+        case 'n':
+          if (!literal("null")) return FalhaDoJson::sintaxe;
+          *destino = nullptr;
+          break;
+        default:
+          if (!ler_numero(*destino)) return FalhaDoJson::sintaxe;
+      }
+      if (abriu) continue;
+
+      for (;;) {
+        pular_espaco();
+        if (pilha_.empty()) {
+          if (p_ != fim_) return FalhaDoJson::sintaxe;
+          return raiz;
+        }
+        if (p_ == fim_) return FalhaDoJson::sintaxe;
+        json& aberto = *pilha_.back();
+        if (*p_ == ',') {
+          ++p_;
+          destino = aberto.is_object() ? membro(aberto)
+                                       : &aberto.get_ref<json::array_t&>().emplace_back();
+          if (!destino) return FalhaDoJson::sintaxe;
+          break;
+        }
+        if (*p_ != fecho(aberto.is_object())) return FalhaDoJson::sintaxe;
+        ++p_;
+        pilha_.pop_back();
+      }
+    }
+  }
+
+ private:
+  static unsigned char fecho(bool objeto) { return objeto ? '}' : ']'; }
+
+  void pular_espaco() {
+    while (p_ != fim_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+
+  bool literal(std::string_view palavra) {
+    if (static_cast<std::size_t>(fim_ - p_) < palavra.size() ||
+        std::memcmp(p_, palavra.data(), palavra.size()) != 0) {
+      return false;
+    }
+    p_ += palavra.size();
+    return true;
+  }
+
+  // Reads `"key":` and returns the member's place in `objeto` (an earlier value of a repeated
+  // key is replaced), or null on a fault.
+  json* membro(json& objeto) {
+    pular_espaco();
+    std::string chave;
+    if (p_ == fim_ || *p_ != '"' || !ler_texto(chave)) return nullptr;
+    pular_espaco();
+    if (p_ == fim_ || *p_ != ':') return nullptr;
+    ++p_;
+    return &objeto.get_ref<json::object_t&>()[std::move(chave)];
+  }
+
+  // `p_` is at the opening quotation mark.
+  bool ler_texto(std::string& saida) {
+    const unsigned char* const inicio = ++p_;
+    const unsigned char* p = inicio;
+    bool escapes = false;
+    for (;;) {
+      while (fim_ - p >= 8) {
+        std::uint64_t bloco;
+        std::memcpy(&bloco, p, 8);
+        const std::uint64_t especiais = bytes_especiais(bloco);
+        if (especiais != 0) {
+          p += std::countr_zero(especiais) / 8;
+          break;
+        }
+        p += 8;
+      }
+      if (p == fim_) return false;
+      const unsigned char c = *p;
+      if (c == '"') break;
+      if (c == '\\') {
+        escapes = true;
+        if (fim_ - p < 2) return false;
+        p += 2;  // the escape is checked as it is decoded
+      } else if (c < 0x20) {
+        return false;
+      } else if (c >= 0x80) {
+        const std::size_t n = caractere_utf8(p, fim_);
+        if (n == 0) return false;
+        p += n;
+      } else {
+        ++p;
+      }
+    }
+    p_ = p + 1;
+    const char* const de = reinterpret_cast<const char*>(inicio);
+    const std::size_t tamanho = static_cast<std::size_t>(p - inicio);
+    if (!escapes) {
+      saida.assign(de, tamanho);
+      return true;
+    }
+    saida.reserve(tamanho);
+    return decodificar(std::string_view(de, tamanho), saida);
+  }
+
+  // The body of a string whose characters are already checked, with its escapes decoded.
+  static bool decodificar(std::string_view corpo, std::string& saida) {
+    std::size_t i = 0;
+    while (i < corpo.size()) {
+      const std::size_t barra = corpo.find('\\', i);
+      if (barra == std::string_view::npos) {
+        saida.append(corpo.substr(i));
+        break;
+      }
+      saida.append(corpo.substr(i, barra - i));
+      i = barra + 1;
+      switch (corpo[i++]) {
+        case '"':
+          saida += '"';
+          break;
+        case '\\':
+          saida += '\\';
+          break;
+        case '/':
+          saida += '/';
+          break;
+        case 'b':
+          saida += '\b';
+          break;
+        case 'f':
+          saida += '\f';
+          break;
+        case 'n':
+          saida += '\n';
+          break;
+        case 'r':
+          saida += '\r';
+          break;
+        case 't':
+          saida += '\t';
+          break;
+        case 'u': {
+          const auto unidade = [&corpo](std::size_t em) -> long {
+            if (corpo.size() - em < 4) return -1;
+            long v = 0;
+            for (std::size_t k = 0; k < 4; ++k) {
+              const int h = valor_hexa(static_cast<unsigned char>(corpo[em + k]));
+              if (h < 0) return -1;
+              v = v * 16 + h;
+            }
+            return v;
+          };
+          const long alta = unidade(i);
+          if (alta < 0) return false;
+          i += 4;
+          std::uint32_t cp = static_cast<std::uint32_t>(alta);
+          if (alta >= 0xDC00 && alta <= 0xDFFF) return false;
+          if (alta >= 0xD800 && alta <= 0xDBFF) {
+            if (corpo.size() - i < 2 || corpo[i] != '\\' || corpo[i + 1] != 'u') return false;
+            const long baixa = unidade(i + 2);
+            if (baixa < 0xDC00 || baixa > 0xDFFF) return false;
+            i += 6;
+            cp = 0x10000 + ((static_cast<std::uint32_t>(alta) - 0xD800) << 10) +
+                 (static_cast<std::uint32_t>(baixa) - 0xDC00);
+          }
+          escrever_utf8(saida, cp);
+          break;
+        }
+        default:
+          return false;
+      }
+    }
+    return true;
+  }
+
+  // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+  bool ler_numero(json& destino) {
+    const unsigned char* const inicio = p_;
+    const auto digitos = [this] {
+      const unsigned char* de = p_;
+      while (p_ != fim_ && *p_ >= '0' && *p_ <= '9') ++p_;
+      return p_ != de;
+    };
+    const bool negativo = *p_ == '-';
+    if (negativo) ++p_;
+    if (p_ == fim_) return false;
+    if (*p_ == '0') {
+      ++p_;
+    } else if (!digitos()) {
+      return false;
+    }
+    bool inteiro = true;
+    if (p_ != fim_ && *p_ == '.') {
+      ++p_;
+      if (!digitos()) return false;
+      inteiro = false;
+    }
+    if (p_ != fim_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      if (p_ != fim_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (!digitos()) return false;
+      inteiro = false;
+    }
+    const char* de = reinterpret_cast<const char*>(inicio);
+    const char* ate = reinterpret_cast<const char*>(p_);
+    if (inteiro) {
+      if (negativo) {
+        json::number_integer_t n = 0;
+        if (std::from_chars(de, ate, n).ec == std::errc()) {
+          destino = n;
+          return true;
+        }
+      } else {
+        json::number_unsigned_t n = 0;
+        if (std::from_chars(de, ate, n).ec == std::errc()) {
+          destino = n;
+          return true;
+        }
+      }
+    }
+    const double x = ler_double(std::string(de, ate));
+    if (!std::isfinite(x)) return false;
+    destino = x;
+    return true;
+  }
+
+  const unsigned char* p_;
+  const unsigned char* const fim_;
+  const std::size_t limite_;
+  std::vector<json*> pilha_;  // the open arrays and objects, outermost first
+};
+
+}  // namespace
+
+std::variant<json, FalhaDoJson> ler_json(std::string_view texto, std::size_t profundidade) {
+  return Leitor(texto, profundidade).ler();
+}
+
+}  // namespace casca

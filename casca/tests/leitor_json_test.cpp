@@ -1,0 +1,247 @@
+// The call reader against nlohmann's own parser: the same values, the same texts refused, and
+// the nesting limit met in the order of the text.
+#include "casca/leitor_json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace casca {
+namespace {
+
+using nlohmann::json;
+using namespace std::literals;
+
+// What nlohmann's parser makes of `texto`, as compact text (which keeps integers, unsigned
+// integers and floating-point numbers apart), or "" when it refuses it.
+std::string referencia(std::string_view texto) {
+  const json valor = json::parse(texto, nullptr, false);
+  return valor.is_discarded() ? "" : valor.dump();
+}
+
+std::string lido(std::string_view texto, std::size_t limite = 1000) {
+  const auto r = ler_json(texto, limite);
+  if (const auto* valor = std::get_if<json>(&r)) return valor->dump();
+  return std::get<FalhaDoJson>(r) == FalhaDoJson::sintaxe ? "" : "(profundidade)";
+}
+
+TEST(LeitorJson, ComoONlohmann) {
+  const std::string_view casos[] = {
+      // literals, whitespace, what may follow the value
+      "true",
+      "false",
+      "null",
+      " \t\r\n null \n",
+      "nul",
+      "nulll",
+      "True",
+      "",
+      " ",
+      "1 2",
+      "[1,]",
+      "{,}",
+      "[1 2]",
+      "{\"a\" 1}",
+      "{\"a\":}",
+      "{\"a\":1,}",
+      "{1:2}",
+      "[",
+      "]",
+      "{",
+      "\0"sv,
+      "[1\0]"sv,
+      "\"a\0\""sv,
+      "/* */1",
+      "[1]//",
+      // numbers
+      "0",
+      "-0",
+      "-0.0",
+      "0.0",
+      "1.5",
+      "-2.5e1",
+      "1E2",
+      "1e+2",
+      "1e-2",
+      "01",
+      "-01",
+      "1.",
+      ".5",
+      "+1",
+      "-",
+      "1e",
+      "1e+",
+      "0x10",
+      "NaN",
+      "Infinity",
+      "1e400",
+      "-1e400",
+      "1e-400",
+      "4.9e-324",
+      "18446744073709551615",
+      "18446744073709551616",
+      "9223372036854775807",
+      "-9223372036854775808",
+      "-9223372036854775809",
+      "123456789012345678901234567890",
+      "[-0,0,-1,1,1.0,2e0]",
+      // strings
+      R"("")",
+      R"("abc")",
+      R"("a\"b\\c\/d\be\ff\ng\rh\ti")",
+      R"("\u0041\u00e9\u20AC\uFFFF")",
+      R"("\u0000")",
+      R"("\ud83d\ude00")",
+      R"("\uD83D\uDE00x")",
+      R"("\ud83d")",
+      R"("\ud83dx")",
+      R"("\ud83d\u0041")",
+      R"("\ude00")",
+      R"("\u12")",
+      R"("\u12g4")",
+      R"("\x")",
+      R"("\)",
+      R"("\")",
+      R"("abc)",
+      "\"a\tb\"",
+      "\"a\nb\"",
+      "\"a\x1f\"",
+      "\"a\x7f\"",
+      "\"\xc3\xa9\"",
+      "\"\xc3\"",
+      "\"\xc3\x28\"",
+      "\"\xc0\x80\"",
+      "\"\xc1\xbf\"",
+      "\"\xe0\x80\x80\"",
+      "\"\xe0\xa0\x80\"",
+      "\"\xed\x9f\xbf\"",
+      "\"\xed\xa0\x80\"",
+      "\"\xef\xbf\xbf\"",
+      "\"\xf0\x8f\xbf\xbf\"",
+      "\"\xf0\x90\x80\x80\"",
+      "\"\xf4\x8f\xbf\xbf\"",
+      "\"\xf4\x90\x80\x80\"",
+      "\"\xf5\x80\x80\x80\"",
+      "\"\xff\"",
+      "\"\x80\"",
+      "\"\xe2\x82\"",
+      "\"\\\xc3\xa9\"",
+      "\xc3\xa9",
+      // arrays, objects, repeated keys
+      "[]",
+      "{}",
+      "[[]]",
+      "[{}]",
+      " [ 1 , [ 2 , { } ] ] ",
+      R"({"a":1,"b":[true,null]})",
+      R"({"a":1,"a":2})",
+      R"({"a":[1,2],"a":"x"})",
+      R"({"a":{"b":1},"a":{"c":2}})",
+      R"({"":0})",
+      R"({"\u00e9":1,"é":2})",
+      R"({"a":1}})",
+      R"([1]])",
+      // byte-order mark
+      "\xef\xbb\xbf\x31",
+      "\xef\xbb\xbf",
+      "\xef\xbb\x31",
+      "\xef\x31",
+      " \xef\xbb\xbf\x31",
+      "\xef\xbb\xbf\xef\xbb\xbf\x31",
+  };
+  for (std::string_view texto : casos) {
+    SCOPED_TRACE(testing::PrintToString(std::string(texto)));
+    EXPECT_EQ(lido(texto), referencia(texto));
+  }
+}
+
+// nlohmann takes a NUL byte where a token may start as the end of the text, so that "1" followed
+// by a NUL and anything at all passes as 1; here it is a byte like any other that JSON does not
+// allow there.
+TEST(LeitorJson, NulDepoisDoValorRecusado) {
+  for (std::string_view texto : {"1\0"sv, "null\0x"sv, "[1] \0{"sv, "\"a\"\0\0"sv}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(texto)));
+    EXPECT_NE(referencia(texto), "");
+    EXPECT_EQ(lido(texto), "");
+  }
+}
+
+// The eight-bytes-at-a-time scan must stop on a special byte wherever it falls in a block, and
+// at a string's end however near the end of the text that is.
+TEST(LeitorJson, TextosLongosEmCadaPosicao) {
+  const std::string_view especiais[] = {
+      "\\\"", "\\\\", "\\n",  "\\u00e9",      "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
+      "\x7f", "\x1f", "\xc3", "\xed\xa0\x80", "\""};
+  for (std::string_view especial : especiais) {
+    for (std::size_t antes = 0; antes < 20; ++antes) {
+      for (std::size_t depois : {0, 1, 7, 8, 9}) {
+        const std::string texto = "[\"" + std::string(antes, 'a') + std::string(especial) +
+                                  std::string(depois, 'b') + "\"]";
+        SCOPED_TRACE(testing::PrintToString(texto));
+        EXPECT_EQ(lido(texto), referencia(texto));
+      }
+    }
+  }
+}
+
+TEST(LeitorJson, TextoGrandeInteiro) {
+  std::string corpo;
+  for (int i = 0; corpo.size() < (std::size_t{1} << 20); ++i) {
+    corpo += "Olá, está tudo bem? Veja: https://exemplo.com.br/a?b=" + std::to_string(i);
+    corpo += i % 3 ? "\n" : "\t\"\\";
+  }
+  const std::string texto = json{{"texto", corpo}}.dump();
+  const auto r = ler_json(texto);
+  ASSERT_TRUE(std::holds_alternative<json>(r));
+  EXPECT_EQ(std::get<json>(r)["texto"], corpo);
+}
+
+TEST(LeitorJson, Profundidade) {
+  const auto aninhado = [](std::size_t n, std::string_view meio = "1") {
+    std::string texto;
+    for (std::size_t i = 0; i < n; ++i) texto += i % 2 ? "[" : R"({"a":)";
+    texto += meio;
+    for (std::size_t i = n; i > 0; --i) texto += (i - 1) % 2 ? "]" : "}";
+    return texto;
+  };
+  struct Caso {
+    std::string texto;
+    std::size_t limite;
+    std::string esperado;  // "(profundidade)", "" for not JSON, or the value
+  } casos[] = {
+      {"1", 0, "1"},
+      {"[]", 0, "(profundidade)"},
+      {"{}", 0, "(profundidade)"},
+      {"[]", 1, "[]"},
+      {"[[]]", 1, "(profundidade)"},
+      {"[1,{}]", 1, "(profundidade)"},
+      {aninhado(3), 3, aninhado(3)},
+      {aninhado(4), 3, "(profundidade)"},
+      {R"("[[[[")", 0, R"("[[[[")"},
+      // the first fault in the text is the one reported
+      {"[[", 1, "(profundidade)"},
+      {"[x,[[]]]", 1, ""},
+      {"[[[]]]x", 1, "(profundidade)"},
+      {aninhado(4, "x"), 3, "(profundidade)"},
+      {aninhado(3, "x"), 3, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto.substr(0, 40) + " / " + std::to_string(c.limite));
+    EXPECT_EQ(lido(c.texto, c.limite), c.esperado);
+  }
+}
+
+// Without a limit, nesting far deeper than any stack allows is read and freed without recursion.
+TEST(LeitorJson, SemLimiteSemRecursao) {
+  const std::size_t n = 300'000;
+  const std::string texto = std::string(n, '[') + std::string(n, ']');
+  const auto r = ler_json(texto);
+  ASSERT_TRUE(std::holds_alternative<json>(r));
+  EXPECT_TRUE(std::get<json>(r).is_array());
+  const auto aberto = ler_json(std::string(n, '[') + std::string(n - 1, ']'));
+  ASSERT_TRUE(std::holds_alternative<FalhaDoJson>(aberto));
+  EXPECT_EQ(std::get<FalhaDoJson>(aberto), FalhaDoJson::sintaxe);
+}
+
+}  // namespace
+}  // namespace casca
