@@ -1,7 +1,8 @@
 // The async runtime: one thread pool runs command tasks, another runs blocking engine jobs, so
 // a long file check or network lookup never holds a task thread. A job's outcome goes back to
 // a task thread; a job that throws, or that the runtime drops before it runs, gives a
-// description of the failure instead of a value.
+// description of the failure instead of a value. Each pool starts its threads with its first
+// piece of work, so a program that has not checked anything yet runs none of them.
 #pragma once
 
 #include <asio/executor_work_guard.hpp>
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -29,7 +32,7 @@ using Desfecho = std::variant<T, FalhaDaTarefa>;
 class Execucao {
  public:
   Execucao(std::size_t tarefas, std::size_t bloqueantes)
-      : tarefas_(tarefas), bloqueio_(bloqueantes) {}
+      : fios_de_tarefas_(tarefas), fios_de_bloqueio_(bloqueantes) {}
   Execucao(const Execucao&) = delete;
   Execucao& operator=(const Execucao&) = delete;
   ~Execucao() { esperar(); }
@@ -38,7 +41,7 @@ class Execucao {
   // failures).
   template <class Tarefa>
   void tarefa(Tarefa tarefa) {
-    asio::post(tarefas_, [tarefa = std::move(tarefa)]() mutable {
+    asio::post(pool(tarefas_, fios_de_tarefas_), [tarefa = std::move(tarefa)]() mutable {
       try {
         tarefa();
       } catch (...) {
@@ -52,13 +55,18 @@ class Execucao {
     using R = std::invoke_result_t<Trabalho&>;
     auto job = std::make_unique<Job<R, Trabalho, Depois>>(++numero_, std::move(trabalho),
                                                           std::move(depois), *this);
-    asio::post(bloqueio_, [job = std::move(job)]() mutable { job->executar(); });
+    asio::post(pool(bloqueio_, fios_de_bloqueio_),
+               [job = std::move(job)]() mutable { job->executar(); });
   }
 
   // Waits until every task and job has ended. The runtime takes no work afterwards.
   void esperar() {
-    tarefas_.join();
-    bloqueio_.join();
+    // Tasks may still start the blocking pool while the task pool drains, and every pending
+    // job holds the task pool open, so the task pool is joined first.
+    if (asio::thread_pool* p = iniciado(tarefas_)) p->join();
+    if (asio::thread_pool* p = iniciado(bloqueio_)) p->join();
+    const std::lock_guard trava(trava_);
+    encerrada_ = true;
   }
 
   // Blocking jobs that have not started yet will not run; each reports that it was cancelled.
@@ -73,7 +81,8 @@ class Execucao {
           trabalho_(std::move(trabalho)),
           depois_(std::move(depois)),
           execucao_(execucao),
-          guarda_(asio::make_work_guard(execucao.tarefas_)) {}
+          guarda_(
+              asio::make_work_guard(execucao.pool(execucao.tarefas_, execucao.fios_de_tarefas_))) {}
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
     // A job dropped before it ran (its pool shut down) was cancelled too.
@@ -119,8 +128,27 @@ class Execucao {
     bool entregue_ = false;
   };
 
-  asio::thread_pool tarefas_;
-  asio::thread_pool bloqueio_;
+  // The pool, started on first use with `fios` threads; after esperar() with none, so what is
+  // posted then never runs.
+  asio::thread_pool& pool(std::optional<asio::thread_pool>& p, std::size_t fios) {
+    const std::lock_guard trava(trava_);
+    if (!p) p.emplace(encerrada_ ? 0 : fios);
+    return *p;
+  }
+
+  asio::thread_pool* iniciado(std::optional<asio::thread_pool>& p) {
+    const std::lock_guard trava(trava_);
+    return p ? &*p : nullptr;
+  }
+
+  std::size_t fios_de_tarefas_;
+  std::size_t fios_de_bloqueio_;
+  std::mutex trava_;
+  bool encerrada_ = false;
+  // Declared after the lock they are created under; the task pool outlives the blocking one,
+  // whose dropped jobs still report to it while it shuts down.
+  std::optional<asio::thread_pool> tarefas_;
+  std::optional<asio::thread_pool> bloqueio_;
   std::atomic<std::uint64_t> numero_{0};
   std::atomic<bool> cancelado_{false};
 };

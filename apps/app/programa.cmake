@@ -41,6 +41,9 @@ target_link_libraries(app_contexto PUBLIC casca Threads::Threads PRIVATE comum m
 
 add_executable(marlowen-korvane main.cpp)
 target_link_libraries(marlowen-korvane PRIVATE app_contexto app_nucleo casca)
+# Only the libraries the window itself calls are loaded at start: the PDF reader's poppler stays
+# in mk-pdf-texto, whatever the toolchain's default.
+target_link_options(marlowen-korvane PRIVATE LINKER:--as-needed)
 
 if(MK_TESTS)
   # These two test files are ours: take them out of any test binary that globbed them.
@@ -66,6 +69,11 @@ if(MK_TESTS)
   target_compile_definitions(programa_tests PRIVATE MK_UI_DIST="${CMAKE_SOURCE_DIR}/ui/dist"
     MK_ESTILO_DA_PAGINA="${CMAKE_SOURCE_DIR}/ui/src/visual/estilo.css")
   gtest_discover_tests(programa_tests DISCOVERY_TIMEOUT ${MK_TEMPO_DE_LISTAGEM} PROPERTIES LABELS unit)
+
+  add_test(NAME programa_sem_poppler
+           COMMAND sh -c "! readelf -d \"$1\" | grep -i 'NEEDED.*poppler'" sh
+                   $<TARGET_FILE:marlowen-korvane>)
+  set_tests_properties(programa_sem_poppler PROPERTIES LABELS unit)
 
   add_executable(inicio_tests tests/inicio_test.cpp)
   target_include_directories(inicio_tests PRIVATE ${CMAKE_SOURCE_DIR}/casca/tests)

@@ -94,6 +94,20 @@ void registrar_instancia(Aplicacao::Nucleo& nucleo, const std::string& nome) {
   }
 }
 
+// What the web and network processes may hold before they give memory back, checked every 10 s.
+// The page at rest stays under the first mark (56 MB); the results of many checks push it past,
+// and WebKit drops its caches there and collects garbage past the second (80 MB). No process
+// is ever killed for its size: that would lose what the page shows.
+WebKitMemoryPressureSettings* ajustes_de_memoria() {
+  WebKitMemoryPressureSettings* a = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(a, 160);  // MB
+  webkit_memory_pressure_settings_set_conservative_threshold(a, 0.35);
+  webkit_memory_pressure_settings_set_strict_threshold(a, 0.5);
+  webkit_memory_pressure_settings_set_kill_threshold(a, 0);
+  webkit_memory_pressure_settings_set_poll_interval(a, 10);
+  return a;
+}
+
 }  // namespace
 
 std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) && {
@@ -122,11 +136,19 @@ std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) &&
   if (!id.empty()) g_set_prgname(id.c_str());
   const std::string dados = pasta_do_usuario(g_get_user_data_dir(), id);
   const std::string cache = pasta_do_usuario(g_get_user_cache_dir(), id);
+  // One local page needs little of WebKit's caches: its processes give memory back early.
+  const glib::Dono<WebKitMemoryPressureSettings, webkit_memory_pressure_settings_free> pressao(
+      ajustes_de_memoria());
+  webkit_website_data_manager_set_memory_pressure_settings(pressao.get());
   const glib::Objeto<WebKitWebsiteDataManager> gerente(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", dados.c_str(),
                    "base-cache-directory", cache.c_str(), nullptr)));
   nucleo->contexto_web.reset(WEBKIT_WEB_CONTEXT(
-      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", gerente.get(), nullptr)));
+      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", gerente.get(),
+                   "memory-pressure-settings", pressao.get(), nullptr)));
+  // A single page served from memory: no page cache, the smallest memory cache.
+  webkit_web_context_set_cache_model(nucleo->contexto_web.get(),
+                                     WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   if (!idiomas_.empty()) {
     std::vector<const gchar*> lista;
     for (const std::string& i : idiomas_) lista.push_back(i.c_str());

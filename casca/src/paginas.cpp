@@ -30,27 +30,30 @@ std::optional<std::vector<std::uint8_t>> obter_arquivo(const TabelaDaPagina& tab
       BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!estado) return std::nullopt;
 
-  std::vector<std::uint8_t> saida(std::max<std::size_t>(arquivo->dados_comprimidos.size(), 64));
+  // The decoder writes into its own window and hands it over chunk by chunk: several times
+  // faster here than decoding into a buffer that is grown and decoded into again.
+  std::vector<std::uint8_t> saida;
   const std::uint8_t* entrada = arquivo->dados_comprimidos.data();
   std::size_t resta_entrada = arquivo->dados_comprimidos.size();
-  std::size_t escrito = 0;
   for (;;) {
-    std::uint8_t* destino = saida.data() + escrito;
-    std::size_t resta_saida = saida.size() - escrito;
+    std::size_t sem_saida = 0;
     const BrotliDecoderResult r = BrotliDecoderDecompressStream(
-        estado.get(), &resta_entrada, &entrada, &resta_saida, &destino, nullptr);
-    escrito = saida.size() - resta_saida;
+        estado.get(), &resta_entrada, &entrada, &sem_saida, nullptr, nullptr);
+    bool entregou = false;
+    while (BrotliDecoderHasMoreOutput(estado.get())) {
+      std::size_t n = 0;
+      const std::uint8_t* pedaco = BrotliDecoderTakeOutput(estado.get(), &n);
+      saida.insert(saida.end(), pedaco, pedaco + n);
+      entregou = entregou || n > 0;
+    }
     if (r == BROTLI_DECODER_RESULT_SUCCESS) {
       // Bytes after the end of the stream mean a damaged entry.
       if (resta_entrada != 0) return std::nullopt;
-      saida.resize(escrito);
       return saida;
     }
-    if (r == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
-      saida.resize(saida.size() * 2);
-      continue;
-    }
-    return std::nullopt;  // error, or the stream ended before its last block
+    // An error, the stream ending before its last block, or (never seen) a decoder asking for
+    // room while handing nothing over, which would otherwise loop for ever.
+    if (r != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT || !entregou) return std::nullopt;
   }
 }
 

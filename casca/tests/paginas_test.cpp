@@ -1,6 +1,7 @@
 // The compiled-in page-file table, generated from tests/pagina at build time.
 #include "casca/paginas.hpp"
 
+#include <brotli/encode.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,6 +95,26 @@ TEST(Paginas, TabelaVazia) {
   EXPECT_TRUE(listar_arquivos(t).empty());
   EXPECT_TRUE(hashes_do_documento(t, "/index.html").empty());
   EXPECT_FALSE(obter_arquivo(t, "/index.html").has_value());
+}
+
+// A file far larger than the decoder's window comes out whole, in many pieces.
+TEST(Paginas, ArquivoMaiorQueAJanelaDecodificaInteiro) {
+  std::vector<std::uint8_t> original(3u << 20);
+  std::uint32_t x = 12345;
+  for (auto& b : original) {
+    x = x * 1103515245u + 12345u;
+    b = static_cast<std::uint8_t>("abcdefgh"[(x >> 16) % 8]);
+  }
+  std::vector<std::uint8_t> comprimido(BrotliEncoderMaxCompressedSize(original.size()));
+  std::size_t tamanho = comprimido.size();
+  ASSERT_TRUE(BrotliEncoderCompress(1, BROTLI_MIN_WINDOW_BITS, BROTLI_MODE_GENERIC, original.size(),
+                                    original.data(), &tamanho, comprimido.data()));
+  comprimido.resize(tamanho);
+  const ArquivoDaPagina arquivos[] = {{"/grande.txt", comprimido}};
+  const TabelaDaPagina t{arquivos, {}, {}};
+  const auto bytes = obter_arquivo(t, "/grande.txt");
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_TRUE(*bytes == original);
 }
 
 TEST(Paginas, FluxoDanificadoNaoDecodifica) {

@@ -3,13 +3,47 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <future>
+#include <iterator>
 #include <latch>
 #include <stdexcept>
 #include <thread>
 
 namespace app {
 namespace {
+
+std::ptrdiff_t fios_do_processo() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                       std::filesystem::directory_iterator());
+}
+
+TEST(Execucao, PoolsComecamNoPrimeiroUso) {
+  const auto antes = fios_do_processo();
+  Execucao execucao(3, 5);
+  EXPECT_EQ(fios_do_processo(), antes);
+  std::promise<void> feito;
+  execucao.tarefa([&] { feito.set_value(); });
+  feito.get_future().get();
+  EXPECT_EQ(fios_do_processo(), antes + 3);
+  std::promise<Desfecho<int>> promessa;
+  execucao.bloquear([] { return 1; }, [&](Desfecho<int> d) { promessa.set_value(std::move(d)); });
+  EXPECT_EQ(std::get<int>(promessa.get_future().get()), 1);
+  EXPECT_EQ(fios_do_processo(), antes + 8);
+}
+
+TEST(Execucao, SemUsoEsperarNaoComecaNadaNemAceitaTrabalho) {
+  const auto antes = fios_do_processo();
+  std::atomic<bool> rodou{false};
+  {
+    Execucao execucao(2, 2);
+    execucao.esperar();
+    execucao.tarefa([&] { rodou = true; });
+    execucao.bloquear([&] { return rodou = true; }, [](const Desfecho<bool>&) {});
+    EXPECT_EQ(fios_do_processo(), antes);
+  }
+  EXPECT_FALSE(rodou);
+}
 
 TEST(Execucao, ValorVoltaNumaTarefa) {
   Execucao execucao(2, 2);
