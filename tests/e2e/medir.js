@@ -147,14 +147,17 @@ const mediana = (v) => {
 
 /** One launch: exec → window shown and → first paint, in ms, and the PSS after the rest. */
 async function lancar(amb, p) {
+  const inicio = performance.timeOrigin + performance.now();
   const filho = spawn(p.binario, [], {
     env: { ...amb.env, ...p.ambiente },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
-  const inicio = performance.timeOrigin + performance.now();
-  const fim = () => terminar(filho.pid);
+  const fim = () => (filho.pid ? terminar(filho.pid) : Promise.resolve());
   limpezas.add(fim);
   let erro = '';
+  filho.on('error', (e) => {
+    erro += `\n${e.message}`;
+  });
   filho.stderr.on('data', (d) => {
     erro = (erro + d).slice(-20000);
   });
@@ -163,7 +166,8 @@ async function lancar(amb, p) {
     return m ? Number(m[1]) * 1000 - inicio : null;
   };
   try {
-    await aguardar(() => marca('first paint') !== null || filho.exitCode !== null, {
+    const acabou = () => filho.exitCode !== null || filho.signalCode !== null || !filho.pid;
+    await aguardar(() => marca('first paint') !== null || acabou(), {
       limite: 120000,
       passo: 10,
       oQue: `${p.nome}: first paint`,

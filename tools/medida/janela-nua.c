@@ -20,13 +20,15 @@
 
 static const char pagina[] =
     "<!doctype html>\n"
-    "<html lang=\"pt-BR\"><head><meta charset=\"utf-8\"><title>" NOME "</title>\n"
+    "<html lang=\"pt-BR\"><head><meta charset=\"utf-8\"><title>" NOME
+    "</title>\n"
     "<style>\n"
     "body { font-family: sans-serif; margin: 24px; background: #f8f8fa; color: #111; }\n"
     "textarea { width: 100%; height: 160px; box-sizing: border-box; }\n"
     ".resultado { margin: 16px 0; padding: 12px; border: 1px solid #999; }\n"
     "</style></head><body>\n"
-    "<h1>" NOME "</h1>\n"
+    "<h1>" NOME
+    "</h1>\n"
     "<textarea id=\"entrada\"></textarea>\n"
     "<div id=\"saida\"></div>\n"
     "<script>\n"
@@ -146,15 +148,13 @@ int main(int argc, char **argv) {
 
   char *dados = g_build_filename(g_get_user_data_dir(), NOME, NULL);
   char *cache = g_build_filename(g_get_user_cache_dir(), NOME, NULL);
-  WebKitWebsiteDataManager *gerente =
-      WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER,
-                                               "base-data-directory", dados,
-                                               "base-cache-directory", cache, NULL));
+  WebKitWebsiteDataManager *gerente = WEBKIT_WEBSITE_DATA_MANAGER(
+      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", dados,
+                   "base-cache-directory", cache, NULL));
   g_free(dados);
   g_free(cache);
-  WebKitWebContext *contexto =
-      WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", gerente,
-                                      NULL));
+  WebKitWebContext *contexto = WEBKIT_WEB_CONTEXT(
+      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", gerente, NULL));
   g_object_unref(gerente);
   webkit_web_context_register_uri_scheme(contexto, ESQUEMA, ao_pedir, NULL, NULL);
   WebKitSecurityManager *seguranca = webkit_web_context_get_security_manager(contexto);
