@@ -191,7 +191,12 @@ const RELOGIO = `
   if (!window.__relogio) {
     const r = (window.__relogio = { inicio: 0, fim: 0, avisar: null });
     document.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter' && e.ctrlKey) { r.inicio = performance.now(); r.fim = 0; }
+      if (e.key === 'Enter' && e.ctrlKey) {
+        r.inicio = performance.now();
+        r.fim = 0;
+        // A result still there from the last check would stop the clock at once.
+        r.antigo = !!document.querySelector(seletor);
+      }
     }, true);
     new MutationObserver(() => {
       if (r.inicio && !r.fim && document.querySelector(seletor)) {
@@ -200,7 +205,7 @@ const RELOGIO = `
           r.fim = performance.now();
           const avisar = r.avisar;
           r.avisar = null;
-          if (avisar) avisar({ inicio: r.inicio, fim: r.fim });
+          if (avisar) avisar({ inicio: r.inicio, fim: r.fim, antigo: r.antigo });
         }));
       }
     }).observe(document.body, { childList: true, subtree: true });
@@ -210,7 +215,7 @@ const RELOGIO = `
 const ESPERAR_RELOGIO = `
   const pronto = arguments[arguments.length - 1];
   const r = window.__relogio;
-  if (r.fim > 0) pronto({ inicio: r.inicio, fim: r.fim });
+  if (r.fim > 0) pronto({ inicio: r.inicio, fim: r.fim, antigo: r.antigo });
   else r.avisar = pronto;`;
 
 /** The program under WebKitWebDriver, its page ready. */
@@ -253,6 +258,7 @@ async function conferir(amb, p) {
         { up: Tecla.CONTROL },
       ]);
       const r = await s.comando('POST', '/execute/async', { script: ESPERAR_RELOGIO, args: [] });
+      if (r.antigo) throw new Error(`${p.nome}: the last result was still shown at the key press`);
       if (i < VEZES) tempos.push(r.fim - r.inicio);
       if ((i + 1) % 50 === 0 || i + 1 === CONFERENCIAS) {
         log(`  ${p.nome}: ${i + 1}/${CONFERENCIAS} checks`);
@@ -366,9 +372,8 @@ function chamadaGrande(env) {
   try {
     const texto = conversa(8 * MB);
     const bytes = Buffer.byteLength(texto);
-    const chamada = (t) =>
-      `${JSON.stringify({ id: 1, cmd: 'conferir', args: { pedido: { tipo: 'texto', texto: t } } })}` +
-      '\n';
+    const chamada = (texto) =>
+      `${JSON.stringify({ id: 1, cmd: 'conferir', args: { pedido: { tipo: 'texto', texto } } })}\n`;
     const grande = path.join(pasta, 'grande.jsonl');
     writeFileSync(grande, chamada(texto));
     const pequena = path.join(pasta, 'pequena.jsonl');
