@@ -8,8 +8,8 @@
 //   the Ctrl+Enter keydown to two animation frames after the result element appears;
 // - PSS after the checks, and the CPU the processes use while the last (high-risk) result sits
 //   on screen and nothing happens;
-// - an 8 MiB text through mk-comandos' `conferir`, against python3 reading the same JSON and
-//   against a tiny call, with the engine's own time from motor_bench.
+// - an 8 MiB text through mk-comandos' `conferir`, against python3 parsing the same JSON (and cat
+//   reading it) and against a tiny call, with the engine's own time from motor_bench.
 //
 // Environment: MK_PROGRAMA, MK_JANELA_NUA, MK_COMANDOS, MK_MOTOR_BENCH (the programs); VEZES
 // (launches, timed checks, 8 MiB runs; 30), CONFERENCIAS (checks per session; 300), REPOUSO
@@ -68,18 +68,25 @@ function arvore(pid) {
   return [pid, ...filhos.flatMap(arvore)];
 }
 
-/** Summed proportional set size of the tree, in MB. */
-function pss(pid) {
-  let kb = 0;
+/**
+ * Memory of the tree in MB: the summed proportional set size, and the summed private pages. PSS
+ * splits a shared library's pages among every process on the machine that maps them, so other
+ * WebKit programs running meanwhile lower it; the private figure does not move with them.
+ */
+function memoria(pid) {
+  const kb = { pss: 0, privada: 0 };
+  const campo = (texto, nome) =>
+    Number(new RegExp(`^${nome}:\\s+(\\d+)`, 'm').exec(texto)?.[1] ?? 0);
   for (const p of arvore(pid)) {
     try {
-      const m = /^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'));
-      if (m) kb += Number(m[1]);
+      const texto = readFileSync(`/proc/${p}/smaps_rollup`, 'utf8');
+      kb.pss += campo(texto, 'Pss');
+      kb.privada += campo(texto, 'Private_Clean') + campo(texto, 'Private_Dirty');
     } catch {
       // gone meanwhile
     }
   }
-  return kb / 1024;
+  return { pss: kb.pss / 1024, privada: kb.privada / 1024 };
 }
 
 /** CPU time (user + system) the tree has used so far, in clock ticks. */
@@ -177,7 +184,9 @@ async function lancar(amb, p) {
     }
     const r = { janela: marca('window shown'), pintura: marca('first paint') };
     await dormir(REPOUSO);
-    r.memoria = pss(filho.pid);
+    const m = memoria(filho.pid);
+    r.memoria = m.pss;
+    r.privada = m.privada;
     return r;
   } finally {
     await fim();
@@ -242,7 +251,7 @@ async function conferir(amb, p) {
   const { s, fim } = await abrirSessao(amb, p);
   try {
     await dormir(REPOUSO);
-    const antes = pss(s.pid);
+    const antes = memoria(s.pid);
     await s.executar(RELOGIO, p.resultado);
     const tempos = [];
     for (let i = 0; i < CONFERENCIAS; i++) {
@@ -268,7 +277,7 @@ async function conferir(amb, p) {
       ? await s.executar('return !!document.querySelector(arguments[0])', p.alto)
       : null;
     await dormir(REPOUSO);
-    const depois = pss(s.pid);
+    const depois = memoria(s.pid);
     // Nothing may touch the page meanwhile: the driver stays quiet until the window has passed.
     const t0 = tiques(s.pid);
     const c0 = performance.now();
@@ -315,10 +324,10 @@ function conversa(bytes) {
   return b.toString('utf8');
 }
 
-/** Wall-clock seconds of one run of a command with a file as its input. */
-function cronometrar(comando, args, { entrada, env, pasta }) {
+/** Wall-clock seconds of one run of a command with a file as its input; its output kept or not. */
+function cronometrar(comando, args, { entrada, env, pasta, descartar = false }) {
   const fdEntrada = entrada ? openSync(entrada, 'r') : 'ignore';
-  const saida = path.join(pasta, 'saida');
+  const saida = descartar ? '/dev/null' : path.join(pasta, 'saida');
   const fdSaida = openSync(saida, 'w');
   try {
     const t = performance.now();
@@ -392,23 +401,22 @@ function chamadaGrande(env) {
       }
       return r.segundos;
     };
-    const t = { grande: [], pequena: [], python: [] };
+    // Debian's interpreter itself, isolated: a version manager's shim would add its own start-up.
+    const python = existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+    const ler = 'import json,sys; json.load(open(sys.argv[1], encoding="utf-8"))';
+    const t = { grande: [], pequena: [], python: [], cat: [] };
     for (let i = 0; i < VEZES; i++) {
       t.pequena.push(comandos(pequena));
       t.grande.push(comandos(grande));
-      t.python.push(
-        cronometrar(
-          'python3',
-          ['-c', 'import json,sys; json.load(open(sys.argv[1], encoding="utf-8"))', grande],
-          { env, pasta },
-        ).segundos,
-      );
+      t.python.push(cronometrar(python, ['-I', '-S', '-c', ler, grande], { env, pasta }).segundos);
+      t.cat.push(cronometrar('cat', [grande], { env, pasta, descartar: true }).segundos);
     }
     return {
       bytes,
       grande: mediana(t.grande),
       pequena: mediana(t.pequena),
       python: mediana(t.python),
+      cat: mediana(t.cat),
     };
   } finally {
     rmSync(pasta, { recursive: true, force: true });
@@ -531,25 +539,31 @@ function imprimir({ partidas, sessoes, grande, motor }) {
   const [jn, jb] = [med(partidas.ours, 'janela'), med(partidas.bare, 'janela')];
   linha('exec → window shown, same launches', s(jn), s(jb), x(razao(jn, jb)), '—');
   const [rn, rb] = [med(partidas.ours, 'memoria'), med(partidas.bare, 'memoria')];
+  const [vn, vb] = [med(partidas.ours, 'privada'), med(partidas.bare, 'privada')];
   linha(
     `summed PSS at rest (${REPOUSO / 1000} s after first paint), median of ${partidas.ours.length}`,
-    mb(rn),
-    mb(rb),
+    `${mb(rn)} (private ${mb(vn)})`,
+    `${mb(rb)} (private ${mb(vb)})`,
     x(razao(rn, rb)),
     alvo('≤ 1.1×', rn <= 1.1 * rb),
   );
   linha(
     `summed PSS after ${CONFERENCIAS} checks`,
-    mb(no.depois),
-    mb(nu.depois),
-    x(razao(no.depois, nu.depois)),
+    `${mb(no.depois.pss)} (private ${mb(no.depois.privada)})`,
+    `${mb(nu.depois.pss)} (private ${mb(nu.depois.privada)})`,
+    x(razao(no.depois.pss, nu.depois.pss)),
     '—',
   );
-  const [cn, cb] = [no.depois - no.antes, nu.depois - nu.antes];
+  const crescimento = (m) => {
+    const mais = (v) => `${v >= 0 ? '+' : ''}${mb(v)}`;
+    const privada = mais(m.depois.privada - m.antes.privada);
+    return `${mais(m.depois.pss - m.antes.pss)} (private ${privada})`;
+  };
+  const cn = no.depois.pss - no.antes.pss;
   linha(
     `growth over the ${CONFERENCIAS} checks (the session's own rest before them)`,
-    `${cn >= 0 ? '+' : ''}${mb(cn)}`,
-    `${cb >= 0 ? '+' : ''}${mb(cb)}`,
+    crescimento(no),
+    crescimento(nu),
     '—',
     alvo('≤ 15 MB', cn <= 15),
   );
@@ -564,7 +578,8 @@ function imprimir({ partidas, sessoes, grande, motor }) {
   linha(
     `8 MiB text through mk-comandos conferir, median of ${VEZES}`,
     `${grande.grande.toFixed(3)} s, ${taxa(grande.bytes, grande.grande)}`,
-    `python3 json.load ${grande.python.toFixed(3)} s, ${taxa(grande.bytes, grande.python)}`,
+    `python3 json.load ${grande.python.toFixed(3)} s, ${taxa(grande.bytes, grande.python)}; ` +
+      `cat ${grande.cat.toFixed(3)} s`,
     x(razao(grande.grande, grande.python)),
     '—',
   );

@@ -51,6 +51,8 @@ static const char pagina[] =
     "    entrada.focus();\n"
     "  });\n"
     "  saida.replaceChildren(r, outra);\n"
+    "  // Like the program's result screen, no text caret blinks beside the result.\n"
+    "  entrada.blur();\n"
     "});\n"
     "</script></body></html>\n";
 
