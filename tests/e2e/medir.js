@@ -152,7 +152,7 @@ const mediana = (v) => {
   return o.length % 2 ? o[m] : (o[m - 1] + o[m]) / 2;
 };
 
-/** One launch: exec → window shown and → first paint, in ms, and the PSS after the rest. */
+/** One launch: exec → window shown and → first paint, in ms, and the memory after the rest. */
 async function lancar(amb, p) {
   const inicio = performance.timeOrigin + performance.now();
   const filho = spawn(p.binario, [], {
@@ -168,8 +168,8 @@ async function lancar(amb, p) {
   filho.stderr.on('data', (d) => {
     erro = (erro + d).slice(-20000);
   });
-  const marca = (o_que) => {
-    const m = new RegExp(`${o_que} at (\\d+\\.\\d+)`).exec(erro);
+  const marca = (oQue) => {
+    const m = new RegExp(`${oQue} at (\\d+\\.\\d+)`).exec(erro);
     return m ? Number(m[1]) * 1000 - inicio : null;
   };
   try {
