@@ -75,7 +75,8 @@ run: deps
 	$(MAKE) build PRESET=release
 	build/release/apps/app/marlowen-korvane
 
-# Start-up time, check latency, memory at rest and after 100 checks, a large file: printed figures.
+# The program beside a bare WebKitGTK window, measured the same way in one run: start-up, key press
+# to result drawn, memory at rest and after 300 checks, idle CPU, an 8 MiB call; ours / bare / ratio.
 measure: deps
 	$(MAKE) build PRESET=release
 	tools/com-tela.sh tools/medir.sh build/release/apps/app/marlowen-korvane

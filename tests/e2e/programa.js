@@ -101,9 +101,10 @@ async function servidorRdap(idadeEmDias) {
 /**
  * A home for the program: folders, the default handler, the launcher that records the
  * program's pid and exit status, the RDAP server and WebKitWebDriver. `fechar` ends them all.
- * `ambiente` sets (or, with null, removes) variables of the program's environment.
+ * `ambiente` sets (or, with null, removes) variables of the program's environment; `binario`
+ * launches another WebKitGTK program in the program's place (measurements compare against one).
  */
-export async function prepararAmbiente({ idadeDoDominio = 3, ambiente = {} } = {}) {
+export async function prepararAmbiente({ idadeDoDominio = 3, ambiente = {}, binario } = {}) {
   const pasta = mkdtempSync(path.join(os.tmpdir(), 'mk-e2e-'));
   const p = (...c) => path.join(pasta, ...c);
   for (const d of ['config', 'data/applications', 'cache', 'arquivos', 'relatorios']) {
@@ -144,7 +145,7 @@ export async function prepararAmbiente({ idadeDoDominio = 3, ambiente = {} } = {
     lancador,
     [
       '#!/bin/sh',
-      `"${programa()}" "$@" 2>>'${p('erro.log')}' &`,
+      `"${binario ?? programa()}" "$@" 2>>'${p('erro.log')}' &`,
       'filho=$!',
       `echo "$filho" > '${p('pid')}'`,
       `trap 'kill "$filho" 2>/dev/null' TERM INT HUP`,
@@ -198,6 +199,7 @@ export async function prepararAmbiente({ idadeDoDominio = 3, ambiente = {} } = {
 
   const amb = {
     pasta,
+    porta,
     env,
     rdap,
     caminho: p,
