@@ -6,6 +6,11 @@
 # Shorter runs: VEZES (launches and timed checks, 30), CONFERENCIAS (checks, 300), REPOUSO
 # (seconds at rest, 5), CPU_SEGUNDOS (10).
 set -euo pipefail
+# A desktop session has a message bus, and our single-instance check claims a name on it; without
+# one, GIO first tries to start a bus itself, which a real launch never pays for.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@"
+fi
 cd "$(dirname "$0")/.."
 programa=$(realpath "${1:-build/release/apps/app/marlowen-korvane}")
 construcao=$(dirname "$(dirname "$(dirname "$programa")")")

@@ -462,7 +462,12 @@ async function main() {
   );
   const ambientes = [];
   for (const p of [NOSSO, NUA]) {
-    const amb = await prepararAmbiente({ binario: p.binario });
+    // The session bus medir.sh starts, if any, is the one both programs meet.
+    const bus = process.env.DBUS_SESSION_BUS_ADDRESS ?? null;
+    const amb = await prepararAmbiente({
+      binario: p.binario,
+      ambiente: { DBUS_SESSION_BUS_ADDRESS: bus },
+    });
     const fim = () => amb.fechar();
     limpezas.add(fim);
     ambientes.push(amb);
