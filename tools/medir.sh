@@ -8,8 +8,16 @@
 set -euo pipefail
 # A desktop session has a message bus, and our single-instance check claims a name on it; without
 # one, GIO first tries to start a bus itself, which a real launch never pays for.
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
-  exec dbus-run-session -- "$0" "$@"
+# Its services (portals, accessibility) report to the bus's own standard error, kept quiet.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null; then
+  # The services it starts get a home of their own: the real one stays untouched.
+  casa_do_bus=$(mktemp -d)
+  { read -r DBUS_SESSION_BUS_ADDRESS && read -r bus; } < <(
+    HOME=$casa_do_bus XDG_CONFIG_HOME=$casa_do_bus/config XDG_DATA_HOME=$casa_do_bus/data \
+      XDG_CACHE_HOME=$casa_do_bus/cache \
+      dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null)
+  export DBUS_SESSION_BUS_ADDRESS
+  trap 'kill "$bus" 2>/dev/null || true; sleep 1; rm -rf "$casa_do_bus" 2>/dev/null || true' EXIT
 fi
 cd "$(dirname "$0")/.."
 programa=$(realpath "${1:-build/release/apps/app/marlowen-korvane}")
