@@ -48,6 +48,8 @@ export async function preparar() {
     await pagina.setViewportSize({ width: largura, height: altura });
     await pagina.emulateMedia({ colorScheme: escuro ? 'dark' : 'light', reducedMotion: 'reduce' });
     await pagina.goto(`${servidor.endereco}/index.html`);
+    // Cleared once the page has started, so nothing it does at start-up lands after.
+    await pagina.waitForSelector('.app');
     await pagina.evaluate(() => localStorage.clear());
     if (idioma) await pagina.evaluate((c) => localStorage.setItem('idioma', c), idioma);
     await pagina.reload();

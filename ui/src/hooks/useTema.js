@@ -27,8 +27,13 @@ export function useTema() {
     const raiz = document.documentElement.classList;
     raiz.toggle('dark', escuro);
     raiz.toggle('light', !escuro);
-    if (tema !== null) guardarTema(tema);
-  }, [tema, escuro]);
+  }, [escuro]);
 
-  return { escuro, alternar: () => setTema(escuro ? 'claro' : 'escuro') };
+  // Stored only on the press: a write at start-up could bring back a choice cleared meanwhile.
+  const alternar = () => {
+    const novo = escuro ? 'claro' : 'escuro';
+    guardarTema(novo);
+    setTema(novo);
+  };
+  return { escuro, alternar };
 }
