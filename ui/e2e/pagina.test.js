@@ -3,6 +3,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { preparar } from './ambiente.js';
+import { fontesIniciais } from '../src/visual/fontesIniciais.js';
 
 let ambiente;
 before(async () => {
@@ -127,6 +128,23 @@ describe('the built page', () => {
       if (idioma === 'ar') perto(brilho.esquerda, tela.esquerda - 120);
       else perto(brilho.direita, tela.direita + 120);
       perto(brilho.topo, tela.topo - 160);
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
+  it('loads the faces of the first screen before drawing it, and no others', async () => {
+    for (const idioma of ['pt-BR', 'ar']) {
+      const pagina = await ambiente.novaPagina({ idioma });
+      const carregadas = await pagina.evaluate(async () => {
+        await document.fonts.ready;
+        return [...document.fonts]
+          .filter((f) => f.status !== 'unloaded')
+          .map((f) => `${f.weight} ${f.family.replaceAll('"', '')}`);
+      });
+      // A face the first screen needs beyond the list would arrive after it was drawn.
+      const lista = fontesIniciais(idioma).map(([face]) => face);
+      assert.deepEqual(carregadas.sort(), lista.sort(), idioma);
       await pagina.close();
     }
     await semProblemas();
