@@ -74,41 +74,75 @@ std::optional<std::string> achar_endereco_no_nome(std::string_view nome) {
   return std::nullopt;
 }
 
-std::vector<CampoBruto> campos_brutos(std::string_view mensagem) {
-  // The end of the header is found in the bytes and only the header is made valid UTF-8: CR and
-  // LF are never part of an ill-formed sequence, so they stand at the same places in the text, and
-  // a body of 50 MiB is not copied.
-  std::string_view cabecalho = mensagem;
-  if (const auto fim = cabecalho.find("\r\n\r\n"); fim != cabecalho.npos) {
-    cabecalho = cabecalho.substr(0, fim);
-  } else if (const auto fim_lf = cabecalho.find("\n\n"); fim_lf != cabecalho.npos) {
-    cabecalho = cabecalho.substr(0, fim_lf);
-  }
-  const std::string texto = utf8_valido(cabecalho);
-  std::string_view bloco = texto;
+namespace {
 
-  std::vector<CampoBruto> campos;
-  while (!bloco.empty()) {
-    const auto quebra = bloco.find('\n');
-    std::string_view linha = bloco.substr(0, quebra);
-    bloco = quebra == bloco.npos ? std::string_view() : bloco.substr(quebra + 1);
-    if (linha.ends_with('\r')) linha.remove_suffix(1);
-    if (linha.empty()) continue;
-    if (linha.front() == ' ' || linha.front() == '\t') {
-      if (!campos.empty()) {
-        campos.back().valor += ' ';
-        campos.back().valor += aparar(linha);
-      }
-      continue;
+// The raw header fields one at a time. The end of the header is found in the bytes and each line is
+// made valid UTF-8 on its own: CR and LF are never part of an ill-formed sequence, so this gives
+// the text of the whole header made valid, without a copy of a header that may hold 50 MiB.
+class LeitorDeCampos {
+ public:
+  explicit LeitorDeCampos(std::string_view mensagem) : bloco_(mensagem) {
+    if (const auto fim = bloco_.find("\r\n\r\n"); fim != bloco_.npos) {
+      bloco_ = bloco_.substr(0, fim);
+    } else if (const auto fim_lf = bloco_.find("\n\n"); fim_lf != bloco_.npos) {
+      bloco_ = bloco_.substr(0, fim_lf);
     }
-    const auto dois_pontos = linha.find(':');
-    if (dois_pontos == linha.npos) continue;
-    CampoBruto campo{std::string(aparar(linha.substr(0, dois_pontos))),
-                     std::string(aparar(linha.substr(dois_pontos + 1)))};
-    abaixar_ascii(campo.nome);
-    campos.push_back(std::move(campo));
   }
+
+  // The next field, or none at the end. When `so_o_nome` is given, fields of other names come back
+  // with their name only, and their values are not built.
+  std::optional<CampoBruto> proximo(std::string_view so_o_nome = {}) {
+    std::optional<CampoBruto> campo;
+    bool com_valor = false;
+    while (!bloco_.empty()) {
+      const auto quebra = bloco_.find('\n');
+      std::string_view bruta = bloco_.substr(0, quebra);
+      if (bruta.ends_with('\r')) bruta.remove_suffix(1);
+      const bool continua = !bruta.empty() && (bruta.front() == ' ' || bruta.front() == '\t');
+      // The next field begins here; a line without ":" is ignored and ends nothing.
+      if (campo && !continua && bruta.find(':') != bruta.npos) break;
+      bloco_ = quebra == bloco_.npos ? std::string_view() : bloco_.substr(quebra + 1);
+      if (bruta.empty()) continue;
+      if (continua) {
+        // A continuation line before any field is ignored.
+        if (com_valor) {
+          campo->valor += ' ';
+          campo->valor += aparar(utf8_valido(bruta));
+        }
+        continue;
+      }
+      const std::string linha = utf8_valido(bruta);
+      const auto dois_pontos = linha.find(':');
+      if (dois_pontos == linha.npos) continue;
+      campo.emplace();
+      campo->nome = std::string(aparar(std::string_view(linha).substr(0, dois_pontos)));
+      abaixar_ascii(campo->nome);
+      com_valor = so_o_nome.empty() || campo->nome == so_o_nome;
+      if (com_valor)
+        campo->valor = std::string(aparar(std::string_view(linha).substr(dois_pontos + 1)));
+    }
+    return campo;
+  }
+
+ private:
+  std::string_view bloco_;
+};
+
+}  // namespace
+
+std::vector<CampoBruto> campos_brutos(std::string_view mensagem) {
+  std::vector<CampoBruto> campos;
+  LeitorDeCampos leitor(mensagem);
+  while (auto campo = leitor.proximo()) campos.push_back(std::move(*campo));
   return campos;
+}
+
+std::optional<CampoBruto> primeiro_campo_bruto(std::string_view mensagem, std::string_view nome) {
+  LeitorDeCampos leitor(mensagem);
+  while (auto campo = leitor.proximo(nome)) {
+    if (campo->nome == nome) return campo;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> resultado_autenticacao(std::string_view valor,

@@ -45,8 +45,24 @@ struct Mensagem {
 inline constexpr int niveis_aninhados = 3;
 
 // Parses a message from raw bytes; none when GMime finds no message in them, or when they hold
-// too many parts to be parsed at all (`email_com_partes_demais`). A first line
-// "From " is taken as a mailbox separator. Every text is valid UTF-8.
+// too much to be parsed at all (`email_com_partes_demais`). A first line "From " is taken as a
+// mailbox separator. Every text is valid UTF-8.
 [[nodiscard]] std::optional<Mensagem> ler_mensagem(std::string_view bytes);
+
+// What parsing a message costs: the parts opened by a boundary, the header fields, and the bytes of
+// the header blocks.
+struct Estrutura {
+  std::size_t partes = 0;
+  std::size_t campos = 0;
+  std::size_t bytes_de_cabecalho = 0;
+};
+
+// The counts of a scan of the bytes, never below what GMime builds from them; the scan stops as
+// soon as a count passes its limit in `limites`.
+[[nodiscard]] Estrutura estrutura_declarada(std::string_view bytes, const Estrutura& limites);
+
+// What GMime builds from the bytes: the parts inside multiparts, the header fields of every part
+// and message, and the bytes of their names and raw values.
+[[nodiscard]] Estrutura estrutura_construida(std::string_view bytes);
 
 }  // namespace motor::mime
