@@ -337,6 +337,20 @@ std::optional<std::string_view> nome_de_campo(std::string_view linha) {
   return linha.substr(0, fim_do_nome);
 }
 
+// What of a Content-Type value the scan has GMime parse: the type and subtype come before the first
+// ";" (unless a comment, which may hold one, comes first), and the parameters are read only when
+// they may hold a boundary. A value of millions of parameters is then not parsed here.
+std::string_view a_ler(std::string_view valor) {
+  for (std::size_t i = 0; i < valor.size(); ++i) {
+    if (comeca_sem_caixa(valor.substr(i), "boundary")) return valor;
+  }
+  const auto ponto_e_virgula = valor.find(';');
+  if (ponto_e_virgula == valor.npos || valor.substr(0, ponto_e_virgula).find('(') != valor.npos) {
+    return valor;
+  }
+  return valor.substr(0, ponto_e_virgula);
+}
+
 // GMime's reading of a Content-Type: the subtypes it parses as a whole message.
 bool subtipo_de_mensagem(const char* subtipo) {
   for (const char* s : {"rfc822", "rfc2822", "global", "news"}) {
@@ -431,7 +445,8 @@ class Varredura {
   bool fechar_bloco() {
     bool mensagem = false, octetos = false, digest = false;
     for (const std::string_view valor : bloco_.tipos) {
-      auto tipo = glib::adotar(g_mime_content_type_parse(nullptr, std::string(valor).c_str()));
+      auto tipo =
+          glib::adotar(g_mime_content_type_parse(nullptr, std::string(a_ler(valor)).c_str()));
       if (!tipo) continue;
       if (const char* fronteira = g_mime_content_type_get_parameter(tipo.get(), "boundary")) {
         fronteiras_.declarar(fronteira);

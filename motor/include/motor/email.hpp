@@ -23,7 +23,7 @@ namespace motor {
 // header and in each part's header block), or bytes in those header blocks in all.
 inline constexpr std::size_t max_partes_do_email = 1'000;
 inline constexpr std::size_t max_campos_do_email = 10'000;
-inline constexpr std::size_t max_bytes_de_cabecalho_do_email = 1 << 20;
+inline constexpr std::size_t max_bytes_de_cabecalho_do_email = 512 * 1024;
 
 // Whether the bytes exceed one of the limits above; `conferir_email` finds no message in them.
 [[nodiscard]] bool email_com_partes_demais(std::string_view bytes);
