@@ -76,9 +76,9 @@ std::optional<std::string> achar_endereco_no_nome(std::string_view nome) {
 
 namespace {
 
-// The raw header fields one at a time. The end of the header is found in the bytes and each line is
-// made valid UTF-8 on its own: CR and LF are never part of an ill-formed sequence, so this gives
-// the text of the whole header made valid, without a copy of a header that may hold 50 MiB.
+// The raw header fields one at a time. The end of the header is found in the bytes and each piece
+// is made valid UTF-8 on its own: CR, LF and ":" are never part of an ill-formed sequence, so this
+// gives the text of the whole header made valid, without a copy of a header that may hold 50 MiB.
 class LeitorDeCampos {
  public:
   explicit LeitorDeCampos(std::string_view mensagem) : bloco_(mensagem) {
@@ -89,37 +89,36 @@ class LeitorDeCampos {
     }
   }
 
-  // The next field, or none at the end. When `so_o_nome` is given, fields of other names come back
-  // with their name only, and their values are not built.
+  // The next field whose name is `so_o_nome` (lower-case), or the next field of any name when it is
+  // empty; none at the end. Fields of other names are passed over without being built.
   std::optional<CampoBruto> proximo(std::string_view so_o_nome = {}) {
     std::optional<CampoBruto> campo;
-    bool com_valor = false;
     while (!bloco_.empty()) {
       const auto quebra = bloco_.find('\n');
-      std::string_view bruta = bloco_.substr(0, quebra);
-      if (bruta.ends_with('\r')) bruta.remove_suffix(1);
-      const bool continua = !bruta.empty() && (bruta.front() == ' ' || bruta.front() == '\t');
-      // The next field begins here; a line without ":" is ignored and ends nothing.
-      if (campo && !continua && bruta.find(':') != bruta.npos) break;
+      std::string_view linha = bloco_.substr(0, quebra);
+      if (linha.ends_with('\r')) linha.remove_suffix(1);
+      const bool continua = !linha.empty() && (linha.front() == ' ' || linha.front() == '\t');
+      const auto dois_pontos = continua ? linha.npos : linha.find(':');
+      // A line with ":" begins the next field; one without is ignored and ends nothing.
+      if (campo && dois_pontos != linha.npos) break;
       bloco_ = quebra == bloco_.npos ? std::string_view() : bloco_.substr(quebra + 1);
-      if (bruta.empty()) continue;
       if (continua) {
         // A continuation line before any field is ignored.
-        if (com_valor) {
+        if (campo) {
           campo->valor += ' ';
-          campo->valor += aparar(utf8_valido(bruta));
+          campo->valor += aparar(utf8_valido(linha));
         }
         continue;
       }
-      const std::string linha = utf8_valido(bruta);
-      const auto dois_pontos = linha.find(':');
       if (dois_pontos == linha.npos) continue;
+      // Invalid bytes are not white space, and in the text they become U+FFFD: a name holding one
+      // matches no name either way.
+      const std::string_view nome = aparar(linha.substr(0, dois_pontos));
+      if (!so_o_nome.empty() && !igual_sem_caixa(nome, so_o_nome)) continue;
       campo.emplace();
-      campo->nome = std::string(aparar(std::string_view(linha).substr(0, dois_pontos)));
+      campo->nome = std::string(aparar(utf8_valido(nome)));
       abaixar_ascii(campo->nome);
-      com_valor = so_o_nome.empty() || campo->nome == so_o_nome;
-      if (com_valor)
-        campo->valor = std::string(aparar(std::string_view(linha).substr(dois_pontos + 1)));
+      campo->valor = std::string(aparar(utf8_valido(linha.substr(dois_pontos + 1))));
     }
     return campo;
   }
@@ -138,11 +137,7 @@ std::vector<CampoBruto> campos_brutos(std::string_view mensagem) {
 }
 
 std::optional<CampoBruto> primeiro_campo_bruto(std::string_view mensagem, std::string_view nome) {
-  LeitorDeCampos leitor(mensagem);
-  while (auto campo = leitor.proximo(nome)) {
-    if (campo->nome == nome) return campo;
-  }
-  return std::nullopt;
+  return LeitorDeCampos(mensagem).proximo(nome);
 }
 
 std::optional<std::string> resultado_autenticacao(std::string_view valor,
