@@ -353,6 +353,7 @@ std::string_view a_ler(std::string_view valor) {
 
 // GMime's reading of a Content-Type: the subtypes it parses as a whole message.
 bool subtipo_de_mensagem(const char* subtipo) {
+  if (subtipo == nullptr) return false;
   for (const char* s : {"rfc822", "rfc2822", "global", "news"}) {
     if (g_ascii_strcasecmp(subtipo, s) == 0) return true;
   }
@@ -416,6 +417,10 @@ class Varredura {
     contagem_.bytes_de_cabecalho += fim - inicio;
     if (parte) bloco_.parte_dentro = true;
     if (linha.front() == ' ' || linha.front() == '\t') {
+      // It continues the last field; but where nothing comes before it in its block, GMime reads
+      // blanks and ":" as a field with an empty name.
+      const auto depois_dos_brancos = linha.find_first_not_of(" \t");
+      if (depois_dos_brancos != linha.npos && linha[depois_dos_brancos] == ':') ++contagem_.campos;
       if (campo_) campo_->fim = fim;
       return true;
     }

@@ -1207,6 +1207,8 @@ TEST(EstruturaDeclarada, NuncaMenorQueAConstruida) {
       {"linha invalida e continuacao",
        de + "Content-Type: multipart/mixed;\r\nlixo\r\n boundary=F\r\n\r\n" + parte, 0},
       {"continuacao no inicio de um bloco", misto + "--F\r\n X-A: 1\r\nX-B: 2\r\n\r\nx\r\n", 1},
+      {"brancos e dois pontos no inicio de um bloco: um campo sem nome",
+       " :a\r\nX-A: 1\r\n\tcontinua\r\n \t: b\r\n\r\nx\r\n", 0},
       {"resumo sem tipo e com tipo ilegivel",
        de + "Content-Type: multipart/digest; boundary=D\r\n\r\n--D\r\n\r\n" + de +
            "X-A: 1\r\n\r\nx\r\n--D\r\nContent-Type: lixo\r\n\r\n" + de +
