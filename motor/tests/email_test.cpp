@@ -986,6 +986,47 @@ TEST(ConferirEmail, HtmlComNomeEJulgadoComoAnexo) {
   EXPECT_TRUE(valores(a, "dado-links-levam-para").empty());
 }
 
+// A named part that is the message's body is checked as the body: its tactics and links count, and
+// it is not listed as an attachment; a named HTML after a text body is still judged as a file.
+TEST(ConferirEmail, CorpoComNome) {
+  const string de = "From: a@loja-exemplo.com.br\r\n";
+  struct Caso {
+    const char* nome;
+    string mensagem;
+    const char* sinal;
+    std::vector<string> links, anexos;
+  } casos[] = {
+      {"texto com nome, inline",
+       de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n--F\r\nContent-Type: text/plain; "
+            "name=\"corpo.txt\"\r\nContent-Disposition: inline\r\n\r\nUrgente: informe o codigo "
+            "que enviamos por SMS.\r\n--F--\r\n",
+       "pede_codigo",
+       {},
+       {}},
+      {"alternativas com nome",
+       de + "Content-Type: multipart/alternative; boundary=A\r\n\r\n--A\r\nContent-Type: "
+            "text/plain; name=a.txt\r\n\r\nVeja o aviso.\r\n--A\r\nContent-Type: text/html; "
+            "name=a.html\r\n\r\n<a href=\"http://promo-exemplo.com/a\">aviso</a>\r\n--A--\r\n",
+       "sem_verificacao",
+       {"promo-exemplo.com"},
+       {}},
+      {"html com nome depois do texto",
+       de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n--F\r\nContent-Type: "
+            "text/plain\r\n\r\nSegue a fatura.\r\n--F\r\nContent-Type: text/html; "
+            "name=\"Fatura.html\"\r\n\r\n<a href=\"http://promo-exemplo.com/a\">x</a>\r\n--F--\r\n",
+       "anexo_perigoso",
+       {},
+       {"Fatura.html"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto a = conferir(c.mensagem);
+    EXPECT_NE(achar_sinal(a, c.sinal), nullptr);
+    EXPECT_EQ(valores(a, "dado-links-levam-para"), c.links);
+    EXPECT_EQ(valores(a, "dado-anexos"), c.anexos);
+  }
+}
+
 // Messages made of more parts or header fields than the parser may build are refused before
 // parsing; one at each limit is still read.
 TEST(ConferirEmail, PartesECamposDemais) {
