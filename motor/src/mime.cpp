@@ -351,6 +351,18 @@ std::string_view a_ler(std::string_view valor) {
   return valor.substr(0, ponto_e_virgula);
 }
 
+std::size_t dois_pontos(std::string_view valor) {
+  return static_cast<std::size_t>(std::count(valor.begin(), valor.end(), ':'));
+}
+
+// The fields of a message's header that GMime reads as lists of addresses.
+bool campo_de_enderecos(std::string_view nome) {
+  for (const char* campo : {"from", "sender", "to", "cc", "bcc", "reply-to"}) {
+    if (igual_sem_caixa(nome, campo)) return true;
+  }
+  return false;
+}
+
 // GMime's reading of a Content-Type: the subtypes it parses as a whole message.
 bool subtipo_de_mensagem(const char* subtipo) {
   if (subtipo == nullptr) return false;
@@ -376,10 +388,7 @@ class Varredura {
       if (parte && ++contagem_.partes > limites_.partes) break;
       if (no_cabecalho) {
         no_cabecalho = linha_do_cabecalho(linha, inicio, fim, parte);
-        if (contagem_.campos > limites_.campos ||
-            contagem_.bytes_de_cabecalho > limites_.bytes_de_cabecalho) {
-          break;
-        }
+        if (passa(contagem_, limites_)) break;
       } else if (parte) {
         bloco_ = Bloco{};
         bloco_.aberto_por_parte = true;
@@ -389,6 +398,8 @@ class Varredura {
       }
       inicio = fim;
     }
+    // A field that the bytes end is still read.
+    guardar_campo();
     return contagem_;
   }
 
@@ -435,7 +446,9 @@ class Varredura {
   void guardar_campo() {
     if (!campo_) return;
     const std::string_view valor = bytes_.substr(campo_->valor, campo_->fim - campo_->valor);
-    if (igual_sem_caixa(campo_->nome, "content-type")) {
+    if (campo_de_enderecos(campo_->nome)) {
+      contagem_.grupos = std::max(contagem_.grupos, dois_pontos(valor));
+    } else if (igual_sem_caixa(campo_->nome, "content-type")) {
       bloco_.tipos.push_back(valor);
     } else if (igual_sem_caixa(campo_->nome, "content-transfer-encoding") && !bloco_.codificacao) {
       bloco_.codificacao = valor;
@@ -525,6 +538,9 @@ void medir_cabecalho(GMimeObject* objeto, Estrutura& e) {
     ++e.campos;
     e.bytes_de_cabecalho +=
         (nome == nullptr ? 0 : std::strlen(nome)) + (valor == nullptr ? 0 : std::strlen(valor));
+    if (nome != nullptr && valor != nullptr && campo_de_enderecos(nome)) {
+      e.grupos = std::max(e.grupos, dois_pontos(valor));
+    }
   }
 }
 
@@ -545,6 +561,11 @@ void medir(GMimeObject* objeto, Estrutura& e) {
 
 }  // namespace
 
+bool passa(const Estrutura& e, const Estrutura& limites) {
+  return e.partes > limites.partes || e.campos > limites.campos ||
+         e.bytes_de_cabecalho > limites.bytes_de_cabecalho || e.grupos > limites.grupos;
+}
+
 Estrutura estrutura_declarada(std::string_view bytes, const Estrutura& limites) {
   return Varredura(bytes, limites).contar();
 }
@@ -564,10 +585,8 @@ namespace motor {
 
 bool email_com_partes_demais(std::string_view bytes) {
   const mime::Estrutura limites{max_partes_do_email, max_campos_do_email,
-                                max_bytes_de_cabecalho_do_email};
-  const auto e = mime::estrutura_declarada(bytes, limites);
-  return e.partes > limites.partes || e.campos > limites.campos ||
-         e.bytes_de_cabecalho > limites.bytes_de_cabecalho;
+                                max_bytes_de_cabecalho_do_email, max_grupos_de_enderecos_do_email};
+  return mime::passa(mime::estrutura_declarada(bytes, limites), limites);
 }
 
 }  // namespace motor

@@ -49,20 +49,26 @@ inline constexpr int niveis_aninhados = 3;
 // mailbox separator. Every text is valid UTF-8.
 [[nodiscard]] std::optional<Mensagem> ler_mensagem(std::string_view bytes);
 
-// What parsing a message costs: the parts opened by a boundary, the header fields, and the bytes of
-// the header blocks.
+// What parsing a message costs: the parts opened by a boundary, the header fields, the bytes of
+// the header blocks, and the most ":" in one address field (each may open a group, and GMime reads
+// a group inside a group by recursion).
 struct Estrutura {
   std::size_t partes = 0;
   std::size_t campos = 0;
   std::size_t bytes_de_cabecalho = 0;
+  std::size_t grupos = 0;
 };
+
+// Whether `e` passes one of the limits in `limites`.
+[[nodiscard]] bool passa(const Estrutura& e, const Estrutura& limites);
 
 // The counts of a scan of the bytes, never below what GMime builds from them; the scan stops as
 // soon as a count passes its limit in `limites`.
 [[nodiscard]] Estrutura estrutura_declarada(std::string_view bytes, const Estrutura& limites);
 
 // What GMime builds from the bytes: the parts inside multiparts, the header fields of every part
-// and message, and the bytes of their names and raw values.
+// and message, the bytes of their names and raw values, and the most ":" in one of its address
+// fields.
 [[nodiscard]] Estrutura estrutura_construida(std::string_view bytes);
 
 }  // namespace motor::mime

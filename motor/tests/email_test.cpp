@@ -1051,6 +1051,14 @@ TEST(ConferirEmail, PartesECamposDemais) {
     bool demais;
   } casos[] = {
       {"partes no limite", partes(max_partes_do_email), false},
+      {"grupos de enderecos no limite",
+       "From: a@loja-exemplo.com.br\r\nTo: " + repetir("a:", max_grupos_de_enderecos_do_email) +
+           "\r\n\r\ncorpo\r\n",
+       false},
+      {"um grupo de enderecos a mais",
+       "From: a@loja-exemplo.com.br\r\nTo: " + repetir("a:", max_grupos_de_enderecos_do_email) +
+           "\r\n :\r\n\r\ncorpo\r\n",
+       true},
       {"uma parte a mais", partes(max_partes_do_email + 1), true},
       {"campos no limite", campos(max_campos_do_email, "X-A: b\r\n"), false},
       {"um campo a mais", campos(max_campos_do_email + 1, "X-A: b\r\n"), true},
@@ -1197,6 +1205,13 @@ TEST(ConferirEmail, CabecalhoLongoEPartesEscondidasSaoRecusados) {
       {"campos de uma mensagem num resumo sem tipo",
        de + "Content-Type: multipart/digest; boundary=D\r\n\r\n--D\r\n\r\n" +
            repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--D--\r\n"},
+      {"grupos dentro de grupos num From",
+       "From: " + repetida("a:", max_grupos_de_enderecos_do_email + 1) + "\r\n\r\nx"},
+      {"grupos dentro de grupos num Cc sem quebra de linha no fim",
+       de + "Cc: " + repetida("a:", max_grupos_de_enderecos_do_email + 1)},
+      {"grupos num Reply-To de uma mensagem encaminhada",
+       misto + "--F\r\nContent-Type: message/rfc822\r\n\r\n" + de + "Reply-To: " +
+           repetida("a:", max_grupos_de_enderecos_do_email) + "\r\n :\r\n\r\nx\r\n--F--\r\n"},
       {"fronteira no fim de uma linha longa, e campos depois",
        misto + "--F\r\n\r\n" + string(5'000, 'x') + "--F\r\n" +
            repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--F--\r\n"},
@@ -1286,7 +1301,7 @@ TEST(EstruturaDeclarada, NuncaMenorQueAConstruida) {
       {"epilogo com linhas de campo", misto + parte + "--F--\r\nX-A: 1\r\nX-B: 2\r\n", 1},
       {"fronteira no fim de uma linha que o leitor corta", cortada(), 2},
   };
-  const mime::Estrutura sem_limites{SIZE_MAX, SIZE_MAX, SIZE_MAX};
+  const mime::Estrutura sem_limites{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     const auto declarada = mime::estrutura_declarada(c.mensagem, sem_limites);
@@ -1295,6 +1310,7 @@ TEST(EstruturaDeclarada, NuncaMenorQueAConstruida) {
     EXPECT_LE(construida.partes, declarada.partes);
     EXPECT_LE(construida.campos, declarada.campos);
     EXPECT_LE(construida.bytes_de_cabecalho, declarada.bytes_de_cabecalho);
+    EXPECT_LE(construida.grupos, declarada.grupos);
   }
 }
 
