@@ -5,6 +5,7 @@
 #include <gmime/gmime.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -463,16 +464,22 @@ class Varredura {
   bool fechar_bloco() {
     bool mensagem = false, octetos = false, digest = false;
     for (const std::string_view valor : bloco_.tipos) {
-      auto tipo =
-          glib::adotar(g_mime_content_type_parse(nullptr, std::string(a_ler(valor)).c_str()));
-      if (!tipo) continue;
-      if (const char* fronteira = g_mime_content_type_get_parameter(tipo.get(), "boundary")) {
-        fronteiras_.declarar(fronteira);
+      // GMime parses the value unfolded (a boundary folded inside quotes keeps the blank); the
+      // value as written is read too, in case.
+      const std::string escrito(a_ler(valor));
+      const glib::Texto desdobrado(g_mime_utils_header_unfold(escrito.c_str()));
+      for (const char* texto : std::array<const char*, 2>{escrito.c_str(), desdobrado.get()}) {
+        if (texto == nullptr) continue;
+        auto tipo = glib::adotar(g_mime_content_type_parse(nullptr, texto));
+        if (!tipo) continue;
+        if (const char* fronteira = g_mime_content_type_get_parameter(tipo.get(), "boundary")) {
+          fronteiras_.declarar(fronteira);
+        }
+        mensagem |= g_mime_content_type_is_type(tipo.get(), "message", "*") &&
+                    subtipo_de_mensagem(g_mime_content_type_get_media_subtype(tipo.get()));
+        octetos |= g_mime_content_type_is_type(tipo.get(), "application", "octet-stream");
+        digest |= g_mime_content_type_is_type(tipo.get(), "multipart", "digest");
       }
-      mensagem |= g_mime_content_type_is_type(tipo.get(), "message", "*") &&
-                  subtipo_de_mensagem(g_mime_content_type_get_media_subtype(tipo.get()));
-      octetos |= g_mime_content_type_is_type(tipo.get(), "application", "octet-stream");
-      digest |= g_mime_content_type_is_type(tipo.get(), "multipart", "digest");
     }
     const bool em_digest = digest_ && (bloco_.aberto_por_parte || bloco_.parte_dentro) &&
                            (bloco_.parte_dentro || bloco_.tipos.empty() || octetos);

@@ -1251,6 +1251,15 @@ TEST(EstruturaDeclarada, NuncaMenorQueAConstruida) {
             "1\r\n\r\nx\r\n"
             "--F G  \r\n\r\ny\r\n--F G--\r\n",
        2},
+      {"fronteira dobrada entre aspas, e aspas sem fim",
+       de + "Content-Type: multipart/mixed; boundary=\"F\r\n G\"\r\n\r\n--F G\r\n\r\nx\r\n"
+            "--F G\r\nContent-Type: multipart/mixed; boundary=\"H\r\n\r\n--\"H\r\n\r\ny\r\n"
+            "--\"H\r\n\r\nz\r\n",
+       4},
+      {"fronteira em palavra codificada",
+       de + "Content-Type: multipart/mixed; boundary=\"=?us-ascii?q?AB?=\"\r\n\r\n--AB\r\n\r\nx\r\n"
+            "--AB\r\n\r\ny\r\n",
+       2},
       {"fronteira em partes (RFC 2231)",
        de + "Content-Type: multipart/mixed; boundary*0=F; boundary*1=G\r\n\r\n--FG\r\n\r\nx\r\n"
             "--FG--\r\n",
