@@ -166,6 +166,7 @@ std::vector<Hostil> hostis() {
        de + "Content-Type: text/html; charset=utf-8\r\n"
             "Content-Transfer-Encoding: quoted-printable\r\n\r\n",
        "font-size:14px;line-height:20px;color:#333333;=\r\n" + aviso, ""},
+      {"grupos dentro de grupos num From", "From: ", "a:", "\r\n\r\ncorpo\r\n", 100'000},
       {"cabecalho no limite e corpo de texto",
        from_no_limite + "x@y.com\r\nSubject: Aviso\r\nContent-Type: text/plain\r\n\r\n",
        "Seu acesso sera bloqueado hoje, clique em https://exemplo.com/confirmar.\r\n", ""},
