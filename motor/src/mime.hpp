@@ -1,6 +1,7 @@
 // What the e-mail check reads from a message, and nothing more: the sender and reply fields of the
-// root part, the subject and the written date, the first plain-text and HTML bodies, and the
-// attachment names. GMime does the parsing; this is the only file that talks to it.
+// root part, the subject and the written date, the plain-text and HTML bodies, and the attachment
+// names; and, before that, what parsing the message would cost. GMime does the parsing; this is
+// the only file that talks to it.
 #pragma once
 
 #include <optional>

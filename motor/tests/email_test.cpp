@@ -401,8 +401,9 @@ TEST(LerMensagem, CorposEAnexos) {
   EXPECT_EQ(m->anexos, anexos);
 }
 
-// A part with a name is an attachment whatever its type and disposition, unless it is the whole
-// message; a named forwarded message is listed besides the attachments it carries.
+// A part with a name beside the body is an attachment whatever its type and disposition; a part
+// that is the whole message is the body; a named forwarded message is listed besides the
+// attachments it carries.
 TEST(LerMensagem, ParteComNomeEAnexo) {
   const string de = "From: a@b.com\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
   const string texto = "--F\r\nContent-Type: text/plain\r\n\r\ncorpo\r\n";
