@@ -155,6 +155,18 @@ TEST(ConferirTexto, EsquemaPerigoso) {
       {"Entrega Data:25/12 Hora:10h", Tipo::mensagem, false},
       // A scheme word without "//" that is no link leaves an e-mail key alone.
       {"data:fulano@gmail.com", Tipo::chave_pix, false},
+      // Days of the week, a file name: no data address without its ",", no file address without
+      // a "/" after the colon.
+      {"Data:seg/sex das 8h às 18h", Tipo::mensagem, false},
+      {"Entrega: Data:hoje/amanhã", Tipo::mensagem, false},
+      {"Segue o file:contrato_final.docx", Tipo::mensagem, false},
+      {"Data:seg/sex", Tipo::mensagem, false},
+      {"FILE:contrato_final.docx", Tipo::mensagem, false},
+      {"data:text/html", Tipo::mensagem, false},
+      {"data:text/html,<script>", Tipo::link, true},
+      {"DATA:text/html;base64,PHNjcmlwdD4=", Tipo::link, true},
+      {"file:///etc/passwd", Tipo::link, true},
+      {"javascript:fulano@gmail.com", Tipo::link, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
