@@ -76,6 +76,38 @@ TEST_F(Driver, ConfereComOMotorDeVerdadeEGrava) {
   EXPECT_EQ(historico[0]["analise"], analise);
 }
 
+// Words that only look like a dangerous scheme, and e-mail keys that start with "www.", as the
+// page's check gets them.
+TEST_F(Driver, EsquemasEChavesComoAPaginaRecebe) {
+  struct Caso {
+    std::string_view texto, tipo, risco, achado;  // achado: the one finding, or empty for none
+  } casos[] = {
+      {"Data:seg/sex das 8h às 18h", "mensagem", "sem_sinais", ""},
+      {"Segue o file:contrato_final.docx", "mensagem", "sem_sinais", ""},
+      {"DATA:text/html;base64,PHNjcmlwdD4=", "link", "alto", "esquema_perigoso"},
+      {"file:///etc/passwd", "link", "alto", "esquema_perigoso"},
+      {"www.fulano@gmail.com", "chave_pix", "sem_sinais", ""},
+      {"www.itau.atendimento@gmail.com", "chave_pix", "alto", "marca_em_email_gratis"},
+  };
+  std::string entrada;
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const json pedido = {{"tipo", "texto"}, {"texto", casos[i].texto}};
+    entrada += json({{"id", i}, {"cmd", "conferir"}, {"args", {{"pedido", pedido}}}}).dump() + "\n";
+  }
+  auto r = rodar(entrada);
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const auto& c = casos[i];
+    SCOPED_TRACE(c.texto);
+    const json& analise = r[static_cast<int>(i)]["ok"];
+    EXPECT_EQ(analise["tipo"], c.tipo);
+    EXPECT_EQ(analise["risco"], c.risco);
+    std::vector<std::string> achados;
+    for (const auto& sinal : analise["sinais"]) achados.push_back(sinal["codigo"]);
+    EXPECT_EQ(achados, c.achado.empty() ? std::vector<std::string>{}
+                                        : std::vector<std::string>{std::string(c.achado)});
+  }
+}
+
 TEST_F(Driver, UmaLinhaPorResposta) {
   auto r = rodar(
       "{\"id\":1,\"cmd\":\"sobre\"}\n"
