@@ -72,7 +72,7 @@ std::size_t letras_no_inicio(std::string_view aparado) noexcept {
 // A text written as an address (a scheme and "://", or "www.") is no CNPJ: the loose alphanumeric
 // form would take "https://nubank.com" for one. Any other key stays a key: an e-mail address may
 // start with "www.".
-bool endereco_e_nao_cnpj(std::string_view aparado, TipoDeChave tipo) noexcept {
+bool cnpj_escrito_como_endereco(std::string_view aparado, TipoDeChave tipo) noexcept {
   if (tipo != TipoDeChave::Cnpj) return false;
   const std::size_t letras = letras_no_inicio(aparado);
   return (letras > 0 && aparado.substr(letras).starts_with("://")) ||
@@ -88,7 +88,7 @@ bool com_esquema_perigoso(std::string_view aparado) {
 
 bool e_chave(std::string_view aparado) {
   const auto tipo = tipo_de_chave(aparado);
-  return tipo && !endereco_e_nao_cnpj(aparado, *tipo) && !com_esquema_perigoso(aparado);
+  return tipo && !cnpj_escrito_como_endereco(aparado, *tipo) && !com_esquema_perigoso(aparado);
 }
 
 template <typename T>

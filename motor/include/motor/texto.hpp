@@ -36,7 +36,7 @@ struct Taticas {
 
 // Whether one word looks like a link: an http(s):// or www. address, a javascript: address with
 // something after the scheme, a data: address with the "," that opens its data, a file: address
-// with a "/" after the colon, or a bare host whose ending is a known one.
+// with a "/" (or "\") after the colon, or a bare host whose ending is a known one.
 [[nodiscard]] bool parece_link(std::string_view palavra);
 
 }  // namespace motor
