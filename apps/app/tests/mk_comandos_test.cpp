@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -74,6 +75,38 @@ TEST_F(Driver, ConfereComOMotorDeVerdadeEGrava) {
   const json historico = json::parse(ler(pasta / "historico.json"));
   ASSERT_EQ(historico.size(), 1u);
   EXPECT_EQ(historico[0]["analise"], analise);
+}
+
+// Words that only look like a dangerous scheme, and e-mail keys that start with "www.", as the
+// page's check gets them.
+TEST_F(Driver, EsquemasEChavesComoAPaginaRecebe) {
+  struct Caso {
+    std::string_view texto, tipo, risco, achado;  // achado: the one finding, or empty for none
+  } casos[] = {
+      {"Data:seg/sex das 8h às 18h", "mensagem", "sem_sinais", ""},
+      {"Segue o file:contrato_final.docx", "mensagem", "sem_sinais", ""},
+      {"DATA:text/html;base64,PHNjcmlwdD4=", "link", "alto", "esquema_perigoso"},
+      {"file:///etc/passwd", "link", "alto", "esquema_perigoso"},
+      {"www.fulano@gmail.com", "chave_pix", "sem_sinais", ""},
+      {"www.itau.atendimento@gmail.com", "chave_pix", "alto", "marca_em_email_gratis"},
+  };
+  std::string entrada;
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const json pedido = {{"tipo", "texto"}, {"texto", casos[i].texto}};
+    entrada += json({{"id", i}, {"cmd", "conferir"}, {"args", {{"pedido", pedido}}}}).dump() + "\n";
+  }
+  auto r = rodar(entrada);
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const auto& c = casos[i];
+    SCOPED_TRACE(c.texto);
+    const json& analise = r[static_cast<int>(i)]["ok"];
+    EXPECT_EQ(analise["tipo"], c.tipo);
+    EXPECT_EQ(analise["risco"], c.risco);
+    std::vector<std::string> achados;
+    for (const auto& sinal : analise["sinais"]) achados.push_back(sinal["codigo"]);
+    EXPECT_EQ(achados, c.achado.empty() ? std::vector<std::string>{}
+                                        : std::vector<std::string>{std::string(c.achado)});
+  }
 }
 
 TEST_F(Driver, UmaLinhaPorResposta) {
@@ -155,14 +188,40 @@ TEST_F(Driver, LinhasLongasECurtas) {
   EXPECT_EQ(r.size(), 3u);
 }
 
-// Input that cannot be read is a failure on standard error, not an empty list of calls.
-TEST_F(Driver, EntradaIlegivelEFalha) {
+// Input that cannot be read is a failure on standard error, not an empty list of calls; so are
+// replies that cannot be written (standard output closed, full, or a pipe nobody reads), and no
+// call is run after the first reply lost.
+TEST_F(Driver, EntradaIlegivelOuSaidaPerdidaEFalha) {
+  int cano[2];
+  ASSERT_EQ(::pipe(cano), 0);
+  ::close(cano[0]);
+  struct Caso {
+    std::string nome, redirecao, mensagem;
+  } casos[] = {
+      {"entrada ilegível", "< . > saida", "reading standard input"},
+      {"saída fechada", "< entrada >&-", "writing standard output"},
+      {"saída cheia", "< entrada > /dev/full", "writing standard output"},
+      {"cano sem leitor", "< entrada >&" + std::to_string(cano[1]), "writing standard output"},
+  };
+  escrever(tmp.caminho() / "entrada",
+           "{\"id\":1,\"cmd\":\"sobre\"}\n"
+           "{\"id\":2,\"cmd\":\"conferir\",\"args\":{\"pedido\":{\"tipo\":\"texto\","
+           "\"texto\":\"oi\"}}}\n");
   const std::string t = tmp.caminho().string();
-  const std::string comando = "cd '" + t + "' && HOME='" + t + "' XDG_CONFIG_HOME='" +
-                              config.string() + "' '" MK_COMANDOS "' < . > saida 2> erros";
-  EXPECT_NE(std::system(comando.c_str()), 0);
-  EXPECT_NE(ler(tmp.caminho() / "erros").find("reading standard input"), std::string::npos)
-      << ler(tmp.caminho() / "erros");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::filesystem::remove_all(config);
+    const std::string comando = "cd '" + t + "' && HOME='" + t + "' XDG_CONFIG_HOME='" +
+                                config.string() + "' '" MK_COMANDOS "' " + c.redirecao +
+                                " 2> erros";
+    const int estado = std::system(comando.c_str());
+    // The driver's own failure status; a death by SIGPIPE comes through the shell as 141.
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 1) << estado;
+    const std::string erros = ler(tmp.caminho() / "erros");
+    EXPECT_NE(erros.find("mk-comandos: " + c.mensagem), std::string::npos) << erros;
+    EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
+  }
+  ::close(cano[1]);
 }
 
 // A NUL byte in a path, which the system would take as the end of the name.
