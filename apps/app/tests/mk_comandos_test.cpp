@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -19,6 +20,7 @@
 #include "ajustes.hpp"
 #include "json.hpp"
 #include "pasta_temporaria.hpp"
+#include "trava_presa.hpp"
 
 namespace app {
 namespace {
@@ -178,6 +180,37 @@ TEST_F(Driver, CaminhoComNuloERecusado) {
   EXPECT_EQ(r[1]["erro"], json({{"erro", "nao_existe"}, {"caminho", legivel + "\uFFFD.eml"}}))
       << r[1].dump();
   EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
+}
+
+// Another process holding the history's lock: the calls after a clearing are answered at once,
+// the clearing gives up after its wait with the system's text, and a check still replies and
+// leaves the file as it was.
+TEST_F(Driver, TravaPresaNaoSeguraAsOutrasChamadas) {
+  std::filesystem::create_directories(pasta);
+  const std::string antes = historico_para_json({Item{5, {}}});
+  escrever(pasta / "historico.json", antes);
+  teste::TravaPresa presa(pasta);
+  const std::string saida =
+      rodar_texto(R"({"id":1,"cmd":"limpar_historico"})"
+                  "\n"
+                  R"({"id":2,"cmd":"sobre"})"
+                  "\n"
+                  R"({"id":3,"cmd":"conferir","args":{"pedido":{"tipo":"texto","texto":"Oi mãe"}}})"
+                  "\n"
+                  R"({"id":4,"cmd":"historico"})"
+                  "\n");
+  std::vector<json> linhas;
+  std::istringstream entrada(saida);
+  for (std::string linha; std::getline(entrada, linha);) linhas.push_back(json::parse(linha));
+  ASSERT_EQ(linhas.size(), 4u) << saida;
+  EXPECT_EQ(linhas[0]["id"], 2) << saida;
+  EXPECT_EQ(linhas[1]["id"], 4) << saida;
+  std::map<int, json> por_id;
+  for (const auto& linha : linhas) por_id[linha["id"].get<int>()] = linha;
+  EXPECT_EQ(por_id[1]["erro"], std::system_category().message(EWOULDBLOCK)) << saida;
+  EXPECT_EQ(por_id[3]["ok"]["entrada"], "Oi mãe") << saida;
+  EXPECT_EQ(por_id[4]["ok"], json::parse(antes)) << saida;
+  EXPECT_EQ(ler(pasta / "historico.json"), antes);
 }
 
 // A one-shot HTTP server on the loopback interface that answers one RDAP request.
