@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -19,6 +21,7 @@
 
 #include "ajustes.hpp"
 #include "json.hpp"
+#include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
 #include "trava_presa.hpp"
 
@@ -35,6 +38,7 @@ class Driver : public testing::Test {
   std::filesystem::path config = tmp.caminho() / "config";
   std::filesystem::path pasta = config / "Marlowen System" / "Marlowen Korvane";
   std::string ambiente_extra;
+  std::string programa = MK_COMANDOS;
 
   // Runs the driver over `entrada` and returns its output.
   std::string rodar_texto(std::string_view entrada) {
@@ -44,7 +48,7 @@ class Driver : public testing::Test {
         "cd '" + t + "' && env -u APPDATA -u LANGUAGE -u LC_ALL -u LC_MESSAGES " +
         "XDG_CONFIG_HOME='" + config.string() + "' HOME='" + t + "' XDG_DATA_HOME='" + t +
         "/dados-usuario' XDG_CACHE_HOME='" + t + "/cache' MARLOWEN_KORVANE_IDIOMA=pt-BR " +
-        ambiente_extra + " '" MK_COMANDOS "' < entrada > saida 2> erros";
+        ambiente_extra + " '" + programa + "' < entrada > saida 2> erros";
     EXPECT_EQ(std::system(comando.c_str()), 0) << ler(tmp.caminho() / "erros");
     return ler(tmp.caminho() / "saida");
   }
@@ -211,6 +215,61 @@ TEST_F(Driver, TravaPresaNaoSeguraAsOutrasChamadas) {
   EXPECT_EQ(por_id[3]["ok"]["entrada"], "Oi mãe") << saida;
   EXPECT_EQ(por_id[4]["ok"], json::parse(antes)) << saida;
   EXPECT_EQ(ler(pasta / "historico.json"), antes);
+}
+
+// A copy of the program elsewhere runs the PDF reader beside it, never the one of the build it
+// came from; a reader that is missing or cannot start is the program's fault, not the file's.
+TEST_F(Driver, LeitorDePdfSoAoLadoDoPrograma) {
+  namespace fs = std::filesystem;
+  const fs::path instalado = tmp.caminho() / "instalado";
+  fs::create_directories(instalado);
+  fs::copy_file(MK_COMANDOS, instalado / "mk-comandos");
+  programa = (instalado / "mk-comandos").string();
+  const fs::path leitor = instalado / "mk-pdf-texto";
+  const fs::path construido = fs::path(MK_COMANDOS).parent_path() / "mk-pdf-texto";
+  ASSERT_TRUE(fs::is_regular_file(construido));
+  const auto script = [&](std::string_view corpo) {
+    escrever(leitor, corpo);
+    fs::permissions(leitor, fs::perms::owner_all);
+  };
+
+  const fs::path arquivo = tmp.caminho() / "boleto.pdf";
+  escrever(arquivo, "%PDF-1.4 lixo");
+  const json ausente = {{"erro", "leitura"},
+                        {"caminho", arquivo.string()},
+                        {"mensagem", motor::traduzir("pt-BR", "boleto-pdf-sem-leitor")}};
+  const json danificado = {{"erro", "formato"},
+                           {"caminho", arquivo.string()},
+                           {"mensagem", motor::traduzir("pt-BR", "boleto-pdf-nao-abriu")}};
+  struct Caso {
+    std::string nome;
+    std::function<void()> preparar;
+    json esperado;
+  } casos[] = {
+      {"nenhum ao lado", [] {}, ausente},
+      {"pasta ao lado", [&] { fs::create_directories(leitor); }, ausente},
+      {"sem permissao de execucao",
+       [&] {
+         escrever(leitor, "#!/bin/sh\nexit 0\n");
+         fs::permissions(leitor, fs::perms::owner_read | fs::perms::owner_write);
+       },
+       ausente},
+      {"nao carrega", [&] { script("#!/bin/sh\nexit 127\n"); }, ausente},
+      {"o construido ao lado", [&] { fs::create_symlink(construido, leitor); }, danificado},
+      {"um que recusa o pdf", [&] { script("#!/bin/sh\nexit 1\n"); }, danificado},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(leitor);
+    c.preparar();
+    const json chamada = {
+        {"id", 1},
+        {"cmd", "conferir"},
+        {"args", {{"pedido", {{"tipo", "arquivo"}, {"caminho", arquivo.string()}}}}}};
+    auto r = rodar(chamada.dump() + "\n");
+    EXPECT_EQ(r[1]["erro"], c.esperado) << r[1].dump();
+  }
+  EXPECT_FALSE(fs::exists(pasta / "historico.json"));
 }
 
 // A one-shot HTTP server on the loopback interface that answers one RDAP request.
