@@ -24,9 +24,9 @@ namespace app {
 
 inline constexpr std::size_t limite_do_historico = 50;
 
-// How long an update or a clearing waits for the lock. Another update holds it for
-// milliseconds (a fsync on a busy disk, a second or two); a check's reply waits for its update,
-// so a hung holder must not cost much more than that.
+// How long an update or a clearing waits for the lock. Another update holds it for a few
+// milliseconds, a second or two when its fsync meets a busy disk; a check's reply waits for its
+// update, so a holder that hangs must not cost it much more than that.
 inline constexpr std::chrono::milliseconds espera_pela_trava{3000};
 
 [[nodiscard]] std::filesystem::path arquivo_do_historico(const std::filesystem::path& pasta);
