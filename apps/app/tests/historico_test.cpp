@@ -43,7 +43,7 @@ std::vector<Item> itens(std::size_t n) {
 }
 
 // A wait for the lock that a crowd of writers on a loaded machine never outlasts: what the tests
-// that use it count is entries, not waiting.
+// that use it look at is entries, not waiting.
 constexpr std::chrono::milliseconds sem_desistir = std::chrono::minutes(2);
 
 class Historico : public testing::Test {
@@ -164,9 +164,9 @@ TEST_F(Historico, EntradaDesconhecidaNaoApagaOHistorico) {
   }
 }
 
-// Another copy of the program holding the lock: reading does not wait for it; an update and a
-// clearing wait for it a bounded time, then give up and leave the file as it is; a lock let go
-// within the wait lets them go on.
+// The lock held as another copy of the program holds it: reading does not wait for it; an update
+// and a clearing wait for it a bounded time, then give up and leave the file as it is; a lock let
+// go within the wait lets them go on.
 TEST_F(Historico, TravaPresaPorOutroProcesso) {
   using std::chrono::milliseconds;
   using Relogio = std::chrono::steady_clock;
@@ -175,14 +175,14 @@ TEST_F(Historico, TravaPresaPorOutroProcesso) {
     std::string nome;
     bool limpar;
     milliseconds solta_apos;  // zero: held throughout
+    milliseconds espera;
     bool feito;
   } casos[] = {
-      {"gravar com a trava presa", false, milliseconds(0), false},
-      {"limpar com a trava presa", true, milliseconds(0), false},
-      {"gravar quando a trava se solta", false, milliseconds(150), true},
-      {"limpar quando a trava se solta", true, milliseconds(150), true},
+      {"gravar com a trava presa", false, milliseconds(0), milliseconds(300), false},
+      {"limpar com a trava presa", true, milliseconds(0), milliseconds(300), false},
+      {"gravar quando a trava se solta", false, milliseconds(100), sem_desistir, true},
+      {"limpar quando a trava se solta", true, milliseconds(100), sem_desistir, true},
   };
-  const milliseconds espera(400);
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
     guardar(itens(3));
@@ -194,9 +194,9 @@ TEST_F(Historico, TravaPresaPorOutroProcesso) {
     const auto inicio = Relogio::now();
     std::optional<std::string> falha;
     if (caso.limpar) {
-      falha = limpar_historico(pasta, espera);
+      falha = limpar_historico(pasta, caso.espera);
     } else {
-      gravar_historico(pasta, analise("novo"), 1, espera);
+      gravar_historico(pasta, analise("novo"), 1, caso.espera);
     }
     const auto passou = Relogio::now() - inicio;
     soltar.reset();
@@ -207,7 +207,7 @@ TEST_F(Historico, TravaPresaPorOutroProcesso) {
         EXPECT_EQ(ler_historico(pasta).size(), 4u);
       }
     } else {
-      EXPECT_GE(passou, espera);
+      EXPECT_GE(passou, caso.espera);
       EXPECT_EQ(ler(arquivo), antes);
       if (caso.limpar) {
         EXPECT_EQ(falha, ocupada);
