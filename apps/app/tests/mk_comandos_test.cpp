@@ -10,8 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -19,7 +22,9 @@
 
 #include "ajustes.hpp"
 #include "json.hpp"
+#include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
+#include "trava_presa.hpp"
 
 namespace app {
 namespace {
@@ -34,6 +39,7 @@ class Driver : public testing::Test {
   std::filesystem::path config = tmp.caminho() / "config";
   std::filesystem::path pasta = config / "Marlowen System" / "Marlowen Korvane";
   std::string ambiente_extra;
+  std::string programa = MK_COMANDOS;
 
   // Runs the driver over `entrada` and returns its output.
   std::string rodar_texto(std::string_view entrada) {
@@ -43,7 +49,7 @@ class Driver : public testing::Test {
         "cd '" + t + "' && env -u APPDATA -u LANGUAGE -u LC_ALL -u LC_MESSAGES " +
         "XDG_CONFIG_HOME='" + config.string() + "' HOME='" + t + "' XDG_DATA_HOME='" + t +
         "/dados-usuario' XDG_CACHE_HOME='" + t + "/cache' MARLOWEN_KORVANE_IDIOMA=pt-BR " +
-        ambiente_extra + " '" MK_COMANDOS "' < entrada > saida 2> erros";
+        ambiente_extra + " '" + programa + "' < entrada > saida 2> erros";
     EXPECT_EQ(std::system(comando.c_str()), 0) << ler(tmp.caminho() / "erros");
     return ler(tmp.caminho() / "saida");
   }
@@ -237,6 +243,92 @@ TEST_F(Driver, CaminhoComNuloERecusado) {
   EXPECT_EQ(r[1]["erro"], json({{"erro", "nao_existe"}, {"caminho", legivel + "\uFFFD.eml"}}))
       << r[1].dump();
   EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
+}
+
+// Another process holding the history's lock: the calls after a clearing are answered at once,
+// the clearing gives up after its wait with the system's text, and a check still replies and
+// leaves the file as it was.
+TEST_F(Driver, TravaPresaNaoSeguraAsOutrasChamadas) {
+  std::filesystem::create_directories(pasta);
+  const std::string antes = historico_para_json({Item{5, {}}});
+  escrever(pasta / "historico.json", antes);
+  teste::TravaPresa presa(pasta);
+  const std::string saida =
+      rodar_texto(R"({"id":1,"cmd":"limpar_historico"})"
+                  "\n"
+                  R"({"id":2,"cmd":"sobre"})"
+                  "\n"
+                  R"({"id":3,"cmd":"conferir","args":{"pedido":{"tipo":"texto","texto":"Oi mãe"}}})"
+                  "\n"
+                  R"({"id":4,"cmd":"historico"})"
+                  "\n");
+  std::vector<json> linhas;
+  std::istringstream entrada(saida);
+  for (std::string linha; std::getline(entrada, linha);) linhas.push_back(json::parse(linha));
+  ASSERT_EQ(linhas.size(), 4u) << saida;
+  EXPECT_EQ(linhas[0]["id"], 2) << saida;
+  EXPECT_EQ(linhas[1]["id"], 4) << saida;
+  std::map<int, json> por_id;
+  for (const auto& linha : linhas) por_id[linha["id"].get<int>()] = linha;
+  EXPECT_EQ(por_id[1]["erro"], std::system_category().message(EWOULDBLOCK)) << saida;
+  EXPECT_EQ(por_id[3]["ok"]["entrada"], "Oi mãe") << saida;
+  EXPECT_EQ(por_id[4]["ok"], json::parse(antes)) << saida;
+  EXPECT_EQ(ler(pasta / "historico.json"), antes);
+}
+
+// A copy of the program elsewhere runs the PDF reader beside it, never the one of the build it
+// came from; a reader that is missing or cannot start is the program's fault, not the file's.
+TEST_F(Driver, LeitorDePdfSoAoLadoDoPrograma) {
+  namespace fs = std::filesystem;
+  const fs::path instalado = tmp.caminho() / "instalado";
+  fs::create_directories(instalado);
+  fs::copy_file(MK_COMANDOS, instalado / "mk-comandos");
+  programa = (instalado / "mk-comandos").string();
+  const fs::path leitor = instalado / "mk-pdf-texto";
+  const fs::path construido = fs::path(MK_COMANDOS).parent_path() / "mk-pdf-texto";
+  ASSERT_TRUE(fs::is_regular_file(construido));
+  const auto script = [&](std::string_view corpo) {
+    escrever(leitor, corpo);
+    fs::permissions(leitor, fs::perms::owner_all);
+  };
+
+  const fs::path arquivo = tmp.caminho() / "boleto.pdf";
+  escrever(arquivo, "%PDF-1.4 lixo");
+  const json ausente = {{"erro", "leitura"},
+                        {"caminho", arquivo.string()},
+                        {"mensagem", motor::traduzir("pt-BR", "boleto-pdf-sem-leitor")}};
+  const json danificado = {{"erro", "formato"},
+                           {"caminho", arquivo.string()},
+                           {"mensagem", motor::traduzir("pt-BR", "boleto-pdf-nao-abriu")}};
+  struct Caso {
+    std::string nome;
+    std::function<void()> preparar;
+    json esperado;
+  } casos[] = {
+      {"nenhum ao lado", [] {}, ausente},
+      {"pasta ao lado", [&] { fs::create_directories(leitor); }, ausente},
+      {"sem permissao de execucao",
+       [&] {
+         escrever(leitor, "#!/bin/sh\nexit 0\n");
+         fs::permissions(leitor, fs::perms::owner_read | fs::perms::owner_write);
+       },
+       ausente},
+      {"nao carrega", [&] { script("#!/bin/sh\nexit 127\n"); }, ausente},
+      {"o construido ao lado", [&] { fs::create_symlink(construido, leitor); }, danificado},
+      {"um que recusa o pdf", [&] { script("#!/bin/sh\nexit 1\n"); }, danificado},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(leitor);
+    c.preparar();
+    const json chamada = {
+        {"id", 1},
+        {"cmd", "conferir"},
+        {"args", {{"pedido", {{"tipo", "arquivo"}, {"caminho", arquivo.string()}}}}}};
+    auto r = rodar(chamada.dump() + "\n");
+    EXPECT_EQ(r[1]["erro"], c.esperado) << r[1].dump();
+  }
+  EXPECT_FALSE(fs::exists(pasta / "historico.json"));
 }
 
 // A one-shot HTTP server on the loopback interface that answers one RDAP request.
