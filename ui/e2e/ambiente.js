@@ -84,3 +84,22 @@ export async function preparar() {
   };
   return { novaPagina, problemas, encerrar, contexto };
 }
+
+/** Waits until the scroll area has kept still for a few frames (a smooth scroll has ended). */
+export function parado(pagina) {
+  return pagina.evaluate(
+    () =>
+      new Promise((pronto) => {
+        const area = document.querySelector('.scroll');
+        let antes = -1;
+        let quietos = 0;
+        const olhar = () => {
+          quietos = area.scrollTop === antes ? quietos + 1 : 0;
+          antes = area.scrollTop;
+          if (quietos >= 10) pronto();
+          else requestAnimationFrame(olhar);
+        };
+        olhar();
+      }),
+  );
+}
