@@ -37,7 +37,7 @@ const resumosDoMotor = {
   resolveId: (id) => (id === RESUMOS ? `\0${RESUMOS}` : undefined),
   load(id) {
     if (id !== `\0${RESUMOS}`) return undefined;
-    const tabela = {};
+    const tabela = new Map();
     for (const arquivo of readdirSync(locaisDoMotor).filter((a) => a.endsWith('.ftl')).sort()) {
       const caminho = `${locaisDoMotor}${arquivo}`;
       this.addWatchFile(caminho);
@@ -49,10 +49,10 @@ const resumosDoMotor = {
         if (!mensagem?.value) this.error(`${arquivo}: resumo-${risco} is missing`);
         const texto = pacote.formatPattern(mensagem.value);
         // A summary two languages share tells neither.
-        tabela[texto] = texto in tabela ? null : codigo;
+        tabela.set(texto, tabela.has(texto) ? null : codigo);
       }
     }
-    return `export default ${JSON.stringify(tabela)};`;
+    return `export default ${JSON.stringify(Object.fromEntries(tabela))};`;
   },
 };
 

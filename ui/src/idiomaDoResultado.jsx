@@ -57,7 +57,10 @@ export function herdarIdiomas(nova, anterior) {
   });
 }
 
-/** A text of a result, isolated in its own language and direction (by its letters, unknown). */
+/**
+ * A text of a result, isolated in its own language and direction; one whose language is not known
+ * takes its direction from its own letters.
+ */
 export function TextoNoIdioma({ idioma, children }) {
   if (!idioma) return <bdi>{children}</bdi>;
   return (

@@ -17,7 +17,7 @@ export function paradasDoTab(raiz = document) {
   );
 }
 
-export function aoTeclarTab(evento) {
+function aoTeclarTab(evento) {
   if (evento.key !== 'Tab' || evento.defaultPrevented) return;
   if (evento.altKey || evento.ctrlKey || evento.metaKey) return;
   const paradas = paradasDoTab();
