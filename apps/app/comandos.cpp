@@ -146,6 +146,17 @@ void responder_conferencia(const casca::Chamada& chamada, const std::filesystem:
   chamada.responder(analise_para_json(analise));
 }
 
+void responder_limpeza(const casca::Chamada& chamada,
+                       const Desfecho<std::optional<std::string>>& desfecho) {
+  if (const auto* falha = std::get_if<FalhaDaTarefa>(&desfecho)) {
+    return chamada.recusar_texto(falha->descricao);
+  }
+  if (const auto& texto = std::get<std::optional<std::string>>(desfecho)) {
+    return chamada.recusar_texto(*texto);
+  }
+  chamada.responder("null");
+}
+
 void responder_idade(const casca::Chamada& chamada, const Desfecho<motor::Resultado>& desfecho) {
   if (const auto* falha = std::get_if<FalhaDaTarefa>(&desfecho)) {
     return chamada.recusar(erro_para_json(motor::erro::Rede{falha->descricao}));
@@ -208,11 +219,13 @@ void Comandos::executar(Comando comando, casca::Chamada& chamada, const Estado& 
       chamada.responder(historico_para_json(ler_historico(estado.pasta)));
       break;
     case Comando::limpar_historico:
-      if (const auto falha = limpar_historico(estado.pasta)) {
-        chamada.recusar_texto(*falha);
-      } else {
-        chamada.responder("null");
-      }
+      // Waits for the history's lock, which another copy of the program may hold: on the
+      // blocking pool, so the window never waits with it.
+      execucao_.bloquear(
+          [pasta = estado.pasta] { return limpar_historico(pasta); },
+          [chamada = std::move(chamada)](Desfecho<std::optional<std::string>> desfecho) {
+            protegido(chamada, [&] { responder_limpeza(chamada, desfecho); });
+          });
       break;
     case Comando::definir_idioma:
       if (const auto codigo = argumento_texto(chamada, "codigo")) {

@@ -1,6 +1,7 @@
-// The program's nine commands behind one handler: the seven short ones run on the calling (UI)
-// thread; `conferir` and `idade_do_dominio` become tasks on the async runtime, whose engine job
-// runs on the blocking pool.
+// The program's nine commands behind one handler: six short ones run on the calling (UI) thread;
+// `conferir` and `idade_do_dominio` become tasks on the async runtime, whose engine job runs on
+// the blocking pool, and `limpar_historico`, which may wait for the history's lock, runs there
+// too.
 #pragma once
 
 #include <casca/chamada.hpp>

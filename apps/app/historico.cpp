@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -20,33 +22,59 @@
 namespace app {
 namespace {
 
+using Relogio = std::chrono::steady_clock;
+
 // Held by every update from its read to its rename, and by the clearing: serialises the threads
 // of this process, while the lock file does the same between processes.
-std::mutex trava_do_historico;
+std::timed_mutex trava_do_historico;
 
 std::string texto_do_sistema(int erro) { return std::system_category().message(erro); }
 
 using motor::Descritor;
 
-// An exclusive lock on "historico.json.lock" beside the history, released when the scope ends
-// (or when the process dies, however it dies). The file itself is never removed: a lock on a
-// file that another process has just unlinked would lock nothing. Where the lock cannot be had
-// (an unwritable folder, a file system without locks) the work goes on unlocked, as it would
-// have without this lock.
-class TravaEntreProcessos {
+// Both locks, the process's and the exclusive lock on "historico.json.lock" beside the history,
+// taken by the deadline or not at all, and released when the scope ends (the file lock also
+// when the process dies, however it dies). The lock file itself is never removed: a lock on a
+// file that another process has just unlinked would lock nothing. Where the file lock cannot be
+// had at all (an unwritable folder, a file system without locks) the work goes on unlocked, as
+// it would have without it.
+class TravaDoHistorico {
  public:
-  explicit TravaEntreProcessos(const std::filesystem::path& pasta) {
+  TravaDoHistorico(const std::filesystem::path& pasta, std::chrono::milliseconds espera)
+      : prazo_(Relogio::now() + espera), processo_(trava_do_historico, prazo_) {
+    if (!processo_.owns_lock()) {
+      falha_ = EWOULDBLOCK;
+      return;
+    }
     const auto caminho = pasta / "historico.json.lock";
     fd_ = Descritor(
         ::open(caminho.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600));
     struct stat info {};
     if (fd_.get() < 0 || ::fstat(fd_.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-    while (::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {
+    // flock cannot wait with a deadline: ask without waiting until the deadline passes.
+    for (;;) {
+      if (::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) return;
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) return;
+      const auto agora = Relogio::now();
+      if (agora >= prazo_) {
+        falha_ = EWOULDBLOCK;
+        return;
+      }
+      std::this_thread::sleep_for(std::min<Relogio::duration>(pausa, prazo_ - agora));
     }
   }
 
+  // The errno of a lock still held by another at the deadline; 0 when the work may go on.
+  [[nodiscard]] int falha() const { return falha_; }
+
  private:
+  static constexpr std::chrono::milliseconds pausa{10};
+
+  Relogio::time_point prazo_;
+  std::unique_lock<std::timed_mutex> processo_;
   Descritor fd_;
+  int falha_ = 0;
 };
 
 struct Ausente {};
@@ -97,19 +125,27 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
 }
 
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise,
-                      std::int64_t quando) {
+                      std::int64_t quando, std::chrono::milliseconds espera) {
   try {
     const auto arquivo = arquivo_do_historico(pasta);
     // The folder comes first: the lock file lives in it.
     std::error_code ignorado;
     std::filesystem::create_directories(pasta, ignorado);
 
-    const std::lock_guard trava(trava_do_historico);
-    const TravaEntreProcessos trava_entre_processos(pasta);
+    const TravaDoHistorico trava(pasta, espera);
+    if (trava.falha() != 0) return;
     Conteudo atual = ler_arquivo(arquivo);
     // Replacing a file we could not read now would lose its entries.
     if (std::holds_alternative<Ilegivel>(atual)) return;
-    std::vector<Item> itens = itens_de(std::move(atual));
+    std::vector<Item> itens;
+    if (auto* bytes = std::get_if<std::string>(&atual)) {
+      auto lido = historico_de_json(*bytes);
+      if (auto* antigos = std::get_if<std::vector<Item>>(&lido)) {
+        itens = std::move(*antigos);
+      } else if (e_array_json(*bytes)) {
+        return;  // a list whose entries we do not know: theirs to keep
+      }
+    }
     itens.insert(itens.begin(), Item{quando, std::move(analise)});
     if (itens.size() > limite_do_historico) itens.resize(limite_do_historico);
 
@@ -122,10 +158,11 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
   }
 }
 
-std::optional<std::string> limpar_historico(const std::filesystem::path& pasta) {
+std::optional<std::string> limpar_historico(const std::filesystem::path& pasta,
+                                            std::chrono::milliseconds espera) {
   const auto arquivo = arquivo_do_historico(pasta);
-  const std::lock_guard trava(trava_do_historico);
-  const TravaEntreProcessos trava_entre_processos(pasta);
+  const TravaDoHistorico trava(pasta, espera);
+  if (trava.falha() != 0) return texto_do_sistema(trava.falha());
   if (::unlink(arquivo.c_str()) == 0 || errno == ENOENT) return std::nullopt;
   return texto_do_sistema(errno);
 }

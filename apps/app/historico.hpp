@@ -4,9 +4,12 @@
 // clearing, between threads and between processes (a lock file, "historico.json.lock", beside
 // the history), so overlapping checks lose nothing, even those of two copies of the program, a
 // reader never sees a partial file, and a clearing is never undone by an update that read the
-// file before it.
+// file before it. The lock is waited for a bounded time only: a process that holds it and hangs
+// costs an entry or a failed clearing, never a caller that waits for ever. Reading takes no
+// lock at all.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -21,21 +24,30 @@ namespace app {
 
 inline constexpr std::size_t limite_do_historico = 50;
 
+// How long an update or a clearing waits for the lock. Another update holds it for a few
+// milliseconds, a second or two when its fsync meets a busy disk; a check's reply waits for its
+// update, so a holder that hangs must not cost it much more than that.
+inline constexpr std::chrono::milliseconds espera_pela_trava{3000};
+
 [[nodiscard]] std::filesystem::path arquivo_do_historico(const std::filesystem::path& pasta);
 
 // The stored list in file order; empty when the file is missing, unreadable or damaged.
 [[nodiscard]] std::vector<Item> ler_historico(const std::filesystem::path& pasta);
 
-// Puts `analise` at the head of the history with the current time; never fails. An existing
-// history file that cannot be read at this moment is left alone: nothing is recorded.
+// Puts `analise` at the head of the history with the current time; never fails. Nothing is
+// recorded, and the file is left as it is, when the lock is still held by another after the
+// wait, when an existing file cannot be read at this moment, or when it holds a JSON array that
+// this version cannot read whole (entries of another version, say): replacing it would lose
+// them. A file that is not a JSON array at all is damaged and is replaced.
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise);
 
-// As `gravar_historico`, with the time given (Unix seconds).
+// As `gravar_historico`, with the time (Unix seconds) and the wait for the lock given.
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise,
-                      std::int64_t quando);
+                      std::int64_t quando, std::chrono::milliseconds espera = espera_pela_trava);
 
 // Removes the history file: nullopt on success (a missing file or folder included), else the
-// system's text of the failure.
-[[nodiscard]] std::optional<std::string> limpar_historico(const std::filesystem::path& pasta);
+// system's text of the failure, also when the lock is still held by another after `espera`.
+[[nodiscard]] std::optional<std::string> limpar_historico(
+    const std::filesystem::path& pasta, std::chrono::milliseconds espera = espera_pela_trava);
 
 }  // namespace app

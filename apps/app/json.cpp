@@ -650,4 +650,12 @@ Lido<std::vector<Item>> historico_de_json(std::string_view texto) {
   return std::move(leitor.itens);
 }
 
+bool e_array_json(std::string_view texto) {
+  if (texto.starts_with("\xEF\xBB\xBF")) return false;
+  const auto inicio = texto.find_first_not_of(" \t\n\r");
+  if (inicio == std::string_view::npos || texto[inicio] != '[') return false;
+  // Checked by the parser's own acceptor: no tree is built, and nesting costs no stack.
+  return json::accept(texto.begin(), texto.end(), false);
+}
+
 }  // namespace app

@@ -56,4 +56,9 @@ inline constexpr std::size_t profundidade_maxima = 40'000;
 // key of a record fails the whole read.
 [[nodiscard]] Lido<std::vector<Item>> historico_de_json(std::string_view texto);
 
+// Whether `texto` is one JSON array, under the same strict rules, whatever its elements hold:
+// true for every history that `historico_de_json` reads, and for one whose entries it cannot
+// read (written by another version, say).
+[[nodiscard]] bool e_array_json(std::string_view texto);
+
 }  // namespace app

@@ -4,10 +4,14 @@
 // {"id":N,"erro":<error value>}. Exits when the input has ended and every reply is out. The
 // language, configuration folder and domain-age service come from the program's own settings.
 // A line nested deeper than the web view's bridge lets a message be is answered with an error,
-// as the page would get one.
+// as the page would get one. Input that cannot be read and replies that cannot be written (standard
+// output closed, full, or a pipe nobody reads) end the driver with a message and a failure status.
+#include <fcntl.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,19 +31,36 @@ namespace {
 
 using nlohmann::json;
 
+// The replies on standard output. Once one could not be written the rest would be lost too: they
+// are dropped, and the error is kept for the end.
 class Saida {
  public:
   void escrever(std::string_view id, bool ok, std::string_view valor) {
     std::string linha = R"({"id":)";
     linha.append(id).append(ok ? R"(,"ok":)" : R"(,"erro":)").append(valor).append("}\n");
     const std::lock_guard trava(trava_);
-    std::fwrite(linha.data(), 1, linha.size(), stdout);
-    std::fflush(stdout);
+    if (erro_ != 0) return;
+    errno = 0;
+    if (std::fwrite(linha.data(), 1, linha.size(), stdout) != linha.size() ||
+        std::fflush(stdout) != 0) {
+      erro_ = errno != 0 ? errno : EIO;
+    }
+  }
+
+  // The error of the first reply that could not be written, or 0.
+  int erro() {
+    const std::lock_guard trava(trava_);
+    return erro_;
   }
 
  private:
   std::mutex trava_;
+  int erro_ = 0;
 };
+
+std::system_error erro_de_escrita(int erro) {
+  return std::system_error(erro, std::generic_category(), "writing standard output");
+}
 
 std::string texto_json(std::string_view texto) {
   std::string saida;
@@ -89,7 +110,10 @@ int rodar() {
   Saida saida;
 
   Linhas linhas;
-  while (const auto linha = linhas.proxima()) {
+  // No call is run once its reply would be lost.
+  while (saida.erro() == 0) {
+    const auto linha = linhas.proxima();
+    if (!linha) break;
     if (linha->find_first_not_of(" \t\r") == std::string_view::npos) continue;
     auto lida = app::ler_json_limitado(*linha, app::profundidade_maxima);
     if (auto* falha = std::get_if<app::FalhaDeLeitura>(&lida)) {
@@ -114,6 +138,7 @@ int rodar() {
     }
   }
   app::execucao_do_programa().esperar();
+  if (const int erro = saida.erro()) throw erro_de_escrita(erro);
   return 0;
 }
 
@@ -130,9 +155,25 @@ void* rodar_protegido(void* resultado) {
   return nullptr;
 }
 
+// A write to a pipe nobody reads fails with EPIPE instead of ending the process without a word.
+// A handler rather than SIG_IGN, so that the programs the commands start get the default back.
+void sem_sigpipe(int) {}
+
 }  // namespace
 
 int main() {
+  // With standard output closed, the next file opened (the history) would take its place and
+  // receive the replies.
+  if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+    std::fprintf(stderr, "mk-comandos: %s\n", erro_de_escrita(errno).what());
+    return 1;
+  }
+  struct sigaction acao {};
+  acao.sa_handler = sem_sigpipe;
+  sigemptyset(&acao.sa_mask);
+  acao.sa_flags = SA_RESTART;
+  ::sigaction(SIGPIPE, &acao, nullptr);
+
   int resultado = 1;
   pthread_attr_t atributos;
   pthread_attr_init(&atributos);

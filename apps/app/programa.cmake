@@ -41,6 +41,8 @@ target_link_libraries(app_contexto PUBLIC casca Threads::Threads PRIVATE comum m
 
 add_executable(marlowen-korvane main.cpp)
 target_link_libraries(marlowen-korvane PRIVATE app_contexto app_nucleo casca)
+# The PDF reader it runs from beside itself.
+add_dependencies(marlowen-korvane mk-pdf-texto)
 # Only the libraries the window itself calls are loaded at start: the PDF reader's poppler stays
 # in mk-pdf-texto, whatever the toolchain's default.
 target_link_options(marlowen-korvane PRIVATE LINKER:--as-needed)

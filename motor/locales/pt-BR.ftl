@@ -172,6 +172,7 @@ boleto-tipo-arrecadacao = Conta de consumo ou tributo
 boleto-valor-fora-da-linha = não vem na linha
 boleto-pdf-nao-abriu = não foi possível abrir o PDF (está danificado ou protegido com senha?)
 boleto-pdf-sem-linha = não achamos a linha digitável no texto do PDF. Copie a linha (os números em cima do código de barras) e cole no app
+boleto-pdf-sem-leitor = o leitor de PDF que vem com o app está faltando ou não pôde ser iniciado; o problema não é o seu arquivo. Reinstale o app
 segmento-prefeitura = Prefeitura
 segmento-saneamento = Saneamento (água e esgoto)
 segmento-energia = Energia elétrica e gás

@@ -146,6 +146,9 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
   if (e("pdf")) {
     auto boleto = conferir_boleto_pdf(bytes, hoje);
     if (auto* analise = std::get_if<Analise>(&boleto)) return std::move(*analise);
+    if (auto* ausente = std::get_if<LeitorDePdfAusente>(&boleto)) {
+      return Erro(erro::Leitura{nome, std::move(ausente->mensagem)});
+    }
     return Erro(erro::Formato{nome, std::move(std::get<std::string>(boleto))});
   }
 
@@ -163,13 +166,19 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
   return conferir_texto(texto, hoje);
 }
 
-std::variant<Analise, std::string> conferir_boleto_pdf(std::string_view bytes, std::int64_t hoje) {
+std::variant<Analise, std::string, LeitorDePdfAusente> conferir_boleto_pdf(std::string_view bytes,
+                                                                           std::int64_t hoje) {
   // Read in a child process with limits: a PDF can be a decompression bomb.
-  const auto textos = pdf::textos_do_pdf(bytes);
-  if (!textos) return traduzir_atual("boleto-pdf-nao-abriu");
+  const auto lido = pdf::textos_do_pdf(bytes);
+  if (const auto* falha = std::get_if<pdf::FalhaDoPdf>(&lido)) {
+    if (*falha == pdf::FalhaDoPdf::sem_leitor) {
+      return LeitorDePdfAusente{traduzir_atual("boleto-pdf-sem-leitor")};
+    }
+    return traduzir_atual("boleto-pdf-nao-abriu");
+  }
 
   std::string texto;
-  for (const auto& pagina : *textos) {
+  for (const auto& pagina : std::get<pdf::Textos>(lido)) {
     // One page that cannot be read empties the text: a line split around it could be wrong.
     if (!pagina) {
       texto.clear();

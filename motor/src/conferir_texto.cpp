@@ -63,15 +63,32 @@ bool tem_espaco(std::string_view texto) noexcept {
   return false;
 }
 
-// A text written as an address (a scheme and "://", "www.", or a scheme that runs code or opens
-// a file and that the link finder takes for a link) is a link whatever else it could pass for:
-// the loose alphanumeric CNPJ form would otherwise take "https://nubank.com" for a key.
-bool escrito_como_link(std::string_view aparado) {
+std::size_t letras_no_inicio(std::string_view aparado) noexcept {
   std::size_t letras = 0;
   while (letras < aparado.size() && e_letra_ascii(aparado[letras])) ++letras;
-  if (letras > 0 && aparado.substr(letras).starts_with("://")) return true;
-  if (comeca_sem_caixa(aparado, "www.")) return true;
+  return letras;
+}
+
+// A text written as an address (a scheme and "://", or "www.") is no CNPJ: the loose alphanumeric
+// form would take "https://nubank.com" for one. Any other key stays a key: an e-mail address may
+// start with "www.".
+bool cnpj_escrito_como_endereco(std::string_view aparado, TipoDeChave tipo) noexcept {
+  if (tipo != TipoDeChave::Cnpj) return false;
+  const std::size_t letras = letras_no_inicio(aparado);
+  return (letras > 0 && aparado.substr(letras).starts_with("://")) ||
+         comeca_sem_caixa(aparado, "www.");
+}
+
+// A scheme that runs code or opens a file, in a text the link finder takes for a link, is a link
+// whatever else the text could pass for.
+bool com_esquema_perigoso(std::string_view aparado) {
+  const std::size_t letras = letras_no_inicio(aparado);
   return letras > 0 && aparado.substr(letras).starts_with(":") && parece_link(aparado);
+}
+
+bool e_chave(std::string_view aparado) {
+  const auto tipo = tipo_de_chave(aparado);
+  return tipo && !cnpj_escrito_como_endereco(aparado, *tipo) && !com_esquema_perigoso(aparado);
 }
 
 template <typename T>
@@ -203,7 +220,7 @@ Resultado conferir_texto(std::string_view texto, std::int64_t hoje) {
   if (parece_codigo_pix(aparado)) return conferir_pix(texto);
   if (parece_linha_de_boleto(aparado)) return conferir_boleto(texto, std::nullopt, hoje);
   if (!tem_espaco(aparado)) {
-    if (!escrito_como_link(aparado) && tipo_de_chave(aparado)) return conferir_chave(aparado);
+    if (e_chave(aparado)) return conferir_chave(aparado);
     if (parece_link(aparado)) return conferir_link_sozinho(aparado);
   }
   return conferir_mensagem(texto, hoje);

@@ -8,11 +8,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace poppler {
@@ -55,10 +57,22 @@ inline constexpr std::size_t memoria_maxima_do_pdf = 384u << 20;
 // More text than this from the pages read is no boleto: the reader is stopped.
 inline constexpr std::size_t texto_maximo_do_pdf = 16u << 20;
 
-// Reads the text of the first `paginas_lidas_do_pdf` pages in the helper. None when the bytes are
-// no PDF (or a damaged or locked one), when the helper exceeds a limit or fails, or when it
-// cannot be started.
-[[nodiscard]] std::optional<Textos> textos_do_pdf(std::string_view bytes);
+// Why a PDF's text could not be had.
+enum class FalhaDoPdf : std::uint8_t {
+  ilegivel,    // no PDF, a damaged or locked one, or a reader stopped at a limit or failing
+  sem_leitor,  // the helper is missing or cannot be started: nothing was read
+};
+
+using LeituraDoPdf = std::variant<Textos, FalhaDoPdf>;
+
+// Reads the text of the first `paginas_lidas_do_pdf` pages in the helper beside the running
+// executable (`caminho_do_leitor`).
+[[nodiscard]] LeituraDoPdf textos_do_pdf(std::string_view bytes);
+
+// As above, with the helper at `leitor`. The helper cannot be started when the path names no
+// file it may run, or when it ends with status 127, as a program that the system could not load
+// ends (a library of it missing, say).
+[[nodiscard]] LeituraDoPdf textos_do_pdf(std::string_view bytes, const std::string& leitor);
 
 // The helper's reply: for each page, "T", its length as four bytes (little-endian) and its text,
 // or "N" for a page whose text could not be extracted.
@@ -67,8 +81,9 @@ inline constexpr std::size_t texto_maximo_do_pdf = 16u << 20;
 [[nodiscard]] std::optional<Textos> decodificar_textos(std::string_view resposta,
                                                        std::size_t paginas);
 
-// Where the helper is: the setting MK_PDF_TEXTO (a path) when set, else beside the running
-// executable, else where the build put it.
+// Where the helper is: "mk-pdf-texto" beside the running executable, and nowhere else (a path
+// compiled in or taken from the environment could run whatever someone put there). Empty when
+// the executable's own path cannot be read.
 [[nodiscard]] std::string caminho_do_leitor();
 
 }  // namespace motor::pdf

@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +37,11 @@ bool escrever_tudo(int fd, std::string_view bytes) {
   return true;
 }
 
+// How the helper ended: with status 0, with the status of a program the system could not load
+// (the helper itself never exits with it), or otherwise.
+enum class Fim : std::uint8_t { bem, nao_carregou, mal };
+constexpr int status_sem_carregar = 127;
+
 // The helper's process: killed and reaped however the read ends.
 class Filho {
  public:
@@ -51,16 +55,18 @@ class Filho {
     }
   }
 
-  // Waits until the deadline for the child to end; true when it exited with status 0.
-  bool terminou_bem(Relogio::time_point prazo) {
+  // Waits until the deadline for the child to end, and tells how it ended.
+  Fim terminar(Relogio::time_point prazo) {
     for (;;) {
       int estado = 0;
       const pid_t r = esperar(WNOHANG, &estado);
       if (r == pid_) {
         pid_ = -1;
-        return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+        if (!WIFEXITED(estado)) return Fim::mal;
+        if (WEXITSTATUS(estado) == 0) return Fim::bem;
+        return WEXITSTATUS(estado) == status_sem_carregar ? Fim::nao_carregou : Fim::mal;
       }
-      if (r < 0 || Relogio::now() >= prazo) return false;
+      if (r < 0 || Relogio::now() >= prazo) return Fim::mal;
       const timespec pausa{0, 1'000'000};
       ::nanosleep(&pausa, nullptr);
     }
@@ -119,20 +125,10 @@ constexpr std::size_t resposta_maxima = texto_maximo_do_pdf + 5 * paginas_lidas_
 }  // namespace
 
 std::string caminho_do_leitor() {
-  if (const char* ajuste = std::getenv("MK_PDF_TEXTO"); ajuste != nullptr && *ajuste != '\0') {
-    return ajuste;
-  }
   std::error_code ec;
   const auto proprio = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const auto vizinho = proprio.parent_path() / "mk-pdf-texto";
-    if (std::filesystem::is_regular_file(vizinho, ec)) return vizinho.string();
-  }
-#ifdef MK_PDF_TEXTO_CONSTRUIDO
-  return MK_PDF_TEXTO_CONSTRUIDO;
-#else
-  return {};
-#endif
+  if (ec || !proprio.has_parent_path()) return {};
+  return (proprio.parent_path() / "mk-pdf-texto").string();
 }
 
 std::string codificar_textos(const Textos& textos) {
@@ -172,23 +168,26 @@ std::optional<Textos> decodificar_textos(std::string_view resposta, std::size_t 
   return textos;
 }
 
-std::optional<Textos> textos_do_pdf(std::string_view bytes) {
+LeituraDoPdf textos_do_pdf(std::string_view bytes) {
+  return textos_do_pdf(bytes, caminho_do_leitor());
+}
+
+LeituraDoPdf textos_do_pdf(std::string_view bytes, const std::string& leitor) {
   const auto prazo = Relogio::now() + tempo_maximo_do_pdf;
-  const std::string caminho = caminho_do_leitor();
-  if (caminho.empty()) return std::nullopt;
+  if (leitor.empty()) return FalhaDoPdf::sem_leitor;
 
   const Descritor entrada(::memfd_create("mk-pdf", MFD_CLOEXEC));
   if (entrada.get() < 0 || !escrever_tudo(entrada.get(), bytes) ||
       ::lseek(entrada.get(), 0, SEEK_SET) != 0) {
-    return std::nullopt;
+    return FalhaDoPdf::ilegivel;
   }
   int tubo[2];
-  if (::pipe2(tubo, O_CLOEXEC) != 0) return std::nullopt;
+  if (::pipe2(tubo, O_CLOEXEC) != 0) return FalhaDoPdf::ilegivel;
   Descritor leitura(tubo[0]);
   Descritor escrita(tubo[1]);
 
-  const pid_t pid = iniciar(caminho, entrada.get(), escrita.get());
-  if (pid <= 0) return std::nullopt;
+  const pid_t pid = iniciar(leitor, entrada.get(), escrita.get());
+  if (pid <= 0) return FalhaDoPdf::sem_leitor;
   Filho filho(pid);
   escrita.fechar();  // the child holds the only write end now: its exit ends the reply
 
@@ -197,20 +196,29 @@ std::optional<Textos> textos_do_pdf(std::string_view bytes) {
   for (;;) {
     const auto resta =
         std::chrono::duration_cast<std::chrono::milliseconds>(prazo - Relogio::now()).count();
-    if (resta <= 0) return std::nullopt;
+    if (resta <= 0) return FalhaDoPdf::ilegivel;
     pollfd p{leitura.get(), POLLIN, 0};
     const int pronto = ::poll(&p, 1, static_cast<int>(resta));
     if (pronto < 0 && errno == EINTR) continue;
-    if (pronto <= 0) return std::nullopt;
+    if (pronto <= 0) return FalhaDoPdf::ilegivel;
     const ssize_t n = ::read(leitura.get(), bloco, sizeof bloco);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
+    if (n < 0) return FalhaDoPdf::ilegivel;
     if (n == 0) break;
     resposta.append(bloco, static_cast<std::size_t>(n));
-    if (resposta.size() > resposta_maxima) return std::nullopt;
+    if (resposta.size() > resposta_maxima) return FalhaDoPdf::ilegivel;
   }
-  if (!filho.terminou_bem(prazo)) return std::nullopt;
-  return decodificar_textos(resposta, paginas_lidas_do_pdf);
+  switch (filho.terminar(prazo)) {
+    case Fim::bem:
+      break;
+    case Fim::nao_carregou:
+      return FalhaDoPdf::sem_leitor;
+    case Fim::mal:
+      return FalhaDoPdf::ilegivel;
+  }
+  auto textos = decodificar_textos(resposta, paginas_lidas_do_pdf);
+  if (!textos) return FalhaDoPdf::ilegivel;
+  return std::move(*textos);
 }
 
 }  // namespace motor::pdf

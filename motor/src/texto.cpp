@@ -582,13 +582,20 @@ std::size_t proximo_ponto_ou_dois_pontos(std::string_view texto, std::size_t k) 
   return k;
 }
 
-// What follows "data:" in a data address: a comma or ";" at once, or a media type (a letter first,
-// then "/") before the first comma or ";". "Data:25/12" is a date, not an address.
+// What follows "data:" in a data address: the "," that opens the data (without it no browser opens
+// the address), before it an optional media type (a letter first, then "/") and its ";"
+// parameters. "Data:25/12" is a date and "Data:seg/sex" are days, not addresses.
 bool parece_dados(std::string_view resto) noexcept {
-  if (resto.empty()) return false;
-  if (resto.front() == ',' || resto.front() == ';') return true;
-  const std::string_view tipo = resto.substr(0, std::min(resto.find_first_of(",;"), resto.size()));
-  return e_letra_ascii(tipo.front()) && tipo.find('/') != std::string_view::npos;
+  const std::size_t virgula = resto.find(',');
+  if (virgula == std::string_view::npos) return false;
+  const std::string_view tipo = resto.substr(0, std::min(resto.find(';'), virgula));
+  return tipo.empty() || (e_letra_ascii(tipo.front()) && tipo.find('/') != std::string_view::npos);
+}
+
+// What follows "file:" in a file address: its path, from a "/" (or the "\" that a URL reads as
+// one) right after the colon. "file:contrato.docx" is a file's name, not an address.
+bool parece_arquivo(std::string_view resto) noexcept {
+  return !resto.empty() && (resto.front() == '/' || resto.front() == '\\');
 }
 
 // Whether the ":" at `k` closes the name of a scheme that runs code or opens a file.
@@ -623,7 +630,9 @@ bool parece_link(std::string_view palavra) {
   for (const std::string_view esquema : esquemas_perigosos) {
     if (!comeca_sem_caixa(p, esquema)) continue;
     const std::string_view resto = p.substr(esquema.size());
-    return esquema == "data:" ? parece_dados(resto) : !resto.empty();
+    if (esquema == "data:") return parece_dados(resto);
+    if (esquema == "file:") return parece_arquivo(resto);
+    return !resto.empty();
   }
   if (p.find('@') != std::string_view::npos && p.find('/') == std::string_view::npos) return false;
 

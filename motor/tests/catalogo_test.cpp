@@ -115,7 +115,7 @@ TEST(Catalogo, FormaDosArquivos) {
 
 TEST(Catalogo, MesmosIdsNaMesmaOrdemEMesmasVariaveis) {
   const auto& referencia = catalogos()[0].recurso.entradas;
-  EXPECT_EQ(referencia.size(), 243u);
+  EXPECT_EQ(referencia.size(), 244u);
   for (const auto& c : catalogos()) {
     SCOPED_TRACE(c.codigo);
     const auto& entradas = c.recurso.entradas;

@@ -155,6 +155,18 @@ TEST(ConferirTexto, EsquemaPerigoso) {
       {"Entrega Data:25/12 Hora:10h", Tipo::mensagem, false},
       // A scheme word without "//" that is no link leaves an e-mail key alone.
       {"data:fulano@gmail.com", Tipo::chave_pix, false},
+      // Days of the week, a file name: no data address without its ",", no file address without
+      // a "/" after the colon.
+      {"Data:seg/sex das 8h às 18h", Tipo::mensagem, false},
+      {"Entrega: Data:hoje/amanhã", Tipo::mensagem, false},
+      {"Segue o file:contrato_final.docx", Tipo::mensagem, false},
+      {"Data:seg/sex", Tipo::mensagem, false},
+      {"FILE:contrato_final.docx", Tipo::mensagem, false},
+      {"data:text/html", Tipo::mensagem, false},
+      {"data:text/html,<script>", Tipo::link, true},
+      {"DATA:text/html;base64,PHNjcmlwdD4=", Tipo::link, true},
+      {"file:///etc/passwd", Tipo::link, true},
+      {"javascript:fulano@gmail.com", Tipo::link, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -167,6 +179,40 @@ TEST(ConferirTexto, EsquemaPerigoso) {
     }
     if (c.tipo == Tipo::link) {
       EXPECT_EQ(a.risco, Risco::alto);
+    }
+  }
+}
+
+// An e-mail address pasted alone is a key even when it starts with "www.": the address rule only
+// keeps texts written as addresses away from the alphanumeric CNPJ form.
+TEST(ConferirTexto, ChaveDeEmailComWww) {
+  struct Caso {
+    std::string_view texto;
+    Tipo tipo;
+    std::string_view achado;  // a finding it must have, or empty
+  } casos[] = {
+      {"www.fulano@gmail.com", Tipo::chave_pix, ""},
+      {"WWW.Fulano@Gmail.com", Tipo::chave_pix, ""},
+      {" www.fulano@empresa.com.br\n", Tipo::chave_pix, ""},
+      {"www.itau.atendimento@gmail.com", Tipo::chave_pix, "marca_em_email_gratis"},
+      {"fulano@gmail.com", Tipo::chave_pix, ""},
+      {"www.fulano.com.br", Tipo::link, ""},
+      {"www.fulano@gmail.com/x", Tipo::link, "arroba_no_link"},
+      {"www.ab12/345CDEF", Tipo::link, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_EQ(a.tipo, c.tipo);
+    if (c.tipo == Tipo::chave_pix) {
+      ASSERT_FALSE(a.dados.empty());
+      EXPECT_EQ(a.dados[0].valor, nome_do_tipo_de_chave(TipoDeChave::Email));
+      EXPECT_TRUE(com_codigo(a, "arroba_no_link").empty());
+    }
+    if (!c.achado.empty()) {
+      EXPECT_EQ(com_codigo(a, c.achado).size(), 1u);
+    } else {
+      EXPECT_TRUE(a.sinais.empty() || a.sinais.front().gravidade != Gravidade::grave);
     }
   }
 }

@@ -1,9 +1,13 @@
-// The PDF reader in a child process: the helper's reply form, a decompression bomb built here, and
-// a helper that cannot be started.
+// The PDF reader in a child process: the helper's reply form, a decompression bomb built here,
+// where the helper is looked for, and a helper that is missing or cannot be started.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "motor/arquivo.hpp"
@@ -43,8 +47,8 @@ TEST(DecodificarTextos, Casos) {
 
 TEST(TextosDoPdf, UmaBombaPequenaAindaSeLe) {
   const auto textos = textos_do_pdf(motor::teste::pdf_bomba(1 << 10, 2));
-  ASSERT_TRUE(textos);
-  EXPECT_EQ(textos->size(), 2u);
+  ASSERT_TRUE(std::holds_alternative<Textos>(textos));
+  EXPECT_EQ(std::get<Textos>(textos).size(), 2u);
 }
 
 // 64 MiB of zeros drawn on ten pages: the helper is stopped by its limits and the check answers
@@ -56,13 +60,63 @@ TEST(TextosDoPdf, BombaDeDescompressao) {
             traduzir_atual("boleto-pdf-nao-abriu"));
 }
 
-TEST(TextosDoPdf, LeitorAusente) {
+// The helper is looked for beside the running executable only: no setting moves it.
+TEST(TextosDoPdf, LeitorAoLadoDoExecutavel) {
+  const auto proprio = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(caminho_do_leitor(), (proprio.parent_path() / "mk-pdf-texto").string());
   const string pdf = motor::teste::pdf_bomba(16, 1);
-  ASSERT_TRUE(textos_do_pdf(pdf));
   ::setenv("MK_PDF_TEXTO", "/nao/existe/mk-pdf-texto", 1);
-  EXPECT_EQ(caminho_do_leitor(), "/nao/existe/mk-pdf-texto");
-  EXPECT_FALSE(textos_do_pdf(pdf));
+  EXPECT_EQ(caminho_do_leitor(), (proprio.parent_path() / "mk-pdf-texto").string());
+  EXPECT_TRUE(std::holds_alternative<Textos>(textos_do_pdf(pdf)));
   ::unsetenv("MK_PDF_TEXTO");
+}
+
+// A helper that is missing or cannot be started is told apart from a PDF that the helper could
+// not read.
+TEST(TextosDoPdf, LeitorAusenteOuQueNaoInicia) {
+  namespace fs = std::filesystem;
+  const fs::path pasta = fs::temp_directory_path() / ("mk-leitor-" + std::to_string(::getpid()));
+  fs::remove_all(pasta);
+  fs::create_directories(pasta / "pasta");
+  const auto criar = [&](const string& nome, std::string_view conteudo, fs::perms modo) {
+    const auto caminho = pasta / nome;
+    std::ofstream(caminho, std::ios::binary).write(conteudo.data(), std::ssize(conteudo));
+    fs::permissions(caminho, modo);
+    return caminho.string();
+  };
+  const auto executavel = fs::perms::owner_all;
+  const auto sem_execucao = fs::perms::owner_read | fs::perms::owner_write;
+  using Esperado = std::optional<FalhaDoPdf>;  // none: the pages' texts
+  struct Caso {
+    string nome, leitor;
+    Esperado esperado;
+  } casos[] = {
+      {"o de verdade", caminho_do_leitor(), std::nullopt},
+      {"caminho vazio", "", FalhaDoPdf::sem_leitor},
+      {"nao existe", (pasta / "nao-existe").string(), FalhaDoPdf::sem_leitor},
+      {"pasta", (pasta / "pasta").string(), FalhaDoPdf::sem_leitor},
+      {"sem permissao de execucao", criar("sem-x", "#!/bin/sh\nexit 0\n", sem_execucao),
+       FalhaDoPdf::sem_leitor},
+      {"nao e programa", criar("lixo", "nada de programa aqui", executavel),
+       FalhaDoPdf::sem_leitor},
+      {"nao carrega", criar("127", "#!/bin/sh\nexit 127\n", executavel), FalhaDoPdf::sem_leitor},
+      {"recusa o pdf", criar("1", "#!/bin/sh\nexit 1\n", executavel), FalhaDoPdf::ilegivel},
+      {"morre", criar("morre", "#!/bin/sh\nkill -9 $$\n", executavel), FalhaDoPdf::ilegivel},
+      {"resposta torta", criar("torta", "#!/bin/sh\nprintf X\n", executavel), FalhaDoPdf::ilegivel},
+  };
+  const string pdf = motor::teste::pdf_bomba(16, 1);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto lido = textos_do_pdf(pdf, c.leitor);
+    if (c.esperado) {
+      ASSERT_TRUE(std::holds_alternative<FalhaDoPdf>(lido));
+      EXPECT_EQ(std::get<FalhaDoPdf>(lido), *c.esperado);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<Textos>(lido));
+      EXPECT_EQ(std::get<Textos>(lido).size(), 1u);
+    }
+  }
+  fs::remove_all(pasta);
 }
 
 }  // namespace

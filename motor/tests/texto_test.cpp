@@ -312,8 +312,24 @@ TEST(PareceLink, TabelaDeCasos) {
       {"Data:25/12", false},
       {"data:25/12,10h", false},
       {"Data:hoje", false},
+      // A data address opens its data with a ",": without it no browser opens it.
+      {"Data:seg/sex", false},
+      {"DATA:seg/sex", false},
+      {"Data:hoje/amanhã", false},
+      {"data:text/html", false},
+      {"data:text/plain;base64", false},
+      {"data:text/html,<script>", true},
+      {"DATA:text/html;base64,PHNjcmlwdD4=", true},
+      {"Data:Text/HTML,oi", true},
       {"file:///etc/passwd", true},
-      {"File:x", true},
+      {"FILE:///etc/passwd", true},
+      {"File:/etc/passwd", true},
+      {"file:\\\\servidor\\x.exe", true},
+      // A file address has its path right after the colon.
+      {"File:x", false},
+      {"file:contrato_final.docx", false},
+      {"FILE:contrato_final.docx", false},
+      {"file:c:/x.exe", false},
       {"file:", false},
       {"xjavascript:a", false},
       {"metadata:x", false},
@@ -349,6 +365,11 @@ TEST(AcharLinksNoTexto, TabelaDeCasos) {
       {"*javascript:void*, file: e metadata:x", {"javascript:void"}},
       {"o.javascript:x", {}},
       {"Data:25/12 Hora:10h data:text/plain,oi", {"data:text/plain,oi"}},
+      {"Data:seg/sex das 8h às 18h", {}},
+      {"Entrega: Data:hoje/amanhã", {}},
+      {"Segue o file:contrato_final.docx", {}},
+      {"Abra DATA:text/html;base64,PHNjcmlwdD4= ou file:///etc/passwd.",
+       {"DATA:text/html;base64,PHNjcmlwdD4=", "file:///etc/passwd"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

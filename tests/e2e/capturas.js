@@ -1,14 +1,33 @@
 // Screenshots of every screen of the real program in light, dark and Arabic, for people to
-// look at: the check form, a result, the two guides and the history. Run under a display:
+// look at: the check form, a result, the two guides and the history; and the answer to a press
+// (a saved report, a failed look-up) in view, the language list open under the pointer, and, in
+// Arabic, results made in Japanese and in Portuguese. Run under a display:
 // tools/capturas.sh [folder].
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { aguardar, dormir, encerrar, janelaDe, prepararAmbiente, raiz } from './programa.js';
+import {
+  aguardar,
+  dormir,
+  encerrar,
+  janelaDe,
+  prepararAmbiente,
+  raiz,
+  xdotool,
+} from './programa.js';
 
 const pasta = path.resolve(process.argv[2] ?? path.join(raiz, 'build/capturas'));
 const MENSAGEM =
   'Correios: sua encomenda esta retida. Pague a taxa de R$ 12,90 em ate 24h: https://correios-rastreio-taxa.top/pagar';
+// Its domain's age cannot be looked up: the service answers 503.
+const FORA_DO_AR = 'receita-restituicao-lote.top';
+const MENSAGEM_SEM_IDADE = `Receita Federal: sua restituicao foi liberada. Confirme seus dados hoje em https://${FORA_DO_AR}/cpf`;
+
+/** The title of the save dialog in one page language, as the page's catalogue words it. */
+function tituloDoSalvar(idioma) {
+  const catalogo = readFileSync(path.join(raiz, 'ui/locales', `${idioma}.ftl`), 'utf8');
+  return /^dlg-salvar-titulo = (.*?)\r?$/m.exec(catalogo)[1];
+}
 
 const variantes = [
   { nome: 'claro', idioma: 'pt-BR', tema: 'light' },
@@ -18,7 +37,13 @@ const variantes = [
 
 async function main() {
   mkdirSync(pasta, { recursive: true });
-  const amb = await prepararAmbiente({ idadeDoDominio: 3 });
+  const amb = await prepararAmbiente({ idadeDoDominio: 3, foraDoAr: [FORA_DO_AR] });
+  // Reports go to the Documents folder, called as on a Portuguese desktop.
+  mkdirSync(amb.caminho('Documentos'));
+  writeFileSync(
+    amb.caminho('config', 'user-dirs.dirs'),
+    'XDG_DOCUMENTS_DIR="$HOME/Documentos"\n',
+  );
   let s;
   try {
     s = await amb.abrir();
@@ -30,25 +55,75 @@ async function main() {
         oQue: sel,
       });
     const secao = (i) => s.executar('document.querySelectorAll(".rail .nav-b")[arguments[0]].click()', i);
-    const foto = async (nome) => {
+    const foto = async (nome, { manterFoco = false } = {}) => {
       // Let the fonts settle and transitions end before the picture.
       await aguardar(() => s.executar('return document.fonts.status === "loaded"'));
       // With a blinking caret in the page the driver's snapshot never completes.
-      await s.executar('document.activeElement?.blur()');
+      if (!manterFoco) await s.executar('document.activeElement?.blur()');
       await dormir(400);
       const arquivo = path.join(pasta, `${nome}.png`);
-      // The window as X has it (ImageMagick's import): the driver's own snapshot of this view
-      // stalls once the page has redrawn.
+      // The window's place on the screen as X has it (ImageMagick's import), tooltips and all:
+      // the driver's own snapshot of this view stalls once the page has redrawn.
       const janela = await aguardar(() => janelaDe(s.pid, '^Marlowen Korvane$'));
-      execFileSync('import', ['-window', janela, arquivo]);
+      const geometria = xdotool('getwindowgeometry', '--shell', janela);
+      const [x, y, w, h] = ['X', 'Y', 'WIDTH', 'HEIGHT'].map((k) =>
+        Number(new RegExp(`^${k}=(\\d+)`, 'm').exec(geometria)[1]),
+      );
+      const recorte = `${w}x${h}+${x}+${y}`;
+      execFileSync('import', ['-window', 'root', '-crop', recorte, '+repage', arquivo]);
       console.log(arquivo);
+    };
+    const escolherIdioma = async (idioma) => {
+      await clicar('.tb-lang [role=combobox]');
+      await clicar(`.tb-lang [role=option][lang="${idioma}"]`);
+      const lingua = 'return document.documentElement.lang === arguments[0]';
+      await aguardar(() => s.executar(lingua, idioma));
+    };
+    const conferir = async (texto) => {
+      await secao(0);
+      if (await existe('.foot .btn-primary')) await clicar('.foot .btn-primary');
+      await aguardar(() => existe('#entrada'));
+      await s.executar(
+        `const area = document.querySelector('#entrada');
+         area.value = arguments[0];
+         area.dispatchEvent(new Event('input', { bubbles: true }));`,
+        texto,
+      );
+      await clicar('.acoes .btn-primary');
+      await aguardar(() => existe('.verdict'), { oQue: 'the result' });
+    };
+    // Until the scroll area has kept still a while: a smooth scroll has ended.
+    const parado = async () => {
+      let antes = -1;
+      await aguardar(
+        async () => {
+          const agora = await s.executar('return document.querySelector(".scroll").scrollTop');
+          const quieto = agora === antes;
+          antes = agora;
+          return quieto;
+        },
+        { passo: 300, oQue: 'the scroll to end' },
+      );
+    };
+    // The save dialog answered with the name it suggests, in the Documents folder.
+    const caminhoSalvo = () =>
+      s.executar('return document.querySelector(\'.advice bdi[dir="ltr"]\')?.textContent ?? ""');
+    const salvar = async (idioma) => {
+      const antes = await caminhoSalvo();
+      await clicar('.foot .btn-outline');
+      const dialogo = await aguardar(() => janelaDe(s.pid, tituloDoSalvar(idioma)), {
+        oQue: 'the save dialog',
+      });
+      xdotool('windowactivate', '--sync', dialogo);
+      await dormir(500);
+      xdotool('key', 'Return');
+      await aguardar(async () => (await caminhoSalvo()) !== antes, { oQue: 'the saved notice' });
+      await parado();
     };
 
     for (const v of variantes) {
       console.error(`${v.nome}: language and theme`);
-      await clicar('.tb-lang [role=combobox]');
-      await clicar(`.tb-lang [role=option][lang="${v.idioma}"]`);
-      await aguardar(() => s.executar('return document.documentElement.lang === arguments[0]', v.idioma));
+      await escolherIdioma(v.idioma);
       if (!(await s.executar('return document.documentElement.classList.contains(arguments[0])', v.tema))) {
         await clicar('.tb-btn');
         await aguardar(() => s.executar('return document.documentElement.classList.contains(arguments[0])', v.tema));
@@ -73,6 +148,34 @@ async function main() {
         oQue: 'the domain age',
       });
       await foto(`${v.nome}-resultado`);
+      await salvar(v.idioma);
+      await foto(`${v.nome}-resultado-salvo`);
+
+      await conferir(MENSAGEM_SEM_IDADE);
+      await clicar('.advice .btn');
+      await aguardar(() => existe('.erro-box'), { oQue: 'the look-up error' });
+      await parado();
+      await foto(`${v.nome}-erro-consulta`);
+
+      // The list opened from the keyboard, then the pointer brought over it from outside the
+      // window: the picker's tooltip would show over the options.
+      const janela = await aguardar(() => janelaDe(s.pid, '^Marlowen Korvane$'));
+      xdotool('windowactivate', '--sync', janela);
+      xdotool('mousemove', '0', '0');
+      await s.executar('document.querySelector(".tb-lang [role=combobox]").focus()');
+      xdotool('key', 'Down');
+      await aguardar(() => existe('.tb-lang-lista:not([hidden])'), { oQue: 'the language list' });
+      const [ox, oy] = await s.executar(
+        `const r = document.querySelector('.tb-lang-lista li').getBoundingClientRect();
+         return [r.left + r.width / 2, r.top + r.height / 2];`,
+      );
+      const onde = xdotool('getwindowgeometry', '--shell', janela);
+      const [jx, jy] = ['X', 'Y'].map((k) => Number(new RegExp(`^${k}=(\\d+)`, 'm').exec(onde)[1]));
+      xdotool('mousemove', String(Math.round(jx + ox)), String(Math.round(jy + oy)));
+      await dormir(2000);
+      await foto(`${v.nome}-idiomas`, { manterFoco: true });
+      xdotool('key', 'Escape');
+      xdotool('mousemove', '0', '0');
 
       await secao(1);
       await aguardar(() => existe('.lista'));
@@ -83,6 +186,22 @@ async function main() {
       await secao(3);
       await aguardar(() => existe('.lista'));
       await foto(`${v.nome}-dicas`);
+
+      // Results made in Japanese and in Portuguese, shown under the Arabic page.
+      if (v.idioma === 'ar') {
+        for (const [origem, nome] of [
+          ['ja', 'japones'],
+          ['pt-BR', 'portugues'],
+        ]) {
+          console.error(`${v.nome}: a result in ${origem}`);
+          await escolherIdioma(origem);
+          await conferir(MENSAGEM);
+          await escolherIdioma('ar');
+          await foto(`${v.nome}-resultado-${nome}`);
+          await salvar('ar');
+          await foto(`${v.nome}-resultado-${nome}-salvo`);
+        }
+      }
     }
   } catch (e) {
     const linhas = amb.erroDoPrograma().split('\n').filter((l) => l && !/dconf/.test(l));

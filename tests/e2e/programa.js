@@ -71,14 +71,21 @@ export function diasAtras(dias) {
   return new Date(Date.now() - dias * 86400000).toISOString().slice(0, 10) + 'T12:00:00Z';
 }
 
-/** The domain-age service: every domain registered `idadeEmDias` ago; records what was asked. */
-async function servidorRdap(idadeEmDias) {
+/**
+ * The domain-age service: every domain registered `idadeEmDias` ago, but those of `foraDoAr`,
+ * for which the service is unavailable; records what was asked.
+ */
+async function servidorRdap(idadeEmDias, foraDoAr = []) {
   const pedidos = [];
   const servidor = http.createServer((req, res) => {
     pedidos.push({ url: req.url, accept: req.headers.accept });
     const m = /^\/domain\/([^/?#]+)$/.exec(req.url);
     if (!m) {
       res.writeHead(404).end();
+      return;
+    }
+    if (foraDoAr.includes(decodeURIComponent(m[1]))) {
+      res.writeHead(503).end();
       return;
     }
     res.writeHead(200, { 'Content-Type': 'application/rdap+json' });
@@ -102,9 +109,15 @@ async function servidorRdap(idadeEmDias) {
  * A home for the program: folders, the default handler, the launcher that records the
  * program's pid and exit status, the RDAP server and WebKitWebDriver. `fechar` ends them all.
  * `ambiente` sets (or, with null, removes) variables of the program's environment; `binario`
- * launches another WebKitGTK program in the program's place (measurements compare against one).
+ * launches another WebKitGTK program in the program's place (measurements compare against one);
+ * `foraDoAr` lists domains whose age the service cannot tell (it answers 503).
  */
-export async function prepararAmbiente({ idadeDoDominio = 3, ambiente = {}, binario } = {}) {
+export async function prepararAmbiente({
+  idadeDoDominio = 3,
+  foraDoAr,
+  ambiente = {},
+  binario,
+} = {}) {
   const pasta = mkdtempSync(path.join(os.tmpdir(), 'mk-e2e-'));
   const p = (...c) => path.join(pasta, ...c);
   for (const d of ['config', 'data/applications', 'cache', 'arquivos', 'relatorios']) {
@@ -160,7 +173,7 @@ export async function prepararAmbiente({ idadeDoDominio = 3, ambiente = {}, bina
   );
   chmodSync(lancador, 0o755);
 
-  const rdap = await servidorRdap(idadeDoDominio);
+  const rdap = await servidorRdap(idadeDoDominio, foraDoAr);
   const env = {
     ...process.env,
     HOME: pasta,

@@ -37,8 +37,29 @@ export async function preparar() {
       console.error(`CSP: ${e.violatedDirective} ${e.blockedURI}`);
     });
   });
-  const novaPagina = async ({ largura = 1280, altura = 800, escuro = false, idioma } = {}) => {
+  // `nativo`: the page runs as inside the program, against a stand-in for the native side that
+  // answers each command with `respostas[cmd]` or refuses it with `recusas[cmd]`; a report is
+  // "written" where the save dialog's answer says.
+  const novaPagina = async ({
+    largura = 1280,
+    altura = 800,
+    escuro = false,
+    idioma,
+    movimento = 'reduce',
+    nativo,
+  } = {}) => {
     const pagina = await contexto.newPage();
+    if (nativo) {
+      await pagina.addInitScript(({ respostas = {}, recusas = {} }) => {
+        window.__casca__ = {
+          invoke(cmd, args) {
+            if (cmd in recusas) return Promise.reject(recusas[cmd]);
+            if (cmd === 'salvar_relatorio') return Promise.resolve(args.destino);
+            return Promise.resolve(respostas[cmd] ?? null);
+          },
+        };
+      }, nativo);
+    }
     pagina.on('console', (m) => {
       // Chromium asks for /favicon.ico on its own; the page has none.
       if (m.location().url.endsWith('/favicon.ico')) return;
@@ -46,7 +67,7 @@ export async function preparar() {
     });
     pagina.on('pageerror', (e) => problemas.push(`erro: ${e.message}`));
     await pagina.setViewportSize({ width: largura, height: altura });
-    await pagina.emulateMedia({ colorScheme: escuro ? 'dark' : 'light', reducedMotion: 'reduce' });
+    await pagina.emulateMedia({ colorScheme: escuro ? 'dark' : 'light', reducedMotion: movimento });
     await pagina.goto(`${servidor.endereco}/index.html`);
     // Cleared once the page has started, so nothing it does at start-up lands after.
     await pagina.waitForSelector('.app');
@@ -62,4 +83,23 @@ export async function preparar() {
     servidor.fechar();
   };
   return { novaPagina, problemas, encerrar, contexto };
+}
+
+/** Waits until the scroll area has kept still for a few frames (a smooth scroll has ended). */
+export function parado(pagina) {
+  return pagina.evaluate(
+    () =>
+      new Promise((pronto) => {
+        const area = document.querySelector('.scroll');
+        let antes = -1;
+        let quietos = 0;
+        const olhar = () => {
+          quietos = area.scrollTop === antes ? quietos + 1 : 0;
+          antes = area.scrollTop;
+          if (quietos >= 10) pronto();
+          else requestAnimationFrame(olhar);
+        };
+        olhar();
+      }),
+  );
 }

@@ -1,8 +1,11 @@
 // Writes screenshots of every screen to ui/screenshots/ for people to look at: light, dark,
-// Arabic, and the window at its minimum size.
+// Arabic, and the window at its minimum size. Besides the screens: the answer to a press (a saved
+// report, a failed look-up) in view, results made in Japanese and in Portuguese under the Arabic
+// page, and the language list open.
 import { mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
-import { preparar } from './ambiente.js';
+import { parado, preparar } from './ambiente.js';
+import { ANALISE, DOMINIO } from './analise.js';
 
 const pasta = fileURLToPath(new URL('../screenshots/', import.meta.url));
 const variantes = [
@@ -73,7 +76,60 @@ try {
     await clicarSecao(pagina, 2);
     await pagina.waitForSelector('.item.clica');
     await foto('9-historico');
+    await pagina.locator('.tb-lang [role=combobox]').click();
+    await pagina.getByRole('listbox').waitFor();
+    await foto('14-idiomas');
     await pagina.close();
+
+    const opcoes = { escuro: v.escuro, idioma: v.idioma, largura: v.largura, altura: v.altura };
+    const salva = await ambiente.novaPagina(opcoes);
+    await conferir(salva, LINK);
+    await salva.locator('.foot .btn-outline').click();
+    await salva.locator('.advice .btn-ghost').waitFor();
+    await parado(salva);
+    await salva.screenshot({ path: `${pasta}${v.nome}-10-aviso-salvo.png` });
+    await salva.close();
+
+    // A look-up the network refused, against a stand-in for the native side.
+    const semRede = await ambiente.novaPagina({
+      ...opcoes,
+      nativo: {
+        respostas: { conferir: ANALISE },
+        recusas: {
+          idade_do_dominio: {
+            erro: 'rede',
+            mensagem: 'Operation timed out after 10000 milliseconds',
+          },
+        },
+      },
+    });
+    await conferir(semRede, LINK);
+    await semRede.locator('.advice .btn', { hasText: DOMINIO }).click();
+    await semRede.locator('.erro-box').waitFor();
+    await parado(semRede);
+    await semRede.screenshot({ path: `${pasta}${v.nome}-11-erro-consulta.png` });
+    await semRede.close();
+
+    // Results made in another language, then the page switched to Arabic.
+    if (v.idioma === 'ar') {
+      for (const [origem, nome] of [
+        ['ja', '12-resultado-japones'],
+        ['pt-BR', '13-resultado-portugues'],
+      ]) {
+        const outra = await ambiente.novaPagina({ ...opcoes, idioma: origem });
+        await conferir(outra, LINK);
+        await outra.locator('.tb-lang [role=combobox]').click();
+        await outra.locator('.tb-lang [role=option][lang="ar"]').click();
+        await outra.waitForFunction(() => document.documentElement.dir === 'rtl');
+        await outra.waitForTimeout(300);
+        await outra.screenshot({ path: `${pasta}${v.nome}-${nome}.png` });
+        await outra.locator('.foot .btn-outline').click();
+        await outra.locator('.advice .btn-ghost').waitFor();
+        await parado(outra);
+        await outra.screenshot({ path: `${pasta}${v.nome}-${nome}-salvo.png` });
+        await outra.close();
+      }
+    }
   }
   console.log(`screenshots in ${pasta}`);
   if (ambiente.problemas.length) console.log(ambiente.problemas.join('\n'));

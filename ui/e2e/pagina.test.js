@@ -2,7 +2,8 @@
 // preview mode (no shell bridge on this origin).
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { preparar } from './ambiente.js';
+import { parado, preparar } from './ambiente.js';
+import { ANALISE, DOMINIO, MENSAGEM } from './analise.js';
 import { fontesIniciais } from '../src/visual/fontesIniciais.js';
 
 let ambiente;
@@ -14,6 +15,28 @@ after(async () => {
 });
 
 const secoes = ['Conferir', 'Já caí no golpe', 'Histórico', 'Como se proteger'];
+
+const BOLETO = '34191.79001 01043.510047 91020.150008 1 12340000025990';
+
+async function conferirMensagem(pagina, texto = MENSAGEM) {
+  await pagina.locator('#entrada').fill(texto);
+  await pagina.locator('#entrada').press('Control+Enter');
+  await pagina.waitForSelector('.diag');
+}
+
+/** Whether `seletor` stands wholly between the scroll area's top and the footer; the scroll. */
+function posicao(pagina, seletor) {
+  return pagina.evaluate((s) => {
+    const alvo = document.querySelector(s).getBoundingClientRect();
+    const area = document.querySelector('.scroll');
+    const vista = area.getBoundingClientRect();
+    const rodape = document.querySelector('.foot').getBoundingClientRect();
+    return {
+      inteiro: alvo.top >= vista.top && alvo.bottom <= Math.min(vista.bottom, rodape.top),
+      rolado: area.scrollTop,
+    };
+  }, seletor);
+}
 
 async function semProblemas() {
   assert.deepEqual(ambiente.problemas.splice(0), []);
@@ -295,6 +318,274 @@ describe('the built page', () => {
       assert.ok(vistos.has(nome), `${nome} is reachable`);
     }
     await pagina.close();
+    await semProblemas();
+  });
+  it('brings the answer to a press into view above the footer', async () => {
+    const casos = [
+      {
+        nome: 'a saved report',
+        botao: 'Salvar relatório',
+        resposta: '.advice:last-child .btn-ghost',
+        texto: /Relatório salvo em/,
+      },
+      {
+        nome: 'a saved report, moving smoothly',
+        botao: 'Salvar relatório',
+        resposta: '.advice:last-child .btn-ghost',
+        texto: /Relatório salvo em/,
+        movimento: 'no-preference',
+      },
+      {
+        nome: 'a failed look-up',
+        botao: `Consultar ${DOMINIO}`,
+        resposta: '.erro-box',
+        texto: /Não foi possível consultar a internet \(tempo esgotado\)/,
+        nativo: { recusas: { idade_do_dominio: { erro: 'rede', mensagem: 'tempo esgotado' } } },
+      },
+      {
+        nome: 'a failed save',
+        botao: 'Salvar relatório',
+        resposta: '.erro-box',
+        texto: /Não foi possível salvar r\.html: sem espaço/,
+        nativo: {
+          respostas: { 'plugin:dialog|save': '/home/ana/r.html' },
+          recusas: {
+            salvar_relatorio: {
+              erro: 'gravacao',
+              caminho: '/home/ana/r.html',
+              mensagem: 'sem espaço',
+            },
+          },
+        },
+      },
+    ];
+    for (const { nome, botao, resposta, texto, movimento, nativo } of casos) {
+      const pagina = await ambiente.novaPagina({
+        movimento,
+        nativo: nativo && {
+          ...nativo,
+          respostas: { conferir: ANALISE, ...nativo.respostas },
+        },
+      });
+      await conferirMensagem(pagina);
+      assert.equal((await posicao(pagina, '.diag')).rolado, 0, nome);
+      await pagina.getByRole('button', { name: botao }).click();
+      await pagina.getByText(texto).waitFor();
+      const seletor = resposta.replace(/ \.btn-ghost$/, '');
+      await parado(pagina);
+      const visto = await posicao(pagina, seletor);
+      assert.ok(visto.inteiro && visto.rolado > 0, `${nome}: ${JSON.stringify(visto)}`);
+      // Already in view: a second answer moves nothing.
+      if (botao === 'Salvar relatório' && !nativo) {
+        await pagina.getByRole('button', { name: botao }).click();
+        await pagina.getByRole('button', { name: botao }).and(pagina.locator(':enabled')).waitFor();
+        await parado(pagina);
+        assert.equal((await posicao(pagina, seletor)).rolado, visto.rolado, nome);
+      }
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
+  it('keeps a result in its own language and direction under the Arabic page', async () => {
+    for (const origem of ['ja', 'pt-BR']) {
+      const pagina = await ambiente.novaPagina({ idioma: origem });
+      await conferirMensagem(pagina);
+      await pagina.locator('.tb-lang [role=combobox]').click();
+      await pagina.locator('.tb-lang [role=option][lang="ar"]').click();
+      await pagina.waitForFunction(() => document.documentElement.dir === 'rtl');
+      await pagina.getByRole('button', { name: 'حفظ التقرير' }).click();
+      await pagina.locator('.advice .btn-ghost').waitFor();
+      const visto = await pagina.evaluate(() => {
+        // The horizontal place of the first and the last character of a text on the screen.
+        const pontas = (elemento) => {
+          const texto = elemento.textContent;
+          const onde = (i) => {
+            const r = document.createRange();
+            let resto = i;
+            const caminhante = document.createTreeWalker(elemento, NodeFilter.SHOW_TEXT);
+            for (let no = caminhante.nextNode(); no; no = caminhante.nextNode()) {
+              if (resto < no.data.length) {
+                r.setStart(no, resto);
+                r.setEnd(no, resto + 1);
+                return r.getBoundingClientRect().left;
+              }
+              resto -= no.data.length;
+            }
+            return NaN;
+          };
+          return { texto, primeiro: onde(0), ultimo: onde(texto.length - 1) };
+        };
+        const resumo = document.querySelector('.verdict p > bdi');
+        return {
+          marca: [resumo.lang, resumo.dir],
+          resumo: pontas(resumo),
+          titulo: pontas(document.querySelector('.item-t > b > bdi')),
+          conselho: pontas(document.querySelector('.passos-ol li > bdi')),
+          trecho: pontas(document.querySelector('.item-t .mono')),
+          caminho: pontas(document.querySelector('.advice:last-child bdi')),
+        };
+      });
+      assert.deepEqual(visto.marca, [origem, 'ltr']);
+      // Left to right: each text starts at its left, its full stop or closing mark at its right.
+      for (const parte of ['resumo', 'conselho', 'trecho', 'caminho']) {
+        const { texto, primeiro, ultimo } = visto[parte];
+        assert.ok(primeiro < ultimo, `${origem} ${parte}: "${texto}" ${primeiro} ${ultimo}`);
+      }
+      assert.match(visto.trecho.texto, /^\u201C.*\u201D$/);
+      assert.match(visto.caminho.texto, /^C:\\.*\.html$/);
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
+  it('isolates the history rows under the Arabic page', async () => {
+    const pagina = await ambiente.novaPagina({ idioma: 'ar' });
+    await conferirMensagem(pagina);
+    await pagina.locator('.rail .nav-b').nth(2).click();
+    await pagina.locator('.item.clica').first().waitFor();
+    const visto = await pagina.evaluate(() => {
+      const linha = document.querySelector('.item.clica');
+      const primeira = linha.querySelector('.item-t > b > bdi');
+      const texto = primeira.firstChild;
+      const onde = (i) => {
+        const r = document.createRange();
+        r.setStart(texto, i);
+        r.setEnd(texto, i + 1);
+        return r.getBoundingClientRect().left;
+      };
+      return {
+        isolada: getComputedStyle(primeira).unicodeBidi,
+        direcao: getComputedStyle(primeira).direction,
+        esquerda: onde(0) < onde(10),
+        data: getComputedStyle(linha.querySelector('small bdi')).unicodeBidi,
+      };
+    });
+    assert.deepEqual(visto, {
+      isolada: 'isolate',
+      direcao: 'ltr',
+      esquerda: true,
+      data: 'isolate',
+    });
+    await pagina.close();
+    await semProblemas();
+  });
+
+  it('shows no tooltip over the open language list, in every language', async () => {
+    const pagina = await ambiente.novaPagina();
+    const codigos = ['pt-BR', 'pt-PT', 'en', 'es', 'fr', 'de', 'it', 'ja', 'ar'];
+    for (const codigo of codigos) {
+      await pagina.locator('.tb-lang [role=combobox]').click();
+      await pagina.locator(`.tb-lang [role=option][lang="${codigo}"]`).click();
+      await pagina.waitForFunction((c) => document.documentElement.lang === c, codigo);
+      // A tooltip is the title of the nearest element that has one, under the pointer.
+      const dica = (x, y) =>
+        pagina.evaluate(
+          ([px, py]) => document.elementFromPoint(px, py)?.closest('[title]')?.title ?? '',
+          [x, y],
+        );
+      const caixa = await pagina.locator('.tb-lang').boundingBox();
+      assert.notEqual(await dica(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2), '');
+      await pagina.locator('.tb-lang [role=combobox]').click();
+      const opcoes = pagina.getByRole('option');
+      for (let i = 0; i < codigos.length; i += 1) {
+        const r = await opcoes.nth(i).boundingBox();
+        await pagina.mouse.move(r.x + r.width / 2, r.y + r.height / 2);
+        const sob = await dica(r.x + r.width / 2, r.y + r.height / 2);
+        assert.equal(sob, '', `${codigo}: option ${i}`);
+      }
+      // And over the picker itself while its list is open.
+      assert.equal(await dica(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2), '', codigo);
+      await pagina.keyboard.press('Escape');
+    }
+    await pagina.close();
+    await semProblemas();
+  });
+
+  it('stops Tab only on visible controls, each showing its focus, on every screen', async () => {
+    // Every stop of one round of Tab from the focus where it is: the whole round must be visible
+    // controls with a focus ring (outline or shadow, on the control or on the picker's label)
+    // that they lose when the focus moves on.
+    const volta = async (pagina, tela) => {
+      const nomes = [];
+      for (let i = 0; i < 40; i += 1) {
+        await pagina.keyboard.press('Tab');
+        const p = await pagina.evaluate(() => {
+          const anel = (e) => {
+            const s = getComputedStyle(e.closest('.tb-lang') ?? e);
+            return `${s.outlineStyle} ${s.outlineWidth} ${s.outlineColor} | ${s.boxShadow}`;
+          };
+          const e = document.activeElement;
+          const r = e.getBoundingClientRect();
+          const meio = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+          const antes = window.__paradaAnterior;
+          window.__paradaAnterior = { e, anel: anel(e) };
+          return {
+            nome: `${e.tagName} ${(e.getAttribute('aria-label') ?? e.textContent).slice(0, 30)}`,
+            naPagina: document.hasFocus() && e !== document.body,
+            controle:
+              ['BUTTON', 'TEXTAREA', 'INPUT', 'SELECT'].includes(e.tagName) ||
+              ['button', 'combobox'].includes(e.getAttribute('role')),
+            visivel:
+              r.width > 0 &&
+              r.height > 0 &&
+              e.checkVisibility({ visibilityProperty: true, opacityProperty: true }) &&
+              meio !== null &&
+              e.contains(meio),
+            escondido: e.closest('[aria-hidden="true"]') !== null,
+            anel: anel(e),
+            antesPerdeu: antes ? anel(antes.e) !== antes.anel : true,
+          };
+        });
+        const onde = `${tela}: ${p.nome}`;
+        assert.ok(p.naPagina, `${tela}: Tab left the page`);
+        assert.ok(p.controle, `${onde} is no control`);
+        assert.ok(p.visivel, `${onde} is not visible`);
+        assert.ok(!p.escondido, `${onde} is hidden from readers`);
+        assert.notEqual(p.anel, 'none 0px rgb(0, 0, 0) | none', `${onde} shows no focus`);
+        assert.ok(p.antesPerdeu, `${tela}: the stop before ${p.nome} kept its ring`);
+        if (nomes.includes(p.nome)) break;
+        nomes.push(p.nome);
+      }
+      // Every control that can be used is on the round.
+      const controles = await pagina.evaluate(
+        () =>
+          [
+            ...document.querySelectorAll(
+              'button:not(:disabled), textarea, input, [role=combobox], [role=button]',
+            ),
+          ].filter((e) => e.checkVisibility()).length,
+      );
+      assert.equal(nomes.length, controles, `${tela}: ${nomes.join(', ')}`);
+      return nomes;
+    };
+
+    for (const { idioma, escuro } of [{}, { idioma: 'ar', escuro: true }]) {
+      const pagina = await ambiente.novaPagina({ idioma, escuro });
+      const tela = (nome) => `${idioma ?? 'pt-BR'} ${nome}`;
+      await volta(pagina, tela('check form'));
+      // Shift+Tab from the first control goes round to the last, and Tab back.
+      const focado = () => pagina.evaluate(() => document.activeElement.className);
+      await pagina.locator('.tb-lang [role=combobox]').focus();
+      await pagina.keyboard.press('Shift+Tab');
+      assert.equal(await focado(), 'btn btn-outline btn-lg');
+      await pagina.keyboard.press('Tab');
+      assert.equal(await focado(), 'tb-lang-valor');
+      await pagina.locator('#entrada').fill(BOLETO);
+      await pagina.locator('#valor').fill('10');
+      await volta(pagina, tela('check form with an amount'));
+      await conferirMensagem(pagina);
+      await pagina.locator('.foot .btn-outline').click();
+      await pagina.locator('.advice:last-child .btn-ghost').waitFor();
+      await volta(pagina, tela('result'));
+      for (const indice of [1, 2, 3]) {
+        await pagina.locator('.rail .nav-b').nth(indice).click();
+        await pagina.locator('section.screen .h1').waitFor();
+        if (indice === 2) await pagina.locator('.item.clica').first().waitFor();
+        await volta(pagina, tela(`section ${indice}`));
+      }
+      await pagina.close();
+    }
     await semProblemas();
   });
 });

@@ -4,6 +4,7 @@ import { useEffect, useState } from 'preact/hooks';
 import { History, LifeBuoy, SearchCheck, ShieldCheck } from 'lucide-preact';
 import { BarraDeTitulo } from './componentes/BarraDeTitulo/index.jsx';
 import { Trilho } from './componentes/Trilho/index.jsx';
+import { useCicloDeFoco } from './hooks/useCicloDeFoco.js';
 import { useIdioma } from './hooks/useIdioma.js';
 import { useTema } from './hooks/useTema.js';
 import { pedirSobre } from './ponte.js';
@@ -72,6 +73,7 @@ export function Aplicativo() {
     pedirSobre().then(setSobre, () => {});
   }, []);
   const { escuro, alternar } = useTema();
+  useCicloDeFoco();
 
   return (
     <div class="app">

@@ -1,6 +1,8 @@
 // How a failed page call becomes an error record, its words in the page language, and its box.
+import { useRef } from 'preact/hooks';
 import { TriangleAlert } from 'lucide-preact';
 import { Icone, nomeDoArquivo } from './comum.jsx';
+import { useAVista } from './hooks/useAVista.js';
 import { textoDaTela } from './textos.js';
 
 export function comoErro(valor) {
@@ -31,9 +33,12 @@ export function textoDoErro(erro) {
   }
 }
 
+/** The error box; each new error is brought into view as it appears. */
 export function CaixaDeErro({ erro }) {
+  const caixa = useRef(null);
+  useAVista(caixa, erro);
   return (
-    <div class="erro-box" role="alert">
+    <div ref={caixa} class="erro-box" role="alert">
       <Icone icone={TriangleAlert} />
       <span>{textoDoErro(erro)}</span>
     </div>

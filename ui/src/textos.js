@@ -71,11 +71,16 @@ export function idiomaInicial() {
   return normalizarIdioma(daVista ?? '');
 }
 
+/** 'rtl' for Arabic, 'ltr' for the other languages. */
+export function direcaoDoIdioma(codigo) {
+  return codigo === 'ar' ? 'rtl' : 'ltr';
+}
+
 export function aplicarIdioma(codigo, guardar) {
   idiomaDaTela = codigo;
   const raiz = document.documentElement;
   raiz.setAttribute('lang', codigo);
-  raiz.setAttribute('dir', codigo === 'ar' ? 'rtl' : 'ltr');
+  raiz.setAttribute('dir', direcaoDoIdioma(codigo));
   if (guardar) {
     try {
       window.localStorage.setItem('idioma', codigo);

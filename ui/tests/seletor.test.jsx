@@ -1,7 +1,7 @@
 import { fireEvent, render, screen } from '@testing-library/preact';
 import { describe, expect, it, vi } from 'vitest';
 import { SeletorDeIdioma, opcaoPorBusca } from '../src/componentes/SeletorDeIdioma/index.jsx';
-import { idiomasDaTela } from '../src/textos.js';
+import { aplicarIdioma, idiomasDaTela, textoDaTela } from '../src/textos.js';
 
 const nomes = idiomasDaTela.map((i) => i.nome);
 const indiceDe = (codigo) => idiomasDaTela.findIndex((i) => i.codigo === codigo);
@@ -9,7 +9,7 @@ const indiceDe = (codigo) => idiomasDaTela.findIndex((i) => i.codigo === codigo)
 function montar(idioma = 'en') {
   const onEscolher = vi.fn();
   render(<SeletorDeIdioma idioma={idioma} onEscolher={onEscolher} />);
-  const caixa = screen.getByRole('combobox', { name: 'Idioma' });
+  const caixa = screen.getByRole('combobox', { name: textoDaTela('tb-idioma') });
   const lista = document.getElementById(caixa.getAttribute('aria-controls'));
   const ativo = () => {
     const id = caixa.getAttribute('aria-activedescendant');
@@ -117,6 +117,25 @@ describe('SeletorDeIdioma', () => {
     fireEvent.click(screen.getByRole('option', { name: '日本語' }));
     expect(m.onEscolher).toHaveBeenCalledWith('ja');
     expect(m.aberto()).toBe(false);
+  });
+
+  // The tooltip of the picker would stand over the first option of its open list. An element's
+  // tooltip is the title of the nearest element that has one; an empty title shows none.
+  const dica = (elemento) => elemento.closest('[title]')?.getAttribute('title') ?? '';
+  const codigos = idiomasDaTela.map((i) => i.codigo);
+  it.each(codigos)('has no tooltip over its open list in %s', (codigo) => {
+    aplicarIdioma(codigo, false);
+    try {
+      const m = montar(codigo);
+      expect(dica(m.caixa)).toBe(textoDaTela('tb-idioma'));
+      fireEvent.click(m.caixa);
+      expect(m.aberto()).toBe(true);
+      for (const opcao of m.lista.querySelectorAll('[role=option]')) expect(dica(opcao)).toBe('');
+      m.teclar('Escape');
+      expect(dica(m.caixa)).toBe(textoDaTela('tb-idioma'));
+    } finally {
+      aplicarIdioma('pt-BR', false);
+    }
   });
 
   it('closes without choosing when the focus leaves it', () => {

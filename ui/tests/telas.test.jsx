@@ -23,7 +23,7 @@ const { TelaHistorico } = await import('../src/telas/TelaHistorico.jsx');
 const { Aplicativo } = await import('../src/Aplicativo.jsx');
 const { comoErro, textoDoErro } = await import('../src/erros.jsx');
 const { nomeDoArquivo, nomeDoTipo } = await import('../src/comum.jsx');
-const { aplicarIdioma } = await import('../src/textos.js');
+const { aplicarIdioma, pacoteDoIdioma, textoDaTela } = await import('../src/textos.js');
 
 afterEach(() => {
   vi.clearAllMocks();
@@ -395,6 +395,113 @@ describe('TelaResultado', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Abrir' }));
     expect(ponte.abrirRelatorio).toHaveBeenCalledWith('/tmp/r (2).html');
     vi.useRealTimers();
+  });
+});
+
+describe('TelaResultado in another language', () => {
+  // A text of the engine's catalogue of one language, as the native side would have made it.
+  const doMotor = async (codigo, id) => {
+    const pacote = await pacoteDoIdioma(codigo);
+    return pacote.formatPattern(pacote.getMessage(id).value);
+  };
+  const emJapones = async () => ({
+    ...base,
+    risco: 'alto',
+    resumo: await doMotor('ja', 'resumo-alto'),
+    sinais: [
+      {
+        codigo: 'urgencia',
+        gravidade: 'atencao',
+        titulo: await doMotor('ja', 'sinal-urgencia-titulo'),
+        explicacao: await doMotor('ja', 'sinal-urgencia-explicacao'),
+        trecho: 'pague hoje',
+      },
+    ],
+    dados: [{ rotulo: await doMotor('ja', 'dado-link-leva-para'), valor: 'exemplo.top' }],
+    conselhos: [await doMotor('ja', 'conselho-geral')],
+    dominios: ['exemplo.top'],
+  });
+  const marca = (elemento) =>
+    elemento && [elemento.getAttribute('lang'), elemento.getAttribute('dir')];
+
+  it('marks every text of a Japanese result with its language under the Arabic page', async () => {
+    const a = await emJapones();
+    aplicarIdioma('ar', false);
+    render(<Resultado a={a} />);
+    const com = (texto) =>
+      [...document.querySelectorAll('bdi')].find((b) => b.textContent === texto);
+    expect(marca(com(a.resumo))).toEqual(['ja', 'ltr']);
+    expect(marca(com(a.sinais[0].titulo))).toEqual(['ja', 'ltr']);
+    expect(marca(com(a.sinais[0].explicacao))).toEqual(['ja', 'ltr']);
+    expect(marca(com(a.dados[0].rotulo))).toEqual(['ja', 'ltr']);
+    expect(marca(com(a.conselhos[0]))).toEqual(['ja', 'ltr']);
+    // A value and an excerpt read by their own letters; the excerpt's marks go with the signal.
+    expect(marca(com('exemplo.top'))).toEqual(['ja', null]);
+    const trecho = com('pague hoje');
+    expect(marca(trecho)).toEqual([null, null]);
+    expect(marca(trecho.parentElement)).toEqual(['ja', 'ltr']);
+    expect(trecho.parentElement.textContent).toBe('\u201Cpague hoje\u201D');
+    // The screen's own texts stay the page's.
+    const titulo = screen.getByRole('heading', { name: textoDaTela('res-titulo-alto') });
+    expect(titulo.closest('[lang]')).toBe(document.documentElement);
+  });
+
+  it('keeps the language of the old texts after a look-up in another language', async () => {
+    const a = await emJapones();
+    const nova = {
+      ...a,
+      resumo: await doMotor('ar', 'resumo-alto'),
+      sinais: [{ ...a.sinais[0], codigo: 'dominio_novo', titulo: 'جديد' }, ...a.sinais],
+    };
+    ponte.pedirIdadeDoDominio.mockResolvedValue(nova);
+    aplicarIdioma('ar', false);
+    const onAtualizar = vi.fn();
+    const { rerender } = render(<Resultado a={a} onAtualizar={onAtualizar} />);
+    fireEvent.click(screen.getByText('exemplo.top', { selector: 'button bdi' }));
+    await waitFor(() => expect(onAtualizar).toHaveBeenCalledWith(nova));
+    rerender(<Resultado a={nova} onAtualizar={onAtualizar} />);
+    const titulos = [...document.querySelectorAll('.item-t > b > bdi')].map(marca);
+    expect(titulos).toEqual([
+      ['ar', 'rtl'],
+      ['ja', 'ltr'],
+    ]);
+    expect(marca(document.querySelector('.verdict p > bdi'))).toEqual(['ar', 'rtl']);
+  });
+
+  it('shows the saved path left to right and brings each save into view', async () => {
+    // The scroll area ends where the footer begins; what the screen adds lands below it.
+    const original = HTMLElement.prototype.getBoundingClientRect;
+    const rolar = vi.fn();
+    HTMLElement.prototype.scrollBy = rolar;
+    HTMLElement.prototype.getBoundingClientRect = function medir() {
+      if (this.classList.contains('scroll')) return { top: 40, bottom: 728, height: 688 };
+      if (this.classList.contains('foot')) return { top: 728, bottom: 800, height: 72 };
+      return { top: 740, bottom: 800, height: 60 };
+    };
+    try {
+      aplicarIdioma('ar', false);
+      ponte.salvarRelatorioComo.mockResolvedValue('/home/ana/Documentos/فحص احتيال.html');
+      render(<Resultado a={await emJapones()} />);
+      const salvar = document.querySelector('.foot .btn-outline');
+      fireEvent.click(salvar);
+      const caminho = await screen.findByText('/home/ana/Documentos/فحص احتيال.html');
+      expect(caminho.tagName).toBe('BDI');
+      expect(caminho.getAttribute('dir')).toBe('ltr');
+      expect(rolar).toHaveBeenCalledTimes(1);
+      expect(rolar.mock.calls[0][0].top).toBe(800 - 728 + 16);
+      // The same path again: the answer to this press is brought into view too.
+      await waitFor(() => expect(salvar.disabled).toBe(false));
+      fireEvent.click(salvar);
+      await waitFor(() => expect(rolar).toHaveBeenCalledTimes(2));
+      // So is an error.
+      ponte.pedirIdadeDoDominio.mockRejectedValue({ erro: 'rede', mensagem: 'sem rede' });
+      fireEvent.click(screen.getByText('exemplo.top', { selector: 'button bdi' }));
+      await screen.findByRole('alert');
+      expect(rolar).toHaveBeenCalledTimes(3);
+    } finally {
+      HTMLElement.prototype.getBoundingClientRect = original;
+      delete HTMLElement.prototype.scrollBy;
+    }
   });
 });
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -15,6 +16,7 @@
 #include "historico.hpp"
 #include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
+#include "trava_presa.hpp"
 
 namespace app {
 namespace {
@@ -170,6 +172,42 @@ TEST_F(Comandos_, HistoricoELimpeza) {
   const auto r = executar("limpar_historico");
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.lido().is_string());
+}
+
+// Another copy of the program holding the history's lock: the clearing waits for it off the
+// calling thread and, past the wait, replies the system's text; a listing and the other short
+// commands answer meanwhile; a check still replies and leaves the file as it was.
+TEST_F(Comandos_, TravaPresaNaoSeguraQuemChama) {
+  std::filesystem::create_directories(estado.pasta);
+  const std::string antes = historico_para_json({Item{5, analise_de("antigo")}});
+  escrever(arquivo_do_historico(estado.pasta), antes);
+  teste::TravaPresa presa(estado.pasta);
+  struct Caso {
+    std::string comando;
+    json args;
+    bool na_hora;  // answered before despachar returns
+  } casos[] = {
+      {"limpar_historico", json::object(), false},
+      {"conferir", {{"pedido", {{"tipo", "texto"}, {"texto", "novo"}}}}, false},
+      {"historico", json::object(), true},
+      {"sobre", json::object(), true},
+  };
+  std::vector<int> ids;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.comando);
+    ids.push_back(chamar(c.comando, c.args));
+    EXPECT_EQ(respostas.respondida(ids.back()), c.na_hora);
+  }
+  const auto limpeza = respostas.esperar(ids[0]);
+  EXPECT_FALSE(limpeza.ok);
+  EXPECT_EQ(limpeza.lido(), std::system_category().message(EWOULDBLOCK));
+  EXPECT_EQ(respostas.esperar(ids[1]).lido()["entrada"], "novo");
+  EXPECT_EQ(respostas.esperar(ids[2]).valor, antes);
+  EXPECT_EQ(ler(arquivo_do_historico(estado.pasta)), antes);
+
+  presa.soltar();
+  EXPECT_EQ(executar("limpar_historico").valor, "null");
+  EXPECT_FALSE(std::filesystem::exists(arquivo_do_historico(estado.pasta)));
 }
 
 TEST_F(Comandos_, DefinirIdioma) {

@@ -1,5 +1,6 @@
-// The history store: the limit of 50, damaged and odd files, failures that must leave the file
-// alone, overlapping updates and a writer killed at random moments.
+// The history store: the limit of 50, damaged and odd files, entries of another version, failures
+// that must leave the file alone, a lock held by another process, overlapping updates and a
+// writer killed at random moments.
 #include "historico.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -16,6 +19,7 @@
 #include <thread>
 
 #include "pasta_temporaria.hpp"
+#include "trava_presa.hpp"
 
 namespace app {
 namespace {
@@ -37,6 +41,10 @@ std::vector<Item> itens(std::size_t n) {
   }
   return lista;
 }
+
+// A wait for the lock that a crowd of writers on a loaded machine never outlasts: what the tests
+// that use it look at is entries, not waiting.
+constexpr std::chrono::milliseconds sem_desistir = std::chrono::minutes(2);
 
 class Historico : public testing::Test {
  protected:
@@ -114,6 +122,97 @@ TEST_F(Historico, ArquivosEstragadosLemVazioESaoSubstituidos) {
     const auto lido = ler_historico(pasta);
     ASSERT_EQ(lido.size(), 1u);
     EXPECT_EQ(lido[0].analise.entrada, "novo");
+  }
+}
+
+// A list that is JSON but holds an entry this version does not know (written by another one)
+// lists as empty, like any file it cannot read, and an update leaves it as it is.
+TEST_F(Historico, EntradaDesconhecidaNaoApagaOHistorico) {
+  const auto com = [](std::string_view de, std::string_view para) {
+    std::string texto = historico_para_json(itens(10));
+    const auto pos = texto.rfind(de);  // in the oldest entry
+    return texto.replace(pos, de.size(), para);
+  };
+  const std::string sinal =
+      R"("sinais":[{"codigo":"c","gravidade":"gravissima","titulo":"t","explicacao":"e"}])";
+  struct Caso {
+    std::string nome, conteudo;
+  } casos[] = {
+      {"risco muito_alto", com(R"("risco":"sem_sinais")", R"("risco":"muito_alto")")},
+      {"tipo novo", com(R"("tipo":"mensagem")", R"("tipo":"qr_code")")},
+      {"gravidade nova", com(R"("sinais":[])", sinal)},
+      {"pontos com fracao", com(R"("pontos":0)", R"("pontos":0.5)")},
+      {"quando como texto", com(R"("quando":991)", R"("quando":"991")")},
+      {"sem analise", R"([{"quando":1}])"},
+      {"entrada que nao e objeto", " [1, \"dois\", null]\r\n"},
+      {"chave repetida", com(R"("pontos":0)", R"("pontos":0,"pontos":1)")},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::filesystem::create_directories(pasta);
+    escrever(arquivo, caso.conteudo);
+    EXPECT_TRUE(ler_historico(pasta).empty());
+    gravar_historico(pasta, analise("novo"), 1);
+    EXPECT_EQ(ler(arquivo), caso.conteudo);
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+      EXPECT_FALSE(entrada.path().filename().string().starts_with("historico.json.tmp"))
+          << entrada.path();
+    }
+    // Clearing still clears it.
+    EXPECT_EQ(limpar_historico(pasta), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+  }
+}
+
+// The lock held as another copy of the program holds it: reading does not wait for it; an update
+// and a clearing wait for it a bounded time, then give up and leave the file as it is; a lock let
+// go within the wait lets them go on.
+TEST_F(Historico, TravaPresaPorOutroProcesso) {
+  using std::chrono::milliseconds;
+  using Relogio = std::chrono::steady_clock;
+  const std::string ocupada = std::system_category().message(EWOULDBLOCK);
+  struct Caso {
+    std::string nome;
+    bool limpar;
+    milliseconds solta_apos;  // zero: held throughout
+    milliseconds espera;
+    bool feito;
+  } casos[] = {
+      {"gravar com a trava presa", false, milliseconds(0), milliseconds(300), false},
+      {"limpar com a trava presa", true, milliseconds(0), milliseconds(300), false},
+      {"gravar quando a trava se solta", false, milliseconds(100), sem_desistir, true},
+      {"limpar quando a trava se solta", true, milliseconds(100), sem_desistir, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    guardar(itens(3));
+    const std::string antes = ler(arquivo);
+    teste::TravaPresa presa(pasta);
+    EXPECT_EQ(ler_historico(pasta), itens(3));
+    std::optional<teste::SoltarDepois> soltar;
+    if (caso.solta_apos.count() > 0) soltar.emplace(presa, caso.solta_apos);
+    const auto inicio = Relogio::now();
+    std::optional<std::string> falha;
+    if (caso.limpar) {
+      falha = limpar_historico(pasta, caso.espera);
+    } else {
+      gravar_historico(pasta, analise("novo"), 1, caso.espera);
+    }
+    const auto passou = Relogio::now() - inicio;
+    soltar.reset();
+    if (caso.feito) {
+      EXPECT_EQ(falha, std::nullopt);
+      EXPECT_EQ(std::filesystem::exists(arquivo), !caso.limpar);
+      if (!caso.limpar) {
+        EXPECT_EQ(ler_historico(pasta).size(), 4u);
+      }
+    } else {
+      EXPECT_GE(passou, caso.espera);
+      EXPECT_EQ(ler(arquivo), antes);
+      if (caso.limpar) {
+        EXPECT_EQ(falha, ocupada);
+      }
+    }
   }
 }
 
@@ -237,7 +336,8 @@ TEST_F(Historico, GravacoesSimultaneasNaoPerdemNada) {
   std::vector<std::thread> fios;
   fios.reserve(quantas);
   for (int i = 0; i < quantas; ++i) {
-    fios.emplace_back([&, i] { gravar_historico(pasta, analise(std::to_string(i)), i); });
+    fios.emplace_back(
+        [&, i] { gravar_historico(pasta, analise(std::to_string(i)), i, sem_desistir); });
   }
   for (auto& fio : fios) fio.join();
   const auto lido = ler_historico(pasta);
@@ -267,7 +367,8 @@ TEST_F(Historico, ProcessosSimultaneosNaoPerdemNadaNemMostramArquivoPelaMetade) 
         char c;
         (void)::read(largada[0], &c, 1);  // all start together when the pipe closes
         for (int i = 0; i < caso.cada; ++i) {
-          gravar_historico(pasta, analise(std::to_string(p) + "/" + std::to_string(i)), p);
+          gravar_historico(pasta, analise(std::to_string(p) + "/" + std::to_string(i)), p,
+                           sem_desistir);
         }
         ::_exit(0);
       }

@@ -278,6 +278,39 @@ TEST(JsonLeituraDoHistorico, ChaveDesconhecidaRepetidaEIgnorada) {
   EXPECT_TRUE(std::holds_alternative<std::vector<Item>>(historico_de_json(texto)));
 }
 
+// What keeps an update from replacing a list it cannot read: a JSON array, strict as the reader
+// is, whatever its elements hold.
+TEST(JsonLeituraDoHistorico, EArrayJson) {
+  const auto aninhado = [](std::size_t n) { return std::string(n, '[') + std::string(n, ']'); };
+  struct Caso {
+    std::string texto;
+    bool array;
+  } casos[] = {
+      {"[]", true},
+      {" \t\r\n[1,\"a\",null,{\"risco\":\"muito_alto\"}]\n", true},
+      {historico_para_json({Item{}}), true},
+      {aninhado(100'000), true},
+      {"", false},
+      {"   ", false},
+      {"{}", false},
+      {"\"[]\"", false},
+      {"1", false},
+      {"[]x", false},
+      {"[] []", false},
+      {"[1,]", false},
+      {"[", false},
+      {"\xEF\xBB\xBF[]", false},
+      {"[/* nota */]", false},
+      {"[\"\xFF\"]", false},
+      {"[\"a\tb\"]", false},
+      {"\f[]", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto.substr(0, 40));
+    EXPECT_EQ(e_array_json(c.texto), c.array);
+  }
+}
+
 TEST(JsonLimitado, ProfundidadeContaArraysEObjetos) {
   const auto aninhado = [](std::size_t n) {
     std::string texto;

@@ -7,10 +7,14 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -18,7 +22,9 @@
 
 #include "ajustes.hpp"
 #include "json.hpp"
+#include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
+#include "trava_presa.hpp"
 
 namespace app {
 namespace {
@@ -33,6 +39,7 @@ class Driver : public testing::Test {
   std::filesystem::path config = tmp.caminho() / "config";
   std::filesystem::path pasta = config / "Marlowen System" / "Marlowen Korvane";
   std::string ambiente_extra;
+  std::string programa = MK_COMANDOS;
 
   // Runs the driver over `entrada` and returns its output.
   std::string rodar_texto(std::string_view entrada) {
@@ -42,7 +49,7 @@ class Driver : public testing::Test {
         "cd '" + t + "' && env -u APPDATA -u LANGUAGE -u LC_ALL -u LC_MESSAGES " +
         "XDG_CONFIG_HOME='" + config.string() + "' HOME='" + t + "' XDG_DATA_HOME='" + t +
         "/dados-usuario' XDG_CACHE_HOME='" + t + "/cache' MARLOWEN_KORVANE_IDIOMA=pt-BR " +
-        ambiente_extra + " '" MK_COMANDOS "' < entrada > saida 2> erros";
+        ambiente_extra + " '" + programa + "' < entrada > saida 2> erros";
     EXPECT_EQ(std::system(comando.c_str()), 0) << ler(tmp.caminho() / "erros");
     return ler(tmp.caminho() / "saida");
   }
@@ -74,6 +81,38 @@ TEST_F(Driver, ConfereComOMotorDeVerdadeEGrava) {
   const json historico = json::parse(ler(pasta / "historico.json"));
   ASSERT_EQ(historico.size(), 1u);
   EXPECT_EQ(historico[0]["analise"], analise);
+}
+
+// Words that only look like a dangerous scheme, and e-mail keys that start with "www.", as the
+// page's check gets them.
+TEST_F(Driver, EsquemasEChavesComoAPaginaRecebe) {
+  struct Caso {
+    std::string_view texto, tipo, risco, achado;  // achado: the one finding, or empty for none
+  } casos[] = {
+      {"Data:seg/sex das 8h às 18h", "mensagem", "sem_sinais", ""},
+      {"Segue o file:contrato_final.docx", "mensagem", "sem_sinais", ""},
+      {"DATA:text/html;base64,PHNjcmlwdD4=", "link", "alto", "esquema_perigoso"},
+      {"file:///etc/passwd", "link", "alto", "esquema_perigoso"},
+      {"www.fulano@gmail.com", "chave_pix", "sem_sinais", ""},
+      {"www.itau.atendimento@gmail.com", "chave_pix", "alto", "marca_em_email_gratis"},
+  };
+  std::string entrada;
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const json pedido = {{"tipo", "texto"}, {"texto", casos[i].texto}};
+    entrada += json({{"id", i}, {"cmd", "conferir"}, {"args", {{"pedido", pedido}}}}).dump() + "\n";
+  }
+  auto r = rodar(entrada);
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const auto& c = casos[i];
+    SCOPED_TRACE(c.texto);
+    const json& analise = r[static_cast<int>(i)]["ok"];
+    EXPECT_EQ(analise["tipo"], c.tipo);
+    EXPECT_EQ(analise["risco"], c.risco);
+    std::vector<std::string> achados;
+    for (const auto& sinal : analise["sinais"]) achados.push_back(sinal["codigo"]);
+    EXPECT_EQ(achados, c.achado.empty() ? std::vector<std::string>{}
+                                        : std::vector<std::string>{std::string(c.achado)});
+  }
 }
 
 TEST_F(Driver, UmaLinhaPorResposta) {
@@ -155,14 +194,40 @@ TEST_F(Driver, LinhasLongasECurtas) {
   EXPECT_EQ(r.size(), 3u);
 }
 
-// Input that cannot be read is a failure on standard error, not an empty list of calls.
-TEST_F(Driver, EntradaIlegivelEFalha) {
+// Input that cannot be read is a failure on standard error, not an empty list of calls; so are
+// replies that cannot be written (standard output closed, full, or a pipe nobody reads), and no
+// call is run after the first reply lost.
+TEST_F(Driver, EntradaIlegivelOuSaidaPerdidaEFalha) {
+  int cano[2];
+  ASSERT_EQ(::pipe(cano), 0);
+  ::close(cano[0]);
+  struct Caso {
+    std::string nome, redirecao, mensagem;
+  } casos[] = {
+      {"entrada ilegível", "< . > saida", "reading standard input"},
+      {"saída fechada", "< entrada >&-", "writing standard output"},
+      {"saída cheia", "< entrada > /dev/full", "writing standard output"},
+      {"cano sem leitor", "< entrada >&" + std::to_string(cano[1]), "writing standard output"},
+  };
+  escrever(tmp.caminho() / "entrada",
+           "{\"id\":1,\"cmd\":\"sobre\"}\n"
+           "{\"id\":2,\"cmd\":\"conferir\",\"args\":{\"pedido\":{\"tipo\":\"texto\","
+           "\"texto\":\"oi\"}}}\n");
   const std::string t = tmp.caminho().string();
-  const std::string comando = "cd '" + t + "' && HOME='" + t + "' XDG_CONFIG_HOME='" +
-                              config.string() + "' '" MK_COMANDOS "' < . > saida 2> erros";
-  EXPECT_NE(std::system(comando.c_str()), 0);
-  EXPECT_NE(ler(tmp.caminho() / "erros").find("reading standard input"), std::string::npos)
-      << ler(tmp.caminho() / "erros");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::filesystem::remove_all(config);
+    const std::string comando = "cd '" + t + "' && HOME='" + t + "' XDG_CONFIG_HOME='" +
+                                config.string() + "' '" MK_COMANDOS "' " + c.redirecao +
+                                " 2> erros";
+    const int estado = std::system(comando.c_str());
+    // The driver's own failure status; a death by SIGPIPE comes through the shell as 141.
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 1) << estado;
+    const std::string erros = ler(tmp.caminho() / "erros");
+    EXPECT_NE(erros.find("mk-comandos: " + c.mensagem), std::string::npos) << erros;
+    EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
+  }
+  ::close(cano[1]);
 }
 
 // A NUL byte in a path, which the system would take as the end of the name.
@@ -234,6 +299,92 @@ TEST_F(Driver, EmailsConferidosPeloComando) {
     EXPECT_TRUE(achou) << analise.dump().substr(0, 600);
     for (const auto& dado : analise["dados"]) EXPECT_NE(dado["valor"], "corpo.txt");
   }
+}
+
+// Another process holding the history's lock: the calls after a clearing are answered at once,
+// the clearing gives up after its wait with the system's text, and a check still replies and
+// leaves the file as it was.
+TEST_F(Driver, TravaPresaNaoSeguraAsOutrasChamadas) {
+  std::filesystem::create_directories(pasta);
+  const std::string antes = historico_para_json({Item{5, {}}});
+  escrever(pasta / "historico.json", antes);
+  teste::TravaPresa presa(pasta);
+  const std::string saida =
+      rodar_texto(R"({"id":1,"cmd":"limpar_historico"})"
+                  "\n"
+                  R"({"id":2,"cmd":"sobre"})"
+                  "\n"
+                  R"({"id":3,"cmd":"conferir","args":{"pedido":{"tipo":"texto","texto":"Oi mãe"}}})"
+                  "\n"
+                  R"({"id":4,"cmd":"historico"})"
+                  "\n");
+  std::vector<json> linhas;
+  std::istringstream entrada(saida);
+  for (std::string linha; std::getline(entrada, linha);) linhas.push_back(json::parse(linha));
+  ASSERT_EQ(linhas.size(), 4u) << saida;
+  EXPECT_EQ(linhas[0]["id"], 2) << saida;
+  EXPECT_EQ(linhas[1]["id"], 4) << saida;
+  std::map<int, json> por_id;
+  for (const auto& linha : linhas) por_id[linha["id"].get<int>()] = linha;
+  EXPECT_EQ(por_id[1]["erro"], std::system_category().message(EWOULDBLOCK)) << saida;
+  EXPECT_EQ(por_id[3]["ok"]["entrada"], "Oi mãe") << saida;
+  EXPECT_EQ(por_id[4]["ok"], json::parse(antes)) << saida;
+  EXPECT_EQ(ler(pasta / "historico.json"), antes);
+}
+
+// A copy of the program elsewhere runs the PDF reader beside it, never the one of the build it
+// came from; a reader that is missing or cannot start is the program's fault, not the file's.
+TEST_F(Driver, LeitorDePdfSoAoLadoDoPrograma) {
+  namespace fs = std::filesystem;
+  const fs::path instalado = tmp.caminho() / "instalado";
+  fs::create_directories(instalado);
+  fs::copy_file(MK_COMANDOS, instalado / "mk-comandos");
+  programa = (instalado / "mk-comandos").string();
+  const fs::path leitor = instalado / "mk-pdf-texto";
+  const fs::path construido = fs::path(MK_COMANDOS).parent_path() / "mk-pdf-texto";
+  ASSERT_TRUE(fs::is_regular_file(construido));
+  const auto script = [&](std::string_view corpo) {
+    escrever(leitor, corpo);
+    fs::permissions(leitor, fs::perms::owner_all);
+  };
+
+  const fs::path arquivo = tmp.caminho() / "boleto.pdf";
+  escrever(arquivo, "%PDF-1.4 lixo");
+  const json ausente = {{"erro", "leitura"},
+                        {"caminho", arquivo.string()},
+                        {"mensagem", motor::traduzir("pt-BR", "boleto-pdf-sem-leitor")}};
+  const json danificado = {{"erro", "formato"},
+                           {"caminho", arquivo.string()},
+                           {"mensagem", motor::traduzir("pt-BR", "boleto-pdf-nao-abriu")}};
+  struct Caso {
+    std::string nome;
+    std::function<void()> preparar;
+    json esperado;
+  } casos[] = {
+      {"nenhum ao lado", [] {}, ausente},
+      {"pasta ao lado", [&] { fs::create_directories(leitor); }, ausente},
+      {"sem permissao de execucao",
+       [&] {
+         escrever(leitor, "#!/bin/sh\nexit 0\n");
+         fs::permissions(leitor, fs::perms::owner_read | fs::perms::owner_write);
+       },
+       ausente},
+      {"nao carrega", [&] { script("#!/bin/sh\nexit 127\n"); }, ausente},
+      {"o construido ao lado", [&] { fs::create_symlink(construido, leitor); }, danificado},
+      {"um que recusa o pdf", [&] { script("#!/bin/sh\nexit 1\n"); }, danificado},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(leitor);
+    c.preparar();
+    const json chamada = {
+        {"id", 1},
+        {"cmd", "conferir"},
+        {"args", {{"pedido", {{"tipo", "arquivo"}, {"caminho", arquivo.string()}}}}}};
+    auto r = rodar(chamada.dump() + "\n");
+    EXPECT_EQ(r[1]["erro"], c.esperado) << r[1].dump();
+  }
+  EXPECT_FALSE(fs::exists(pasta / "historico.json"));
 }
 
 // A one-shot HTTP server on the loopback interface that answers one RDAP request.

@@ -43,13 +43,20 @@ inline constexpr std::size_t paginas_lidas_do_pdf = 10;
 
 // Examines, reads and checks one file. The first failure ends it: `nao_existe` (missing, not a
 // plain file, a name with a NUL byte), `leitura` (size or contents unreadable: the system's
-// text), `formato` (too large, Outlook .msg, .eml without a message or with too many parts,
-// unusable PDF), `vazio` (a text file with only blanks).
+// text; a PDF when the program's PDF reader is missing), `formato` (too large, Outlook .msg,
+// .eml without a message or with too many parts, unusable PDF), `vazio` (a text file with only
+// blanks).
 [[nodiscard]] Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t hoje);
+
+// The PDF reader that comes with the program is missing or cannot be started: the fault is the
+// program's, not the file's. `mensagem` says so in the current language.
+struct LeitorDePdfAusente {
+  std::string mensagem;
+};
 
 // Finds the boleto line in the text of a PDF's first pages and checks it, adding the grave
 // tactics of the text. On failure, the reason in the current language.
-[[nodiscard]] std::variant<Analise, std::string> conferir_boleto_pdf(std::string_view bytes,
-                                                                     std::int64_t hoje);
+[[nodiscard]] std::variant<Analise, std::string, LeitorDePdfAusente> conferir_boleto_pdf(
+    std::string_view bytes, std::int64_t hoje);
 
 }  // namespace motor

@@ -34,8 +34,9 @@ struct Taticas {
 // appearance, without repeats.
 [[nodiscard]] std::vector<std::string> achar_links_no_texto(std::string_view texto);
 
-// Whether one word looks like a link: an http(s):// or www. address, a javascript:, data: or
-// file: address with something after the scheme, or a bare host whose ending is a known one.
+// Whether one word looks like a link: an http(s):// or www. address, a javascript: address with
+// something after the scheme, a data: address with the "," that opens its data, a file: address
+// with a "/" (or "\") after the colon, or a bare host whose ending is a known one.
 [[nodiscard]] bool parece_link(std::string_view palavra);
 
 }  // namespace motor

@@ -5,6 +5,7 @@ import { CircleAlert, CircleCheck, Info, ShieldAlert } from 'lucide-preact';
 import { nomeDoTipo } from '../comum.jsx';
 import { CaixaDeErro, comoErro } from '../erros.jsx';
 import { mostrarData } from '../formatos.js';
+import { TextoNoIdioma, herdarIdiomas, idiomasDoResultado } from '../idiomaDoResultado.jsx';
 import { abrirRelatorio, pedirIdadeDoDominio, salvarRelatorioComo } from '../ponte.js';
 import { textoDaTela } from '../textos.js';
 import { AlertaJaCai } from './resultado/AlertaJaCai.jsx';
@@ -41,17 +42,21 @@ export function nomeDoRelatorio(agora = Date.now()) {
 export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {
   const [acaoEmCurso, setAcao] = useState(null);
   const [erroMostrado, setErro] = useState(null);
-  const [caminhoSalvo, setCaminho] = useState(null);
+  // { caminho } of the last save: a new object at each save, so the notice shows again even when
+  // a later save wrote to the same path.
+  const [salvo, setSalvo] = useState(null);
   const [consultados, setConsultados] = useState([]);
 
   const risco = estilosDoRisco[a.risco] ?? estilosDoRisco.sem_sinais;
   const aConsultar = (a.dominios ?? []).filter((d) => !consultados.includes(d));
+  const idiomas = idiomasDoResultado(a);
 
   const consultar = async (dominio) => {
     setAcao('dominio');
     setErro(null);
     try {
       const nova = await pedirIdadeDoDominio(a, dominio);
+      herdarIdiomas(nova, a);
       onAtualizar(nova);
       setConsultados((lista) => [...lista, dominio]);
     } catch (falha) {
@@ -66,7 +71,7 @@ export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {
     setErro(null);
     try {
       const caminho = await salvarRelatorioComo(a, nomeDoRelatorio());
-      if (typeof caminho === 'string') setCaminho(caminho);
+      if (typeof caminho === 'string') setSalvo({ caminho });
     } catch (falha) {
       setErro(comoErro(falha));
     } finally {
@@ -79,20 +84,26 @@ export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {
       <div class="scroll">
         <div class="wrap">
           <div class="eyebrow">{textoDaTela('res-eyebrow', { tipo: nomeDoTipo(a.tipo) })}</div>
-          <Veredito risco={risco} resumo={a.resumo} />
+          <Veredito risco={risco} resumo={a.resumo} idioma={idiomas.resumo} />
           {a.risco !== 'sem_sinais' && (
             <AlertaJaCai atencao={a.risco === 'atencao'} onJaCai={onJaCai} />
           )}
-          {a.dados.length > 0 && <TabelaDeDados dados={a.dados} />}
+          {a.dados.length > 0 && <TabelaDeDados dados={a.dados} idiomas={idiomas.dados} />}
           {a.sinais.length > 0 && (
-            <ListaDeSinais sinais={a.sinais} estilosDaGravidade={estilosDaGravidade} />
+            <ListaDeSinais
+              sinais={a.sinais}
+              idiomas={idiomas.sinais}
+              estilosDaGravidade={estilosDaGravidade}
+            />
           )}
           <h2 class="h2" style={{ marginBlockStart: '24px' }}>
             {textoDaTela('res-o-que-fazer')}
           </h2>
           <ol class="passos-ol" style={{ marginBlockStart: '10px' }}>
             {a.conselhos.map((c, i) => (
-              <li key={i}>{c}</li>
+              <li key={i}>
+                <TextoNoIdioma idioma={idiomas.conselhos[i]}>{c}</TextoNoIdioma>
+              </li>
             ))}
           </ol>
           {aConsultar.length > 0 && (
@@ -103,11 +114,11 @@ export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {
             />
           )}
           {erroMostrado && <CaixaDeErro erro={erroMostrado} />}
-          {caminhoSalvo !== null && (
+          {salvo !== null && (
             <RelatorioSalvo
-              caminho={caminhoSalvo}
+              salvo={salvo}
               onAbrir={() => {
-                abrirRelatorio(caminhoSalvo).catch((falha) => setErro(comoErro(falha)));
+                abrirRelatorio(salvo.caminho).catch((falha) => setErro(comoErro(falha)));
               }}
             />
           )}

@@ -103,8 +103,9 @@ export function SeletorDeIdioma({ idioma, onEscolher }) {
   };
 
   const rotulo = textoDaTela('tb-idioma');
+  // No tooltip while the list is open: it would stand over the list's first option.
   return (
-    <div class="tb-lang" title={rotulo} onClick={aoClicar}>
+    <div class="tb-lang" title={aberto ? undefined : rotulo} onClick={aoClicar}>
       <Icone icone={Languages} tamanho={15} />
       <div
         ref={caixa}

@@ -1,8 +1,11 @@
-// The reasons: each signal with its gravity's icon and name, its explanation and its excerpt.
+// The reasons: each signal with its gravity's icon and name, its explanation and its excerpt. The
+// excerpt's quotation marks go with the signal's language; the excerpt itself, a piece of what was
+// checked, takes its direction from its own letters.
 import { Icone } from '../../comum.jsx';
+import { TextoNoIdioma } from '../../idiomaDoResultado.jsx';
 import { textoDaTela } from '../../textos.js';
 
-export function ListaDeSinais({ sinais, estilosDaGravidade }) {
+export function ListaDeSinais({ sinais, idiomas, estilosDaGravidade }) {
   return (
     <>
       <h2 class="h2" style={{ marginBlockStart: '24px' }}>
@@ -17,9 +20,11 @@ export function ListaDeSinais({ sinais, estilosDaGravidade }) {
                 <Icone icone={g.ic} cor={g.cor} />
               </span>
               <div class="item-t">
-                <b style={{ whiteSpace: 'normal' }}>{s.titulo}</b>
+                <b style={{ whiteSpace: 'normal' }}>
+                  <TextoNoIdioma idioma={idiomas[i]}>{s.titulo}</TextoNoIdioma>
+                </b>
                 <div class="small" style={{ color: 'rgb(var(--fg-2))', marginBlockStart: '2px' }}>
-                  {s.explicacao}
+                  <TextoNoIdioma idioma={idiomas[i]}>{s.explicacao}</TextoNoIdioma>
                 </div>
                 {typeof s.trecho === 'string' && s.trecho !== '' && (
                   <div
@@ -30,9 +35,11 @@ export function ListaDeSinais({ sinais, estilosDaGravidade }) {
                       overflowWrap: 'anywhere',
                     }}
                   >
-                    {'\u201C'}
-                    <bdi>{s.trecho}</bdi>
-                    {'\u201D'}
+                    <TextoNoIdioma idioma={idiomas[i]}>
+                      {'\u201C'}
+                      <bdi>{s.trecho}</bdi>
+                      {'\u201D'}
+                    </TextoNoIdioma>
                   </div>
                 )}
               </div>

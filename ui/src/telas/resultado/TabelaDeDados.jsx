@@ -1,14 +1,19 @@
 // The data read from the input, one row per label and value.
-export function TabelaDeDados({ dados }) {
+import { TextoNoIdioma } from '../../idiomaDoResultado.jsx';
+
+// A value takes its direction from its own letters: an address reads left to right in any result.
+export function TabelaDeDados({ dados, idiomas }) {
   return (
     <div class="card" style={{ marginBlockStart: '16px', overflow: 'hidden' }}>
       <table class="smart">
         <tbody>
           {dados.map((d, i) => (
             <tr key={i}>
-              <td style={{ width: '34%', color: 'rgb(var(--muted))' }}>{d.rotulo}</td>
+              <td style={{ width: '34%', color: 'rgb(var(--muted))' }}>
+                <TextoNoIdioma idioma={idiomas[i]}>{d.rotulo}</TextoNoIdioma>
+              </td>
               <td style={{ fontWeight: 500, overflowWrap: 'anywhere' }}>
-                <bdi>{d.valor}</bdi>
+                <bdi lang={idiomas[i] ?? undefined}>{d.valor}</bdi>
               </td>
             </tr>
           ))}

@@ -1,6 +1,7 @@
 // The verdict card: the traffic light with the risk's lamp lit, the chip, the title and summary.
 import { CircleCheck, TriangleAlert, X } from 'lucide-preact';
 import { Icone } from '../../comum.jsx';
+import { TextoNoIdioma } from '../../idiomaDoResultado.jsx';
 import { textoDaTela } from '../../textos.js';
 
 const lampadas = [
@@ -9,7 +10,7 @@ const lampadas = [
   { cor: 'green', icone: CircleCheck },
 ];
 
-export function Veredito({ risco, resumo }) {
+export function Veredito({ risco, resumo, idioma }) {
   return (
     <div class="card diag">
       <div class="tlight" aria-hidden="true">
@@ -22,7 +23,9 @@ export function Veredito({ risco, resumo }) {
       <div class="verdict">
         <span class={`chip ${risco.classe} verdict-chip`}>{textoDaTela(risco.chip)}</span>
         <h2>{textoDaTela(risco.titulo)}</h2>
-        <p>{resumo}</p>
+        <p>
+          <TextoNoIdioma idioma={idioma}>{resumo}</TextoNoIdioma>
+        </p>
       </div>
     </div>
   );

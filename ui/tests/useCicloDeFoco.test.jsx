@@ -1,0 +1,79 @@
+import { fireEvent, render } from '@testing-library/preact';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { paradasDoTab, useCicloDeFoco } from '../src/hooks/useCicloDeFoco.js';
+
+function Pagina() {
+  useCicloDeFoco();
+  return (
+    <div>
+      <div id="primeira" role="combobox" tabIndex={0} />
+      <button id="meio">meio</button>
+      <button id="desligado" disabled>
+        desligado
+      </button>
+      <ul hidden>
+        <li id="escondido" tabIndex={0} />
+      </ul>
+      <div id="fora" tabIndex={-1} />
+      <textarea id="ultima" />
+      <button id="sumido" style={{ visibility: 'hidden' }}>
+        sumido
+      </button>
+    </div>
+  );
+}
+
+// jsdom lays nothing out: every element counts as drawn.
+beforeEach(() => {
+  vi.spyOn(Element.prototype, 'getClientRects').mockReturnValue([{}]);
+});
+afterEach(() => vi.restoreAllMocks());
+
+describe('paradasDoTab', () => {
+  it('lists the controls Tab can reach, in document order', () => {
+    render(<Pagina />);
+    expect(paradasDoTab().map((e) => e.id)).toEqual(['primeira', 'meio', 'ultima']);
+  });
+});
+
+describe('useCicloDeFoco', () => {
+  const casos = [
+    { de: 'ultima', tecla: {}, para: 'primeira' },
+    { de: 'primeira', tecla: { shiftKey: true }, para: 'ultima' },
+    { de: 'meio', tecla: {}, para: null },
+    { de: 'meio', tecla: { shiftKey: true }, para: null },
+    { de: 'primeira', tecla: {}, para: null },
+    { de: 'ultima', tecla: { shiftKey: true }, para: null },
+    { de: 'ultima', tecla: { ctrlKey: true }, para: null },
+    { de: 'ultima', tecla: { altKey: true }, para: null },
+    { de: 'ultima', tecla: { key: 'Enter' }, para: null },
+  ];
+  it.each(casos)('$tecla from $de', ({ de, tecla, para }) => {
+    render(<Pagina />);
+    const inicio = document.getElementById(de);
+    inicio.focus();
+    const seguiu = fireEvent.keyDown(inicio, { key: 'Tab', ...tecla });
+    // Where the page does not step in, the browser moves the focus itself.
+    expect(seguiu).toBe(para === null);
+    expect(document.activeElement.id).toBe(para ?? de);
+  });
+
+  it('leaves a Tab another handler has taken alone', () => {
+    render(<Pagina />);
+    const ultima = document.getElementById('ultima');
+    ultima.focus();
+    ultima.addEventListener('keydown', (e) => e.preventDefault());
+    fireEvent.keyDown(ultima, { key: 'Tab' });
+    expect(document.activeElement).toBe(ultima);
+  });
+
+  it('lets go of the page when the component goes', () => {
+    const { unmount } = render(<Pagina />);
+    const botao = document.createElement('button');
+    document.body.append(botao);
+    unmount();
+    botao.focus();
+    expect(fireEvent.keyDown(botao, { key: 'Tab' })).toBe(true);
+    botao.remove();
+  });
+});
