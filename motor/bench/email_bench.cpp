@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "motor/arquivo.hpp"
 #include "motor/email.hpp"
@@ -70,14 +71,10 @@ void BM_ConferirArquivoTexto50MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_ConferirArquivoTexto50MiB)->Unit(benchmark::kMillisecond);
 
-// Hostile e-mails of up to 50 MiB through the file intake: millions of tiny parts or header fields
-// are refused before parsing; the largest messages still read (1,000 parts, one huge body in each
-// form a sender can choose) are parsed and checked whole.
-//
-// 0: tiny parts; 1: HTML parts; 2: header fields; 3: 1,000 large HTML parts; 4: one 50 MiB HTML
-// body; 5: one 50 MiB plain-text body; 6: one HTML body in base64 (37 MiB decoded); 7: one HTML
-// body in quoted-printable.
-constexpr int tipos_hostis = 8;
+// Hostile e-mails of up to 50 MiB through the file intake: millions of tiny parts, header fields or
+// addresses, and parts written so that a line scan would miss them, are refused before parsing; the
+// largest messages still read (1,000 parts, one huge body in each form a sender can choose, a body
+// of lines that look like header fields, a header at its limit) are parsed and checked whole.
 
 // 57 bytes of each line of base64 give its 76 characters.
 std::string base64(std::string_view dados) {
@@ -100,90 +97,124 @@ std::string base64(std::string_view dados) {
   return saida;
 }
 
-// Written piece by piece, so that the peak memory of a run is the check's own.
-void escrever_email_hostil(int tipo, const std::filesystem::path& caminho) {
-  const std::string de = "From: Banco <aviso@banco-exemplo.com.br>\r\nSubject: Aviso\r\n";
-  std::string cabeca = de + "Content-Type: multipart/mixed; boundary=F\r\n";
-  std::string unidade;
-  switch (tipo) {
-    case 0:
-      unidade = "--F\n\nx\n";
-      break;
-    case 1:
-      unidade = "--F\r\nContent-Type: text/html\r\n\r\n<p>x</p>\r\n";
-      break;
-    case 2:
-      unidade = "X: y\n";
-      break;
-    case 3: {
-      unidade = "--F\r\nContent-Type: text/html\r\n\r\n";
-      while (unidade.size() < 52'000) {
-        unidade +=
-            "<p>Seu acesso sera bloqueado hoje <a href=\"https://exemplo.com\">aqui</a></p>\r\n";
-      }
-      break;
-    }
-    case 4:
-      unidade = "<p>Seu acesso sera bloqueado hoje, clique no link para confirmar.</p>\r\n";
-      break;
-    case 5:
-      cabeca = de + "Content-Type: text/plain; charset=utf-8\r\n";
-      unidade =
-          "Seu acesso ser\u00E1 bloqueado hoje, clique em https://exemplo.com/confirmar para "
-          "n\u00E3o perder a conta.\r\n";
-      break;
-    case 6: {
-      cabeca =
-          de + "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n";
-      std::string html;
-      for (int i = 0; i < 57; ++i) {
-        html +=
-            "<p>Seu acesso ser\u00E1 bloqueado hoje <a href=\"https://exemplo.com\">aqui</a></p>\n";
-      }
-      unidade = base64(html);
-      break;
-    }
-    default:
-      cabeca = de +
-               "Content-Type: text/html; charset=utf-8\r\n"
-               "Content-Transfer-Encoding: quoted-printable\r\n";
-      unidade =
-          "<p>Seu acesso ser=C3=A1 bloqueado hoje <a href=3D\"https://exemplo.com\">aqui</a>=\r\n"
-          "</p>\r\n";
-  }
-  const bool multipart = tipo <= 4;
-  std::string inicio = cabeca;
-  if (tipo != 2) inicio += "\r\n";
-  if (tipo == 4) inicio += "--F\r\nContent-Type: text/html\r\n\r\n";
-  std::string fim = tipo == 2 ? "\r\ncorpo\r\n" : "";
-  if (multipart) fim += "--F--\r\n";
+// A message written as `inicio`, then `unidade` as often as it fits under the size limit (or
+// `vezes` times), then `fim`.
+struct Hostil {
+  const char* nome;
+  std::string inicio, unidade, fim;
+  std::size_t vezes = SIZE_MAX;
+};
 
+std::vector<Hostil> hostis() {
+  const std::string de = "From: Banco <aviso@banco-exemplo.com.br>\r\nSubject: Aviso\r\n";
+  const std::string misto = de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n";
+  const std::string aviso =
+      "<p>Seu acesso ser=C3=A1 bloqueado hoje <a href=3D\"https://exemplo.com\">aqui</a>=\r\n"
+      "</p>\r\n";
+  std::string grande_html = "--F\r\nContent-Type: text/html\r\n\r\n";
+  while (grande_html.size() < 52'000) {
+    grande_html +=
+        "<p>Seu acesso sera bloqueado hoje <a href=\"https://exemplo.com\">aqui</a></p>\r\n";
+  }
+  std::string html_57;
+  for (int i = 0; i < 57; ++i) {
+    html_57 +=
+        "<p>Seu acesso ser\u00E1 bloqueado hoje <a href=\"https://exemplo.com\">aqui</a></p>\n";
+  }
+  // A line that GMime's 4096-byte read buffer cuts right before its "--F", then header fields.
+  const std::string cortada = misto + "--F\r\n\r\n";
+  std::string interna = "From: b@c.com\r\nContent-Type: multipart/mixed; boundary=G\r\n\r\n";
+  for (int i = 0; i < 4'000; ++i) interna += "--G\r\n\r\nx\r\n";
+  std::string from_no_limite = "From: ";
+  while (from_no_limite.size() + 16 < motor::max_bytes_de_cabecalho_do_email - 64) {
+    from_no_limite += "a@b.co, ";
+  }
+  return {
+      {"partes pequenas", misto, "--F\n\nx\n", "--F--\r\n"},
+      {"partes HTML", misto, "--F\r\nContent-Type: text/html\r\n\r\n<p>x</p>\r\n", "--F--\r\n"},
+      {"campos de cabecalho", de + "Content-Type: multipart/mixed; boundary=F\r\n", "X: y\n",
+       "\r\ncorpo\r\n"},
+      {"1.000 partes HTML grandes", misto, grande_html, "--F--\r\n",
+       motor::max_partes_do_email - 1},
+      {"um corpo HTML", misto + "--F\r\nContent-Type: text/html\r\n\r\n",
+       "<p>Seu acesso sera bloqueado hoje, clique no link para confirmar.</p>\r\n", "--F--\r\n"},
+      {"um corpo de texto", de + "Content-Type: text/plain; charset=utf-8\r\n\r\n",
+       "Seu acesso ser\u00E1 bloqueado hoje, clique em https://exemplo.com/confirmar para "
+       "n\u00E3o perder a conta.\r\n",
+       ""},
+      {"um corpo HTML em base64",
+       de + "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n",
+       base64(html_57), ""},
+      {"um corpo HTML quoted-printable",
+       de + "Content-Type: text/html; charset=utf-8\r\n"
+            "Content-Transfer-Encoding: quoted-printable\r\n\r\n",
+       aviso, ""},
+      {"um From de enderecos", "From: ", "a@b.c,", "x@y.com\r\n\r\ncorpo\r\n"},
+      {"um To de enderecos", de + "To: ", "a@b.c,", "x@y.com\r\n\r\ncorpo\r\n"},
+      {"um Content-Type de parametros", de + "Content-Type: text/plain", "; a=bc",
+       "\r\n\r\ncorpo\r\n"},
+      {"linhas terminadas so por CR", "From: a@b.com\rSubject: Aviso\r", "X-A: b\r", "\r"},
+      {"fronteira no corte de uma linha longa",
+       cortada + std::string(4'096 - cortada.size(), 'x') + "--F\r\n", "X: y\n", "\r\n--F--\r\n"},
+      {"fronteiras declaradas em partes aninhadas", de, "", ""},
+      {"mensagem em base64 com partes",
+       misto + "--F\r\nContent-Type: message/rfc822\r\nContent-Transfer-Encoding: base64\r\n\r\n",
+       base64(interna), "--F--\r\n"},
+      {"log com linhas de campo", misto + "--F\r\nContent-Type: text/plain\r\n\r\n",
+       "2026-12-14T10:42:00 info servico respondeu ok em 12 ms\r\n", "--F--\r\n"},
+      {"boletim quoted-printable com CSS",
+       de + "Content-Type: text/html; charset=utf-8\r\n"
+            "Content-Transfer-Encoding: quoted-printable\r\n\r\n",
+       "font-size:14px;line-height:20px;color:#333333;=\r\n" + aviso, ""},
+      {"grupos dentro de grupos num From", "From: ", "a:", "\r\n\r\ncorpo\r\n", 100'000},
+      {"cabecalho no limite e corpo de texto",
+       from_no_limite + "x@y.com\r\nSubject: Aviso\r\nContent-Type: text/plain\r\n\r\n",
+       "Seu acesso sera bloqueado hoje, clique em https://exemplo.com/confirmar.\r\n", ""},
+  };
+}
+
+// Written piece by piece, so that the peak memory of a run is the check's own.
+void escrever_email_hostil(std::size_t tipo, const std::filesystem::path& caminho) {
+  auto h = hostis().at(tipo);
   std::ofstream saida(caminho, std::ios::binary);
   const auto escrever = [&saida](std::string_view s) {
     saida.write(s.data(), static_cast<std::streamsize>(s.size()));
   };
-  escrever(inicio);
   const std::size_t limite = motor::tamanho_maximo_de_arquivo - 64;
-  std::size_t tamanho = inicio.size();
-  std::size_t partes = 0;
-  while (tamanho + unidade.size() <= limite &&
-         !(tipo == 3 && partes + 1 >= motor::max_partes_do_email)) {
-    escrever(unidade);
-    tamanho += unidade.size();
-    ++partes;
+  std::size_t tamanho = h.inicio.size();
+  escrever(h.inicio);
+  if (h.unidade.empty()) {
+    // Each part declares the boundary of the next one.
+    for (std::size_t i = 0;; ++i) {
+      const std::string parte = "Content-Type: multipart/mixed; boundary=B" + std::to_string(i) +
+                                "\r\n\r\n--B" + std::to_string(i) + "\r\n";
+      if (tamanho + parte.size() > limite) break;
+      escrever(parte);
+      tamanho += parte.size();
+    }
   }
-  escrever(fim);
+  for (std::size_t n = 0;
+       !h.unidade.empty() && n < h.vezes && tamanho + h.unidade.size() + h.fim.size() <= limite;
+       ++n) {
+    escrever(h.unidade);
+    tamanho += h.unidade.size();
+  }
+  escrever(h.fim);
 }
 
 void BM_EmailHostil(benchmark::State& state) {
   const auto caminho =
       std::filesystem::temp_directory_path() / ("mk-bench-" + std::to_string(::getpid()) + ".eml");
-  escrever_email_hostil(static_cast<int>(state.range(0)), caminho);
+  const auto tipo = static_cast<std::size_t>(state.range(0));
+  escrever_email_hostil(tipo, caminho);
+  state.SetLabel(hostis().at(tipo).nome);
   for (auto _ : state) benchmark::DoNotOptimize(motor::conferir_arquivo(caminho, 20'000));
   state.SetBytesProcessed(
       static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(caminho)));
   std::filesystem::remove(caminho);
 }
-BENCHMARK(BM_EmailHostil)->DenseRange(0, tipos_hostis - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmailHostil)
+    ->DenseRange(0, static_cast<int>(hostis().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

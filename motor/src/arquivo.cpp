@@ -138,9 +138,10 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
 
   if (e("msg")) return formato("formato-msg-outlook");
   if (e("eml")) {
-    if (email_com_partes_demais(bytes)) return formato("formato-partes-demais");
     if (auto analise = conferir_email(bytes)) return std::move(*analise);
-    return formato("formato-nao-e-email");
+    // Asked only now, so that a message that is read is scanned once.
+    return formato(email_com_partes_demais(bytes) ? "formato-partes-demais"
+                                                  : "formato-nao-e-email");
   }
   if (e("pdf")) {
     auto boleto = conferir_boleto_pdf(bytes, hoje);

@@ -114,11 +114,8 @@ void conferir_responder_para(const Remetente& r, const mime::Mensagem& m, Listas
 }
 
 void conferir_autenticacao(const Remetente& r, std::string_view bytes, ListasDoEmail& listas) {
-  const auto campos = campos_brutos(bytes);
-  const auto campo = std::find_if(campos.begin(), campos.end(), [](const CampoBruto& c) {
-    return c.nome == "authentication-results";
-  });
-  if (campo == campos.end()) {
+  const auto campo = primeiro_campo_bruto(bytes, "authentication-results");
+  if (!campo) {
     listas.sinais.push_back(novo_sinal("sem_verificacao", "sem_verificacao"));
     return;
   }

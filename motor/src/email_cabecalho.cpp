@@ -74,41 +74,70 @@ std::optional<std::string> achar_endereco_no_nome(std::string_view nome) {
   return std::nullopt;
 }
 
-std::vector<CampoBruto> campos_brutos(std::string_view mensagem) {
-  // The end of the header is found in the bytes and only the header is made valid UTF-8: CR and
-  // LF are never part of an ill-formed sequence, so they stand at the same places in the text, and
-  // a body of 50 MiB is not copied.
-  std::string_view cabecalho = mensagem;
-  if (const auto fim = cabecalho.find("\r\n\r\n"); fim != cabecalho.npos) {
-    cabecalho = cabecalho.substr(0, fim);
-  } else if (const auto fim_lf = cabecalho.find("\n\n"); fim_lf != cabecalho.npos) {
-    cabecalho = cabecalho.substr(0, fim_lf);
-  }
-  const std::string texto = utf8_valido(cabecalho);
-  std::string_view bloco = texto;
+namespace {
 
-  std::vector<CampoBruto> campos;
-  while (!bloco.empty()) {
-    const auto quebra = bloco.find('\n');
-    std::string_view linha = bloco.substr(0, quebra);
-    bloco = quebra == bloco.npos ? std::string_view() : bloco.substr(quebra + 1);
-    if (linha.ends_with('\r')) linha.remove_suffix(1);
-    if (linha.empty()) continue;
-    if (linha.front() == ' ' || linha.front() == '\t') {
-      if (!campos.empty()) {
-        campos.back().valor += ' ';
-        campos.back().valor += aparar(linha);
-      }
-      continue;
+// The raw header fields one at a time. The end of the header is found in the bytes and each piece
+// is made valid UTF-8 on its own: CR, LF and ":" are never part of an ill-formed sequence, so this
+// gives the text of the whole header made valid, without a copy of a header that may hold 50 MiB.
+class LeitorDeCampos {
+ public:
+  explicit LeitorDeCampos(std::string_view mensagem) : bloco_(mensagem) {
+    if (const auto fim = bloco_.find("\r\n\r\n"); fim != bloco_.npos) {
+      bloco_ = bloco_.substr(0, fim);
+    } else if (const auto fim_lf = bloco_.find("\n\n"); fim_lf != bloco_.npos) {
+      bloco_ = bloco_.substr(0, fim_lf);
     }
-    const auto dois_pontos = linha.find(':');
-    if (dois_pontos == linha.npos) continue;
-    CampoBruto campo{std::string(aparar(linha.substr(0, dois_pontos))),
-                     std::string(aparar(linha.substr(dois_pontos + 1)))};
-    abaixar_ascii(campo.nome);
-    campos.push_back(std::move(campo));
   }
+
+  // The next field whose name is `so_o_nome` (lower-case), or the next field of any name when it is
+  // empty; none at the end. Fields of other names are passed over without being built.
+  std::optional<CampoBruto> proximo(std::string_view so_o_nome = {}) {
+    std::optional<CampoBruto> campo;
+    while (!bloco_.empty()) {
+      const auto quebra = bloco_.find('\n');
+      std::string_view linha = bloco_.substr(0, quebra);
+      if (linha.ends_with('\r')) linha.remove_suffix(1);
+      const bool continua = !linha.empty() && (linha.front() == ' ' || linha.front() == '\t');
+      const auto dois_pontos = continua ? linha.npos : linha.find(':');
+      // A line with ":" begins the next field; one without is ignored and ends nothing.
+      if (campo && dois_pontos != linha.npos) break;
+      bloco_ = quebra == bloco_.npos ? std::string_view() : bloco_.substr(quebra + 1);
+      if (continua) {
+        // A continuation line before any field is ignored.
+        if (campo) {
+          campo->valor += ' ';
+          campo->valor += aparar(utf8_valido(linha));
+        }
+        continue;
+      }
+      if (dois_pontos == linha.npos) continue;
+      // Invalid bytes are not white space, and in the text they become U+FFFD: a name holding one
+      // matches no name either way.
+      const std::string_view nome = aparar(linha.substr(0, dois_pontos));
+      if (!so_o_nome.empty() && !igual_sem_caixa(nome, so_o_nome)) continue;
+      campo.emplace();
+      campo->nome = std::string(aparar(utf8_valido(nome)));
+      abaixar_ascii(campo->nome);
+      campo->valor = std::string(aparar(utf8_valido(linha.substr(dois_pontos + 1))));
+    }
+    return campo;
+  }
+
+ private:
+  std::string_view bloco_;
+};
+
+}  // namespace
+
+std::vector<CampoBruto> campos_brutos(std::string_view mensagem) {
+  std::vector<CampoBruto> campos;
+  LeitorDeCampos leitor(mensagem);
+  while (auto campo = leitor.proximo()) campos.push_back(std::move(*campo));
   return campos;
+}
+
+std::optional<CampoBruto> primeiro_campo_bruto(std::string_view mensagem, std::string_view nome) {
+  return LeitorDeCampos(mensagem).proximo(nome);
 }
 
 std::optional<std::string> resultado_autenticacao(std::string_view valor,

@@ -1,6 +1,7 @@
 // What the e-mail check reads from a message, and nothing more: the sender and reply fields of the
-// root part, the subject and the written date, the first plain-text and HTML bodies, and the
-// attachment names. GMime does the parsing; this is the only file that talks to it.
+// root part, the subject and the written date, the plain-text and HTML bodies, and the attachment
+// names; and, before that, what parsing the message would cost. GMime does the parsing; this is
+// the only file that talks to it.
 #pragma once
 
 #include <optional>
@@ -45,8 +46,30 @@ struct Mensagem {
 inline constexpr int niveis_aninhados = 3;
 
 // Parses a message from raw bytes; none when GMime finds no message in them, or when they hold
-// too many parts to be parsed at all (`email_com_partes_demais`). A first line
-// "From " is taken as a mailbox separator. Every text is valid UTF-8.
+// too much to be parsed at all (`email_com_partes_demais`). A first line "From " is taken as a
+// mailbox separator. Every text is valid UTF-8.
 [[nodiscard]] std::optional<Mensagem> ler_mensagem(std::string_view bytes);
+
+// What parsing a message costs: the parts opened by a boundary, the header fields, the bytes of
+// the header blocks, and the most ":" in one address field (each may open a group, and GMime reads
+// a group inside a group by recursion).
+struct Estrutura {
+  std::size_t partes = 0;
+  std::size_t campos = 0;
+  std::size_t bytes_de_cabecalho = 0;
+  std::size_t grupos = 0;
+};
+
+// Whether `e` passes one of the limits in `limites`.
+[[nodiscard]] bool passa(const Estrutura& e, const Estrutura& limites);
+
+// The counts of a scan of the bytes, never below what GMime builds from them; the scan stops as
+// soon as a count passes its limit in `limites`.
+[[nodiscard]] Estrutura estrutura_declarada(std::string_view bytes, const Estrutura& limites);
+
+// What GMime builds from the bytes: the parts inside multiparts, the header fields of every part
+// and message, the bytes of their names and raw values, and the most ":" in one of its address
+// fields.
+[[nodiscard]] Estrutura estrutura_construida(std::string_view bytes);
 
 }  // namespace motor::mime

@@ -70,6 +70,35 @@ TEST(CamposBrutos, BytesInvalidosViramSubstituto) {
             "b\xEF\xBF\xBD");
 }
 
+// The first field of a name, read without the others, is the first of that name in the list.
+TEST(CamposBrutos, PrimeiroComONome) {
+  struct Caso {
+    const char* nome;
+    string mensagem;
+  } casos[] = {
+      {"dobrado e repetido",
+       "Received: x\r\nAuthentication-Results: a;\r\n spf=fail\r\nsem dois pontos\r\n"
+       " dkim=pass\r\nAuthentication-Results: b\r\n\r\nAuthentication-Results: corpo"},
+      {"nome com espacos e maiusculas", "X: 1\n  AUTHENTICATION-RESULTS\t: c\n\n"},
+      {"ausente", "X: 1\r\nY: 2\r\n\r\nAuthentication-Results: corpo"},
+      {"bytes invalidos no valor",
+       "Authentication-Results: a\xFF\n \xE2\x82"
+       "b\n\n"},
+      {"continuacao antes de qualquer campo", " Authentication-Results: x\nZ: 1\n\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    optional<CampoBruto> esperado;
+    for (auto& campo : campos_brutos(c.mensagem)) {
+      if (campo.nome == "authentication-results") {
+        esperado = std::move(campo);
+        break;
+      }
+    }
+    EXPECT_EQ(primeiro_campo_bruto(c.mensagem, "authentication-results"), esperado);
+  }
+}
+
 TEST(ResultadoAutenticacao, Palavras) {
   struct Caso {
     std::string_view valor, mecanismo;
@@ -372,8 +401,9 @@ TEST(LerMensagem, CorposEAnexos) {
   EXPECT_EQ(m->anexos, anexos);
 }
 
-// A part with a name is an attachment whatever its type and disposition, unless it is the whole
-// message; a named forwarded message is listed besides the attachments it carries.
+// A part with a name beside the body is an attachment whatever its type and disposition; a part
+// that is the whole message is the body; a named forwarded message is listed besides the
+// attachments it carries.
 TEST(LerMensagem, ParteComNomeEAnexo) {
   const string de = "From: a@b.com\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
   const string texto = "--F\r\nContent-Type: text/plain\r\n\r\ncorpo\r\n";
@@ -438,6 +468,103 @@ TEST(LerMensagem, ParteComNomeEAnexo) {
        "corpo",
        "corpo",
        {nullopt}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto m = mime::ler_mensagem(c.mensagem);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(aparar(m->texto), c.texto);
+    EXPECT_EQ(aparar(m->html), c.html);
+    EXPECT_EQ(m->anexos, c.anexos);
+  }
+}
+
+// The body is chosen first: a named part that the message offers as its body is read as the body,
+// and only the named parts besides it are attachments.
+TEST(LerMensagem, CorpoComNome) {
+  const string misto = "From: a@b.com\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
+  const string alternativo =
+      "From: a@b.com\r\nContent-Type: multipart/alternative; boundary=A\r\n\r\n";
+  const string texto_com_nome = "Content-Type: text/plain; name=\"corpo.txt\"\r\n";
+  const string html_com_nome = "Content-Type: text/html; name=\"corpo.html\"\r\n";
+  struct Caso {
+    const char* nome;
+    string mensagem;
+    string texto, html;
+    std::vector<optional<string>> anexos;
+  } casos[] = {
+      {"parte unica com nome, inline",
+       misto + "--F\r\n" + texto_com_nome +
+           "Content-Disposition: inline\r\n\r\nUrgente: informe o codigo\r\n--F--\r\n",
+       "Urgente: informe o codigo",
+       "Urgente: informe o codigo",
+       {}},
+      {"alternativas com nome",
+       alternativo + "--A\r\n" + texto_com_nome + "\r\ntexto\r\n--A\r\n" + html_com_nome +
+           "\r\n<p>html</p>\r\n--A--\r\n",
+       "texto",
+       "<p>html</p>",
+       {}},
+      {"html com nome como alternativa do texto",
+       alternativo + "--A\r\nContent-Type: text/plain\r\n\r\ntexto\r\n--A\r\n" + html_com_nome +
+           "\r\n<p>html</p>\r\n--A--\r\n",
+       "texto",
+       "<p>html</p>",
+       {}},
+      {"texto com nome como alternativa do html",
+       alternativo + "--A\r\n" + texto_com_nome +
+           "\r\ntexto\r\n--A\r\nContent-Type: text/html\r\n\r\n<p>html</p>\r\n--A--\r\n",
+       "texto",
+       "<p>html</p>",
+       {}},
+      {"html com nome dentro de related na alternativa",
+       alternativo + "--A\r\n" + texto_com_nome +
+           "\r\ntexto\r\n--A\r\nContent-Type: multipart/related; boundary=R\r\n\r\n--R\r\n" +
+           html_com_nome +
+           "\r\n<p>html</p>\r\n--R\r\nContent-Type: image/png; name=logo.png\r\n\r\npng\r\n"
+           "--R--\r\n--A--\r\n",
+       "texto",
+       "<p>html</p>",
+       {"logo.png"}},
+      {"alternativas com nome e uma fatura depois",
+       misto + "--F\r\nContent-Type: multipart/alternative; boundary=A\r\n\r\n--A\r\n" +
+           texto_com_nome + "\r\ntexto\r\n--A\r\n" + html_com_nome +
+           "\r\n<p>html</p>\r\n--A--\r\n--F\r\nContent-Type: text/html; "
+           "name=\"Fatura.html\"\r\n\r\n<p>fatura</p>\r\n--F--\r\n",
+       "texto",
+       "<p>html</p>",
+       {"Fatura.html"}},
+      {"html unico com nome",
+       misto + "--F\r\n" + html_com_nome + "\r\n<p>html</p>\r\n--F--\r\n",
+       "html",
+       "<p>html</p>",
+       {}},
+      {"texto com nome antes de um html sem nome",
+       misto + "--F\r\n" + texto_com_nome +
+           "\r\nnota\r\n--F\r\nContent-Type: text/html\r\n\r\n<p>html</p>\r\n--F--\r\n",
+       "html",
+       "<p>html</p>",
+       {"corpo.txt"}},
+      {"html com nome numa alternativa que nao e a do corpo",
+       misto +
+           "--F\r\nContent-Type: text/plain\r\n\r\ntexto\r\n--F\r\n"
+           "Content-Type: multipart/alternative; boundary=A\r\n\r\n--A\r\n" +
+           html_com_nome + "\r\n<p>html</p>\r\n--A--\r\n--F--\r\n",
+       "texto",
+       "texto",
+       {"corpo.html"}},
+      {"anexo declarado nunca e o corpo",
+       misto + "--F\r\n" + texto_com_nome +
+           "Content-Disposition: attachment\r\n\r\nnota\r\n--F--\r\n",
+       "",
+       "",
+       {"corpo.txt"}},
+      {"mensagem encaminhada nunca da o corpo",
+       misto + "--F\r\nContent-Type: message/rfc822\r\n\r\nFrom: b@c.com\r\n" + texto_com_nome +
+           "\r\nencaminhado\r\n--F--\r\n",
+       "",
+       "",
+       {"corpo.txt"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -860,6 +987,47 @@ TEST(ConferirEmail, HtmlComNomeEJulgadoComoAnexo) {
   EXPECT_TRUE(valores(a, "dado-links-levam-para").empty());
 }
 
+// A named part that is the message's body is checked as the body: its tactics and links count, and
+// it is not listed as an attachment; a named HTML after a text body is still judged as a file.
+TEST(ConferirEmail, CorpoComNome) {
+  const string de = "From: a@loja-exemplo.com.br\r\n";
+  struct Caso {
+    const char* nome;
+    string mensagem;
+    const char* sinal;
+    std::vector<string> links, anexos;
+  } casos[] = {
+      {"texto com nome, inline",
+       de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n--F\r\nContent-Type: text/plain; "
+            "name=\"corpo.txt\"\r\nContent-Disposition: inline\r\n\r\nUrgente: informe o codigo "
+            "que enviamos por SMS.\r\n--F--\r\n",
+       "pede_codigo",
+       {},
+       {}},
+      {"alternativas com nome",
+       de + "Content-Type: multipart/alternative; boundary=A\r\n\r\n--A\r\nContent-Type: "
+            "text/plain; name=a.txt\r\n\r\nVeja o aviso.\r\n--A\r\nContent-Type: text/html; "
+            "name=a.html\r\n\r\n<a href=\"http://promo-exemplo.com/a\">aviso</a>\r\n--A--\r\n",
+       "sem_verificacao",
+       {"promo-exemplo.com"},
+       {}},
+      {"html com nome depois do texto",
+       de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n--F\r\nContent-Type: "
+            "text/plain\r\n\r\nSegue a fatura.\r\n--F\r\nContent-Type: text/html; "
+            "name=\"Fatura.html\"\r\n\r\n<a href=\"http://promo-exemplo.com/a\">x</a>\r\n--F--\r\n",
+       "anexo_perigoso",
+       {},
+       {"Fatura.html"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto a = conferir(c.mensagem);
+    EXPECT_NE(achar_sinal(a, c.sinal), nullptr);
+    EXPECT_EQ(valores(a, "dado-links-levam-para"), c.links);
+    EXPECT_EQ(valores(a, "dado-anexos"), c.anexos);
+  }
+}
+
 // Messages made of more parts or header fields than the parser may build are refused before
 // parsing; one at each limit is still read.
 TEST(ConferirEmail, PartesECamposDemais) {
@@ -884,6 +1052,14 @@ TEST(ConferirEmail, PartesECamposDemais) {
     bool demais;
   } casos[] = {
       {"partes no limite", partes(max_partes_do_email), false},
+      {"grupos de enderecos no limite",
+       "From: a@loja-exemplo.com.br\r\nTo: " + repetir("a:", max_grupos_de_enderecos_do_email) +
+           "\r\n\r\ncorpo\r\n",
+       false},
+      {"um grupo de enderecos a mais",
+       "From: a@loja-exemplo.com.br\r\nTo: " + repetir("a:", max_grupos_de_enderecos_do_email) +
+           "\r\n :\r\n\r\ncorpo\r\n",
+       true},
       {"uma parte a mais", partes(max_partes_do_email + 1), true},
       {"campos no limite", campos(max_campos_do_email, "X-A: b\r\n"), false},
       {"um campo a mais", campos(max_campos_do_email + 1, "X-A: b\r\n"), true},
@@ -893,13 +1069,258 @@ TEST(ConferirEmail, PartesECamposDemais) {
        "From: a@loja-exemplo.com.br\r\nX-A: b\r\n" +
            repetir(" continua: x\r\n", 2 * max_campos_do_email) + "\r\ncorpo\r\n",
        false},
-      {"linhas -- no corpo tambem contam",
-       "From: a@loja-exemplo.com.br\r\n\r\n" + repetir("-- \r\n", max_partes_do_email + 1), true},
+      {"linhas -- no corpo nao contam",
+       "From: a@loja-exemplo.com.br\r\n\r\n" + repetir("-- \r\n", max_partes_do_email + 1), false},
+      {"linhas que terminam na fronteira contam",
+       "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n" +
+           repetir("texto longo--F\r\n", max_partes_do_email + 1),
+       true},
+      {"campos nos blocos das partes contam",
+       "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n--F\r\n" +
+           repetir("X-A: b\r\n", max_campos_do_email) + "\r\ncorpo\r\n--F--\r\n",
+       true},
+      {"cabecalho no limite de bytes",
+       "From: a@loja-exemplo.com.br\r\nX-A: " +
+           string(max_bytes_de_cabecalho_do_email - 29 - 7, 'a') + "\r\n\r\ncorpo\r\n",
+       false},
+      {"um byte de cabecalho a mais",
+       "From: a@loja-exemplo.com.br\r\nX-A: " +
+           string(max_bytes_de_cabecalho_do_email - 29 - 6, 'a') + "\r\n\r\ncorpo\r\n",
+       true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(email_com_partes_demais(c.mensagem), c.demais);
     EXPECT_EQ(conferir_email(c.mensagem).has_value(), !c.demais);
+  }
+}
+
+// Lines of a body are neither parts nor header fields, however they begin: ordinary mail with
+// many "-- " or "name:" lines is read.
+TEST(ConferirEmail, CorreioComumNaoERecusado) {
+  const auto linhas = [](std::size_t n, const auto& linha) {
+    string saida;
+    for (std::size_t i = 0; i < n; ++i) saida += linha(i);
+    return saida;
+  };
+  const string de = "From: Loja <avisos@loja-exemplo.com.br>\r\nSubject: Aviso\r\n";
+  struct Caso {
+    const char* nome;
+    string mensagem;
+  } casos[] = {
+      {"resumo com 1.005 assinaturas", de + "\r\n" +
+                                           linhas(1'005,
+                                                  [](std::size_t i) {
+                                                    return "Mensagem " + std::to_string(i) +
+                                                           "\r\n-- \r\nFulano de Tal\r\n";
+                                                  })},
+      {"script SQL de 47 KB", de + "\r\n" +
+                                  linhas(1'040,
+                                         [](std::size_t i) {
+                                           return "-- comentario sobre a tabela " +
+                                                  std::to_string(i) + "\r\nSELECT 1;\r\n";
+                                         })},
+      {"extrato com 1.100 separadores",
+       de + "\r\n" +
+           linhas(1'100,
+                  [](std::size_t i) {
+                    return "-----\r\n" + std::to_string(i % 28 + 1) + "/01 PIX RECEBIDO 150,00\r\n";
+                  })},
+      {"lista de produtos de 212 KB", de + "\r\n" +
+                                          linhas(10'100,
+                                                 [](std::size_t i) {
+                                                   return "Produto: item " +
+                                                          std::to_string(10'000 + i) + "\r\n";
+                                                 })},
+      {"log de 461 KB em uma parte",
+       de +
+           "Content-Type: multipart/mixed; boundary=\"=_b1\"\r\n\r\n--=_b1\r\n"
+           "Content-Type: text/plain\r\n\r\n" +
+           linhas(11'500,
+                  [](std::size_t i) {
+                    return "2026-12-14T10:" + std::to_string(10 + i % 50) +
+                           ":00 info servico respondeu ok\r\n";
+                  }) +
+           "--=_b1--\r\n"},
+      {"boletim HTML quoted-printable de 1,57 MB",
+       de +
+           "Content-Type: text/html; charset=utf-8\r\n"
+           "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+           linhas(11'000,
+                  [](std::size_t i) {
+                    return "font-size:14px;line-height:20px;color:#333333;padding:8px 0;=\r\n"
+                           "<p style=3D\"margin:0\">Oferta n=C3=BAmero " +
+                           std::to_string(i) + " do boletim, confira no site da loja.</p>=\r\n";
+                  })},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_FALSE(email_com_partes_demais(c.mensagem));
+    EXPECT_TRUE(conferir_email(c.mensagem));
+  }
+}
+
+string repetida(std::string_view linha, std::size_t n) {
+  string saida;
+  saida.reserve(linha.size() * n);
+  for (std::size_t i = 0; i < n; ++i) saida += linha;
+  return saida;
+}
+
+// One long header field, or parts and fields hidden in every way a message can nest them, are
+// refused before the parser reads them.
+TEST(ConferirEmail, CabecalhoLongoEPartesEscondidasSaoRecusados) {
+  const string de = "From: a@loja-exemplo.com.br\r\n";
+  const string misto = de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n";
+  const std::size_t um_mib = max_bytes_de_cabecalho_do_email;
+  const auto aninhadas = [](std::size_t n) {
+    string m = "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=B0\r\n\r\n";
+    for (std::size_t i = 0; i < n; ++i) {
+      m += "--B" + std::to_string(i) + "\r\nContent-Type: multipart/mixed; boundary=B" +
+           std::to_string(i + 1) + "\r\n\r\n";
+    }
+    return m;
+  };
+  struct Caso {
+    const char* nome;
+    string mensagem;
+  } casos[] = {
+      {"um From de enderecos", "From: " + repetida("a@b.co, ", um_mib / 8) + "x@y.com\r\n\r\nx"},
+      {"um To de enderecos", de + "To: " + repetida("a@b.co, ", um_mib / 8) + "x@y.com\r\n\r\nx"},
+      {"um Content-Type de parametros",
+       de + "Content-Type: text/plain" + repetida("; a=b", um_mib / 5) + "\r\n\r\nx"},
+      {"um campo dobrado em muitas linhas", de + "X-A: b\r\n" + repetida(" c\r\n", um_mib / 4)},
+      {"linhas terminadas so por CR", "From: a@b.com\r" + repetida("X-A: b\r", um_mib / 6)},
+      {"cabecalho sem linha vazia",
+       de + repetida("linha sem dois pontos\r\n", um_mib / 20) + "corpo"},
+      {"fronteiras declaradas em partes aninhadas", aninhadas(max_partes_do_email + 1)},
+      {"partes dentro de uma mensagem encaminhada",
+       misto + "--F\r\nContent-Type: message/rfc822\r\n\r\n" + de +
+           "Content-Type: multipart/mixed; boundary=G\r\n\r\n" +
+           repetida("--G\r\n\r\nx\r\n", max_partes_do_email + 1) + "--F--\r\n"},
+      {"campos no cabecalho de uma mensagem encaminhada",
+       misto + "--F\r\nContent-Type: message/rfc822\r\n\r\n" + de +
+           repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--F--\r\n"},
+      {"mensagem dentro de mensagem sem fronteiras",
+       de + repetida("Content-Type: message/rfc822\r\n\r\n", max_campos_do_email) + "x"},
+      {"campos de uma mensagem num resumo sem tipo",
+       de + "Content-Type: multipart/digest; boundary=D\r\n\r\n--D\r\n\r\n" +
+           repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--D--\r\n"},
+      {"grupos dentro de grupos num From",
+       "From: " + repetida("a:", max_grupos_de_enderecos_do_email + 1) + "\r\n\r\nx"},
+      {"grupos dentro de grupos num Cc sem quebra de linha no fim",
+       de + "Cc: " + repetida("a:", max_grupos_de_enderecos_do_email + 1)},
+      {"grupos num Reply-To de uma mensagem encaminhada",
+       misto + "--F\r\nContent-Type: message/rfc822\r\n\r\n" + de + "Reply-To: " +
+           repetida("a:", max_grupos_de_enderecos_do_email) + "\r\n :\r\n\r\nx\r\n--F--\r\n"},
+      {"fronteira no fim de uma linha longa, e campos depois",
+       misto + "--F\r\n\r\n" + string(5'000, 'x') + "--F\r\n" +
+           repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--F--\r\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_TRUE(email_com_partes_demais(c.mensagem));
+    EXPECT_FALSE(conferir_email(c.mensagem));
+  }
+}
+
+// The scan never counts less than GMime builds, however the message is written: two Content-Types,
+// folded and encoded parameters, boundaries inside a header block, invalid lines, digests, nested
+// and encoded messages, CR-only lines, and a boundary in the tail of a long line that GMime's read
+// buffer cuts (4096 bytes from the start of the message).
+TEST(EstruturaDeclarada, NuncaMenorQueAConstruida) {
+  const string de = "From: a@b.com\r\n";
+  const string misto = de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n";
+  const string parte = "--F\r\nX-A: 1\r\n\r\nx\r\n";
+  const auto cortada = [&] {
+    string m = misto + "--F\r\n\r\n";
+    m += string(4'096 - m.size(), 'x');
+    return m + "--F\r\nX-A: 1\r\nX-B: 2\r\n\r\nx\r\n--F--\r\n";
+  };
+  struct Caso {
+    const char* nome;
+    string mensagem;
+    std::size_t partes_construidas;
+  } casos[] = {
+      {"simples", misto + parte + parte + "--F--\r\n", 2},
+      {"dois Content-Type, o ultimo vale",
+       de + "Content-Type: text/plain\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n" +
+           parte + "--F--\r\n",
+       1},
+      {"fronteira dobrada, entre aspas, com espaco",
+       de + "Content-Type: multipart/mixed;\r\n\tboundary=\"F G\"\r\n\r\n--F G\r\nX-A: "
+            "1\r\n\r\nx\r\n"
+            "--F G  \r\n\r\ny\r\n--F G--\r\n",
+       2},
+      {"fronteira dobrada entre aspas, e aspas sem fim",
+       de + "Content-Type: multipart/mixed; boundary=\"F\r\n G\"\r\n\r\n--F G\r\n\r\nx\r\n"
+            "--F G\r\nContent-Type: multipart/mixed; boundary=\"H\r\n\r\n--\"H\r\n\r\ny\r\n"
+            "--\"H\r\n\r\nz\r\n",
+       4},
+      {"fronteira em palavra codificada",
+       de + "Content-Type: multipart/mixed; boundary=\"=?us-ascii?q?AB?=\"\r\n\r\n--AB\r\n\r\nx\r\n"
+            "--AB\r\n\r\ny\r\n",
+       2},
+      {"fronteira em partes (RFC 2231)",
+       de + "Content-Type: multipart/mixed; boundary*0=F; boundary*1=G\r\n\r\n--FG\r\n\r\nx\r\n"
+            "--FG--\r\n",
+       1},
+      {"fronteira vazia",
+       de + "Content-Type: multipart/mixed; boundary=\"\"\r\n\r\n--\r\n\r\nx\r\n--\r\n\r\ny\r\n",
+       2},
+      {"fronteira dentro do bloco de uma parte",
+       misto + "--F\r\nX-A: 1\r\n--F\r\nX-B: 2\r\n\r\nb\r\n--F--\r\n", 2},
+      {"linha invalida e continuacao",
+       de + "Content-Type: multipart/mixed;\r\nlixo\r\n boundary=F\r\n\r\n" + parte, 0},
+      {"continuacao no inicio de um bloco", misto + "--F\r\n X-A: 1\r\nX-B: 2\r\n\r\nx\r\n", 1},
+      {"brancos e dois pontos no inicio de um bloco: um campo sem nome",
+       " :a\r\nX-A: 1\r\n\tcontinua\r\n \t: b\r\n\r\nx\r\n", 0},
+      {"resumo sem tipo e com tipo ilegivel",
+       de + "Content-Type: multipart/digest; boundary=D\r\n\r\n--D\r\n\r\n" + de +
+           "X-A: 1\r\n\r\nx\r\n--D\r\nContent-Type: lixo\r\n\r\n" + de +
+           "X-B: 2\r\n\r\ny\r\n--D--\r\n",
+       2},
+      {"mensagem encaminhada com partes",
+       misto + "--F\r\nContent-Type: message/rfc822\r\n\r\n" + de +
+           "Content-Type: multipart/mixed; boundary=G\r\n\r\n--G\r\nX-A: 1\r\n\r\nx\r\n--G--\r\n"
+           "--F--\r\n",
+       2},
+      {"mensagem encaminhada vazia",
+       misto + "--F\r\nContent-Type: message/rfc822\r\n\r\n--F\r\nX-A: 1\r\n\r\nx\r\n--F--\r\n", 2},
+      {"mensagens em base64, quoted-printable e uuencode nao sao lidas",
+       misto +
+           "--F\r\nContent-Type: message/rfc822\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+           "RnJvbTogYUBiLmNvbQ0KDQp4DQo=\r\n"
+           "--F\r\nContent-Type: message/rfc822\r\nContent-Transfer-Encoding: quoted-printable"
+           "\r\n\r\n" +
+           de +
+           "X-A: 1\r\n\r\nx\r\n--F\r\nContent-Type: message/rfc822\r\n"
+           "Content-Transfer-Encoding: x-uuencode\r\n\r\n" +
+           de + "\r\nx\r\n--F--\r\n",
+       3},
+      {"mensagem dentro de mensagem",
+       de + "Content-Type: message/rfc822\r\n\r\n" + de + "Content-Type: message/news\r\n\r\n" +
+           de + "X-A: 1\r\n\r\nx",
+       0},
+      {"linha From de caixa postal",
+       "From a@b.com Mon Jan  1 00:00:00 2024\n" + misto + parte + "--F--\r\n", 1},
+      {"linhas terminadas so por CR",
+       "From: a@b.com\rContent-Type: multipart/mixed; boundary=F\r\r"
+       "--F\rX-A: 1\r\rx\r--F--\r",
+       0},
+      {"epilogo com linhas de campo", misto + parte + "--F--\r\nX-A: 1\r\nX-B: 2\r\n", 1},
+      {"fronteira no fim de uma linha que o leitor corta", cortada(), 2},
+  };
+  const mime::Estrutura sem_limites{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto declarada = mime::estrutura_declarada(c.mensagem, sem_limites);
+    const auto construida = mime::estrutura_construida(c.mensagem);
+    EXPECT_EQ(construida.partes, c.partes_construidas);
+    EXPECT_LE(construida.partes, declarada.partes);
+    EXPECT_LE(construida.campos, declarada.campos);
+    EXPECT_LE(construida.bytes_de_cabecalho, declarada.bytes_de_cabecalho);
+    EXPECT_LE(construida.grupos, declarada.grupos);
   }
 }
 

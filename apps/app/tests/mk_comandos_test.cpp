@@ -245,6 +245,62 @@ TEST_F(Driver, CaminhoComNuloERecusado) {
   EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
 }
 
+// Saved e-mails as the check command reads them: a named part that is the message's body is read
+// as the body, ordinary mail with many "--" and "name:" lines is checked, and one header field of
+// more than a mebibyte is refused with the error of a message too large to parse.
+TEST_F(Driver, EmailsConferidosPeloComando) {
+  const std::string de = "From: Banco <avisos@banco-exemplo.com.br>\r\nSubject: Aviso\r\n";
+  std::string sql = de + "\r\n";
+  for (int i = 0; i < 1'040; ++i) {
+    sql += "-- comentario sobre a tabela " + std::to_string(i) + "\r\nSELECT 1;\r\n";
+  }
+  std::string enderecos;
+  while (enderecos.size() <= (std::size_t{1} << 20)) enderecos += "a@b.co, ";
+  struct Caso {
+    const char* nome;
+    std::string eml;
+    const char* sinal;  // a finding the result must hold; none for an error
+  } casos[] = {
+      {"corpo com nome",
+       de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n--F\r\n"
+            "Content-Type: text/plain; name=\"corpo.txt\"\r\nContent-Disposition: inline\r\n\r\n"
+            "Urgente: informe o codigo que enviamos por SMS.\r\n--F--\r\n",
+       "pede_codigo"},
+      {"script SQL", sql, "sem_verificacao"},
+      {"From de um mebibyte", "From: " + enderecos + "x@y.com\r\n\r\ncorpo\r\n", nullptr},
+  };
+  std::string chamadas;
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const auto caminho = tmp.caminho() / ("caso" + std::to_string(i) + ".eml");
+    escrever(caminho, casos[i].eml);
+    chamadas += json{{"id", i},
+                     {"cmd", "conferir"},
+                     {"args", {{"pedido", {{"tipo", "arquivo"}, {"caminho", caminho}}}}}}
+                    .dump() +
+                "\n";
+  }
+  auto r = rodar(chamadas);
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const auto& c = casos[i];
+    SCOPED_TRACE(c.nome);
+    const json& resposta = r[static_cast<int>(i)];
+    if (c.sinal == nullptr) {
+      ASSERT_TRUE(resposta.contains("erro")) << resposta.dump().substr(0, 300);
+      EXPECT_EQ(resposta["erro"]["erro"], "formato");
+      EXPECT_EQ(resposta["erro"]["mensagem"],
+                "e-mail com partes demais para ser conferido com segurança");
+      continue;
+    }
+    ASSERT_TRUE(resposta.contains("ok")) << resposta.dump().substr(0, 300);
+    const json& analise = resposta["ok"];
+    EXPECT_EQ(analise["tipo"], "email");
+    bool achou = false;
+    for (const auto& sinal : analise["sinais"]) achou |= sinal["codigo"] == c.sinal;
+    EXPECT_TRUE(achou) << analise.dump().substr(0, 600);
+    for (const auto& dado : analise["dados"]) EXPECT_NE(dado["valor"], "corpo.txt");
+  }
+}
+
 // Another process holding the history's lock: the calls after a clearing are answered at once,
 // the clearing gives up after its wait with the system's text, and a check still replies and
 // leaves the file as it was.

@@ -16,11 +16,17 @@ namespace motor {
 [[nodiscard]] std::optional<Analise> conferir_email(std::string_view bytes);
 
 // The parser builds every part and header field of a message before anything is read, at about a
-// kilobyte each, so a 50 MiB message of tiny parts would cost gigabytes. A message is refused
-// before parsing when a scan of its lines finds more lines that may open a part (those beginning
-// with "--") or more lines that may be a header field ("name:") than these.
+// kilobyte each, and decodes the addresses, dates and parameters of every header field at about a
+// hundred bytes per byte, so a 50 MiB message of tiny parts or of one long header field would cost
+// gigabytes; and it reads a group of addresses inside another by recursion, so a field of a hundred
+// thousand groups overflows the stack. A message is refused before parsing when it holds more than
+// these: lines that open a part (a boundary that a Content-Type of the message declares), header
+// fields (in the message's header and in each part's header block), bytes in those header blocks in
+// all, or ":" (which may open a group) in one From, Sender, To, Cc, Bcc or Reply-To field.
 inline constexpr std::size_t max_partes_do_email = 1'000;
 inline constexpr std::size_t max_campos_do_email = 10'000;
+inline constexpr std::size_t max_bytes_de_cabecalho_do_email = 512 * 1024;
+inline constexpr std::size_t max_grupos_de_enderecos_do_email = 1'000;
 
 // Whether the bytes exceed one of the limits above; `conferir_email` finds no message in them.
 [[nodiscard]] bool email_com_partes_demais(std::string_view bytes);
@@ -49,6 +55,11 @@ struct CampoBruto {
 // The header fields of the raw message, in order, independent of the MIME parser (so a field the
 // parser would merge or drop is still seen as written). Invalid UTF-8 reads as U+FFFD.
 [[nodiscard]] std::vector<CampoBruto> campos_brutos(std::string_view mensagem);
+
+// The first of `campos_brutos` named `nome` (lower-case), without building the others: a message
+// may hold millions of lines before its first empty line.
+[[nodiscard]] std::optional<CampoBruto> primeiro_campo_bruto(std::string_view mensagem,
+                                                             std::string_view nome);
 
 // The result word of `mecanismo` ("spf", "dkim", "dmarc") in an Authentication-Results value:
 // the ASCII letters after "<mecanismo>=", possibly empty; none when the mechanism is absent.
