@@ -1,7 +1,7 @@
 // What the e-mail check reads from a message, and nothing more: the sender and reply fields of the
 // root part, the subject and the written date, the plain-text and HTML bodies, and the attachment
-// names; and, before that, what parsing the message would cost. GMime does the parsing; this is
-// the only file that talks to it.
+// names (mime.cpp); and, before that, what parsing the message would cost (mime_estrutura.cpp).
+// GMime does the parsing; these two files are the only ones that talk to it.
 #pragma once
 
 #include <optional>
