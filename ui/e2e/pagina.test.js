@@ -87,7 +87,7 @@ describe('the built page', () => {
     await entrada.press('Control+Enter');
     await pagina.waitForSelector('.diag');
     assert.equal(await pagina.locator('.lamp.on.red').count(), 1);
-    // The result shows at once, and what moves on it stops by itself.
+    // The result screen enters once, and whatever moves on it stops by itself.
     const animacoes = await pagina.evaluate(() =>
       document.getAnimations().map((a) => ({
         nome: a.animationName,
@@ -95,11 +95,19 @@ describe('the built page', () => {
         vezes: a.effect.getComputedTiming().iterations,
       })),
     );
+    assert.deepEqual(animacoes.filter((a) => a.vezes === Infinity), []);
     assert.deepEqual(
-      animacoes.filter((a) => a.vezes === Infinity || a.alvo.includes('screen')),
-      [],
+      animacoes.filter((a) => a.alvo.includes('screen')).map((a) => [a.nome, a.vezes]),
+      [['enter', 1]],
     );
     assert.ok(animacoes.some((a) => a.nome === 'halo'), 'the red lamp pulses');
+    const naTela = await pagina.evaluate(async () => {
+      const daTela = () =>
+        document.getAnimations().filter((a) => a.effect.target.classList.contains('screen'));
+      await Promise.all(daTela().map((a) => a.finished));
+      return daTela().length;
+    });
+    assert.equal(naTela, 0, 'the entrance has ended');
     const consultar = pagina.locator('.advice .btn');
     await consultar.click();
     await pagina.waitForSelector('.advice .btn', { state: 'detached' });

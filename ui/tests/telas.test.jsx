@@ -15,9 +15,7 @@ vi.mock('../src/ponte.js', () => ({
 }));
 
 const ponte = await import('../src/ponte.js');
-const { ATRASO_DO_OCUPADO, TelaConferir, pareceLinhaDeBoleto } = await import(
-  '../src/telas/TelaConferir.jsx'
-);
+const { TelaConferir, pareceLinhaDeBoleto } = await import('../src/telas/TelaConferir.jsx');
 const { TelaResultado, nomeDoRelatorio } = await import('../src/telas/TelaResultado.jsx');
 const { TelaHistorico } = await import('../src/telas/TelaHistorico.jsx');
 const { Aplicativo } = await import('../src/Aplicativo.jsx');
@@ -201,7 +199,7 @@ describe('TelaConferir', () => {
         caminho: '/home/ana/golpe.eml',
       }),
     );
-    // Held at once, before the busy state shows.
+    // Held: a second press, the shortcut or the open-file button sends nothing more.
     fireEvent.input(area(), { target: { value: 'mais' } });
     fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
     fireEvent.click(botaoArquivo());
@@ -218,40 +216,32 @@ describe('TelaConferir', () => {
     expect(botaoArquivo().disabled).toBe(false);
   });
 
-  it('shows the busy state only for a reply slower than its delay', async () => {
-    vi.useFakeTimers();
-    try {
-      for (const { espera, ocupado } of [
-        { espera: 0, ocupado: false },
-        { espera: ATRASO_DO_OCUPADO - 1, ocupado: false },
-        { espera: ATRASO_DO_OCUPADO + 1, ocupado: true },
-      ]) {
-        const { promessa, resolver } = adiado();
-        ponte.pedirConferencia.mockReturnValue(promessa);
-        const onResultado = vi.fn();
-        const { unmount } = render(<Conferir onResultado={onResultado} />);
-        fireEvent.input(area(), { target: { value: 'oi' } });
-        // Every change of the check button's disabled state from the press on.
-        const mudancas = [];
-        const observador = new MutationObserver((registros) =>
-          mudancas.push(...registros.filter((r) => r.attributeName === 'disabled')),
-        );
-        observador.observe(botaoConferir(), { attributes: true });
-        fireEvent.click(botaoConferir());
-        await act(async () => vi.advanceTimersByTime(espera));
-        expect(botaoConferir().disabled, `${espera} ms`).toBe(ocupado);
-        await act(async () => resolver({ tipo: 'mensagem' }));
-        expect(onResultado).toHaveBeenCalledTimes(1);
-        expect(botaoConferir().disabled).toBe(false);
-        // Nothing further: the timer of a fast reply is gone with it.
-        await act(async () => vi.advanceTimersByTime(10 * ATRASO_DO_OCUPADO));
-        await act(async () => {});
-        observador.disconnect();
-        expect(mudancas.length, `${espera} ms`).toBe(ocupado ? 2 : 0);
-        unmount();
-      }
-    } finally {
-      vi.useRealTimers();
+  it('shows the busy state from the press until the reply, however fast', async () => {
+    for (const falha of [false, true]) {
+      const { promessa, resolver, rejeitar } = adiado();
+      ponte.pedirConferencia.mockReturnValue(promessa);
+      const onResultado = vi.fn();
+      const { unmount } = render(<Conferir onResultado={onResultado} />);
+      fireEvent.input(area(), { target: { value: 'oi' } });
+      // Every change of the check button's disabled state from the press on.
+      const mudancas = [];
+      const observador = new MutationObserver((registros) =>
+        mudancas.push(...registros.filter((r) => r.attributeName === 'disabled')),
+      );
+      observador.observe(botaoConferir(), { attributes: true });
+      await act(async () => fireEvent.click(botaoConferir()));
+      expect(botaoConferir().disabled).toBe(true);
+      expect(botaoArquivo().disabled).toBe(true);
+      expect(document.querySelector('.btn-primary svg').style.animation).toBe(
+        'spin 1s linear infinite',
+      );
+      await act(async () => (falha ? rejeitar('caiu') : resolver({ tipo: 'mensagem' })));
+      expect(onResultado).toHaveBeenCalledTimes(falha ? 0 : 1);
+      expect(botaoConferir().disabled).toBe(false);
+      observador.disconnect();
+      // Once on and once off: shown at the press, gone with the reply.
+      expect(mudancas.length, falha ? 'failure' : 'success').toBe(2);
+      unmount();
     }
   });
 

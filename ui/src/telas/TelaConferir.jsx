@@ -19,11 +19,6 @@ export function pareceLinhaDeBoleto(texto) {
   return digitos === 44 || digitos === 47 || digitos === 48;
 }
 
-// A reply within this time never shows the busy state: drawing it and taking it away again would
-// cost the web view more frames than the reply itself. The request is held to one at a time from
-// the press on all the same.
-export const ATRASO_DO_OCUPADO = 100;
-
 const promessas = [
   { icone: WifiOff, titulo: 'prom-1-titulo', texto: 'prom-1-texto' },
   { icone: FileSearch, titulo: 'prom-2-titulo', texto: 'prom-2-texto' },
@@ -71,14 +66,13 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
   const enviar = async (pedido) => {
     if (enviando.current) return;
     enviando.current = true;
+    setOcupado(true);
     setErro(null);
-    const relogio = setTimeout(() => setOcupado(true), ATRASO_DO_OCUPADO);
     try {
       onResultado(await pedirConferencia(pedido));
     } catch (falha) {
       setErro(comoErro(falha));
     } finally {
-      clearTimeout(relogio);
       enviando.current = false;
       setOcupado(false);
     }
@@ -108,7 +102,7 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
   };
 
   return (
-    <section class="screen active imediata">
+    <section class="screen active">
       <div class="scroll">
         <div class="wrap">
           <div class="welcome-glow" />

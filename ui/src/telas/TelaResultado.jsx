@@ -80,7 +80,7 @@ export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {
   };
 
   return (
-    <section class="screen active imediata">
+    <section class="screen active">
       <div class="scroll">
         <div class="wrap">
           <div class="eyebrow">{textoDaTela('res-eyebrow', { tipo: nomeDoTipo(a.tipo) })}</div>
