@@ -515,6 +515,15 @@ describe('the built page', () => {
     // controls with a focus ring (outline or shadow, on the control or on the picker's label)
     // that they lose when the focus moves on.
     const volta = async (pagina, tela) => {
+      // A screen fades in as it enters: the walk starts once it stands still.
+      await pagina.evaluate(() =>
+        Promise.all(
+          document
+            .getAnimations()
+            .filter((a) => a.animationName === 'enter')
+            .map((a) => a.finished.catch(() => {})),
+        ),
+      );
       const nomes = [];
       for (let i = 0; i < 40; i += 1) {
         await pagina.keyboard.press('Tab');
