@@ -275,7 +275,11 @@ export async function encerrar(sessao) {
       return false;
     }
   };
-  if (vivo()) process.kill(sessao.pid, 'SIGTERM');
+  try {
+    process.kill(sessao.pid, 'SIGTERM');
+  } catch {
+    // It ended on its own after the session closed.
+  }
   await aguardar(() => !vivo(), { limite: 10000, oQue: 'the program to end' }).catch(() => {});
 }
 
