@@ -13,12 +13,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -67,48 +67,99 @@ std::vector<std::string> ambiente(const std::filesystem::path& pasta) {
   return env;
 }
 
-std::string resumo_da_resposta(const std::string& linha) {
-  const auto valor = nlohmann::json::parse(linha, nullptr, false);
-  if (valor.is_discarded() || !valor.is_object()) return "resposta ilegível";
-  if (const auto ok = valor.find("ok"); ok != valor.end()) {
-    if (ok->is_object() && ok->contains("risco")) return "ok, " + (*ok)["risco"].get<std::string>();
-    if (ok->is_array()) return "ok, lista de " + std::to_string(ok->size());
-    return "ok";
+// The value of `"chave":"…"` in the start of a reply, or empty.
+std::string valor_de(std::string_view inicio, std::string_view chave) {
+  std::string procurado = "\"";
+  procurado.append(chave).append("\":\"");
+  const auto pos = inicio.find(procurado);
+  if (pos == std::string_view::npos) return {};
+  const auto comeco = pos + procurado.size();
+  const auto fim = inicio.find('"', comeco);
+  return std::string(inicio.substr(comeco, fim == std::string_view::npos ? 80 : fim - comeco));
+}
+
+// What a reply was, in a few words, from its first bytes: a reply may be megabytes long, and what
+// this process holds stays out of the next case's figures.
+std::string resumo_da_resposta(std::string_view inicio) {
+  if (inicio.find(R"("ok":)") != std::string_view::npos) {
+    if (const auto risco = valor_de(inicio, "risco"); !risco.empty()) return "ok, " + risco;
+    return inicio.find(R"("ok":[)") != std::string_view::npos ? "ok, lista" : "ok";
   }
-  if (const auto erro = valor.find("erro"); erro != valor.end()) {
-    if (erro->is_object() && erro->contains("erro")) {
-      std::string texto = "erro " + (*erro)["erro"].get<std::string>();
-      if (erro->contains("mensagem") && (*erro)["mensagem"].is_string()) {
-        texto += ": " + (*erro)["mensagem"].get<std::string>();
-      }
-      return texto;
+  if (inicio.find(R"("erro":)") != std::string_view::npos) {
+    std::string texto = "erro";
+    if (const auto tipo = valor_de(inicio, "erro"); !tipo.empty()) texto += " " + tipo;
+    if (const auto mensagem = valor_de(inicio, "mensagem"); !mensagem.empty()) {
+      texto += ": " + mensagem;
     }
-    if (erro->is_string()) return "erro: " + erro->get<std::string>();
-    return "erro";
+    return texto;
   }
   return "resposta sem ok nem erro";
 }
 
+// Reads the replies in pieces: their sizes, and the start of the last one.
 void ler_respostas(const std::filesystem::path& arquivo, Medicao& m) {
+  constexpr std::size_t guardado = 4096;
   std::ifstream entrada(arquivo, std::ios::binary);
-  std::string linha;
-  while (std::getline(entrada, linha)) {
-    ++m.respostas;
-    m.maior_resposta = std::max(m.maior_resposta, linha.size());
-    m.ultima = resumo_da_resposta(linha);
+  std::string inicio;
+  std::size_t tamanho = 0;
+  bool em_linha = false;
+  char bloco[1 << 16];
+  while (entrada.read(bloco, sizeof bloco) || entrada.gcount() > 0) {
+    const std::string_view lido(bloco, static_cast<std::size_t>(entrada.gcount()));
+    for (const char c : lido) {
+      if (c == '\n') {
+        ++m.respostas;
+        m.maior_resposta = std::max(m.maior_resposta, tamanho);
+        m.ultima = resumo_da_resposta(inicio);
+        inicio.clear();
+        tamanho = 0;
+        em_linha = false;
+        continue;
+      }
+      em_linha = true;
+      if (tamanho++ < guardado) inicio.push_back(c);
+    }
   }
+  if (em_linha) m.ultima = "resposta cortada";
 }
 
-Medicao medir(const std::string& mk_comandos, const std::filesystem::path& pasta,
-              const std::vector<std::string>& chamadas) {
-  const auto entrada = pasta / "chamadas.jsonl";
-  const auto saida = pasta / "respostas.jsonl";
-  const auto erros = pasta / "erros.txt";
-  {
+// Prepares a case in a child process, so that its inputs, however large, never swell this one:
+// a process started from here inherits its peak memory as its own starting figure. Returns how
+// many calls the case wrote to `entrada`.
+std::size_t preparar_a_parte(const Caso& caso, const std::filesystem::path& pasta, double escala,
+                             const std::filesystem::path& entrada) {
+  const pid_t filho = fork();
+  if (filho < 0) {
+    std::perror("mk-varredura: fork");
+    std::exit(2);
+  }
+  if (filho == 0) {
+    const auto chamadas = caso.preparar(pasta, escala);
     std::string tudo;
     for (const auto& c : chamadas) tudo.append(c).push_back('\n');
     gravar(entrada, tudo);
+    _exit(0);
   }
+  int status = 0;
+  while (waitpid(filho, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "mk-varredura: could not prepare %s\n", caso.nome.c_str());
+    std::exit(2);
+  }
+  std::ifstream lido(entrada, std::ios::binary);
+  std::size_t linhas = 0;
+  char bloco[1 << 16];
+  while (lido.read(bloco, sizeof bloco) || lido.gcount() > 0) {
+    linhas += static_cast<std::size_t>(std::count(bloco, bloco + lido.gcount(), '\n'));
+  }
+  return linhas;
+}
+
+Medicao medir(const std::string& mk_comandos, const std::filesystem::path& pasta,
+              const std::filesystem::path& entrada) {
+  const auto saida = pasta / "respostas.jsonl";
+  const auto erros = pasta / "erros.txt";
 
   posix_spawn_file_actions_t acoes;
   posix_spawn_file_actions_init(&acoes);
@@ -241,13 +292,14 @@ int rodar(int argc, char** argv) {
       return 2;
     }
     const std::filesystem::path pasta(criada);
-    const auto chamadas = caso.preparar(pasta, escala);
-    const Medicao m = medir(mk_comandos, pasta, chamadas);
+    const auto entrada = pasta / "chamadas.jsonl";
+    const std::size_t chamadas = preparar_a_parte(caso, pasta, escala, entrada);
+    const Medicao m = medir(mk_comandos, pasta, entrada);
     std::error_code ignorado;
     std::filesystem::remove_all(pasta, ignorado);
 
     std::string veredito;
-    if (!m.terminou || m.respostas != chamadas.size()) {
+    if (!m.terminou || m.respostas != chamadas) {
       veredito = "SEM RESPOSTA (" +
                  (m.fim.empty() ? "respostas: " + std::to_string(m.respostas) : m.fim) + ")";
       ++falhas;
