@@ -140,8 +140,12 @@ std::optional<url::Url> url_do_link(std::string_view texto) {
   while (!s.empty() && e_envolvente(s.back())) {
     s.remove_suffix(1);
   }
-  // A host DNS could never hold is refused below whatever it converts to: not converted.
-  constexpr url::Opcoes opcoes{.so_converte_o_que_cabe_no_dns = true};
+  // Only what the check reads is made: a host DNS could never hold is refused below whatever it
+  // converts to, and of the path only its last extension counts (which no percent-encoding can
+  // make one of the tables').
+  constexpr url::Opcoes opcoes{.so_converte_o_que_cabe_no_dns = true,
+                               .caminho_como_escrito = true,
+                               .sem_consulta_nem_fragmento = true};
   for (std::string_view prefixo : prefixos_mantidos) {
     if (comeca_sem_caixa(s, prefixo)) {
       return url::analisar(s, opcoes);

@@ -19,6 +19,7 @@
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "normalizador.hpp"
+#include "taticas_em_pedacos.hpp"
 #include "termos.hpp"
 #include "unicode.hpp"
 
@@ -457,7 +458,7 @@ constexpr std::size_t historia = 4096;
 // it and the 40 bytes of its excerpt, to the end of a character.
 constexpr std::size_t contexto_depois = 40 + 4;
 
-Frases procurar_frases(std::string_view texto) {
+Frases procurar_frases(std::string_view texto, std::size_t pedaco) {
   const Busca& b = busca();
   Frases r{std::vector<Achado>(b.termos.size()), std::vector<std::string>(b.termos.size())};
   std::uint32_t faltam = b.automato.pesquisaveis();
@@ -490,8 +491,8 @@ Frases procurar_frases(std::string_view texto) {
   };
 
   for (std::size_t pos = 0; pos < texto.size();) {
-    std::size_t fim = corte_entre_caracteres(texto, pos + pedaco_de_leitura);
-    if (fim <= pos) fim = texto.size();
+    std::size_t fim = corte_entre_caracteres(texto, pos + pedaco);
+    if (fim <= pos) fim = pos + utf8::decodificar(texto, pos).bytes;  // a piece within a character
     const std::size_t antes = janela.size();
     normalizador.acrescentar(texto.substr(pos, fim - pos), janela);
     pos = fim;
@@ -514,9 +515,11 @@ Frases procurar_frases(std::string_view texto) {
 
 }  // namespace
 
-Taticas taticas(std::string_view texto) {
+Taticas taticas(std::string_view texto) { return taticas_em_pedacos(texto, pedaco_de_leitura); }
+
+Taticas taticas_em_pedacos(std::string_view texto, std::size_t pedaco) {
   const Busca& b = busca();
-  const auto [achados, trechos] = procurar_frases(texto);
+  const auto [achados, trechos] = procurar_frases(texto, std::max<std::size_t>(pedaco, 1));
 
   Taticas r;
   std::array<bool, 11> achou{};

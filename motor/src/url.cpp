@@ -14,6 +14,7 @@
 #include "dns.hpp"
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "paginas_grandes.hpp"
 #include "unicode.hpp"
 #include "utf8_valido.hpp"
 
@@ -86,7 +87,12 @@ void codificar(std::string& saida, std::string_view s, const Conjunto& conjunto)
     return;
   }
   std::size_t n = saida.size();
-  saida.resize(n + s.size() + 2 * codificados);
+  const std::size_t total = n + s.size() + 2 * codificados;
+  if (total > saida.capacity()) {
+    saida.reserve(total);
+    pedir_paginas_grandes(saida.data() + n, total - n);
+  }
+  saida.resize(total);
   char* destino = saida.data();
   for (const char x : s) {
     const auto c = static_cast<unsigned char>(x);
@@ -599,6 +605,13 @@ class Analisador {
   }
   void encurtar_caminho();
   void fechar_segmento(std::string& buffer, bool com_barra);
+  void codificar_no_caminho(std::string& destino, std::string_view segmento) const {
+    if (opcoes_.caminho_como_escrito) {
+      destino.append(segmento);
+    } else {
+      codificar(destino, segmento, conjunto_caminho);
+    }
+  }
 
   std::string_view s_;
   Opcoes opcoes_;
@@ -875,11 +888,11 @@ std::optional<Url> Analisador::executar() {
           const std::string_view segmento = trecho_ate(j);
           p_ = static_cast<std::ptrdiff_t>(j) - 1;
           if (!buffer.empty() || segmento.size() <= 6) {
-            codificar(buffer, segmento, conjunto_caminho);
+            codificar_no_caminho(buffer, segmento);
             break;
           }
           url_.caminho.push_back('/');
-          codificar(url_.caminho, segmento, conjunto_caminho);
+          codificar_no_caminho(url_.caminho, segmento);
           segmento_aberto_ = true;
         }
         break;
@@ -891,6 +904,10 @@ std::optional<Url> Analisador::executar() {
         } else if (c == '#') {
           url_.fragmento.emplace();
           estado = Estado::fragmento;
+        } else if (opcoes_.caminho_como_escrito && c != -1) {
+          const auto j = static_cast<std::size_t>(proximo(p_, "?#"));
+          url_.caminho.append(trecho_ate(j));
+          p_ = static_cast<std::ptrdiff_t>(j) - 1;
         } else if (c == ' ') {
           const std::string_view r = resto();
           url_.caminho += r.starts_with('?') || r.starts_with('#') ? "%20" : " ";
@@ -907,13 +924,15 @@ std::optional<Url> Analisador::executar() {
           // Up to the fragment in one go.
           const Conjunto& conjunto = especial_ ? conjunto_consulta_especial : conjunto_consulta;
           const std::size_t j = std::min(s_.find('#', static_cast<std::size_t>(p_)), s_.size());
-          codificar(*url_.consulta, trecho_ate(j), conjunto);
+          if (!opcoes_.sem_consulta_nem_fragmento) {
+            codificar(*url_.consulta, trecho_ate(j), conjunto);
+          }
           p_ = static_cast<std::ptrdiff_t>(j) - 1;
         }
         break;
 
       case Estado::fragmento:
-        if (c != -1) {
+        if (c != -1 && !opcoes_.sem_consulta_nem_fragmento) {
           codificar(*url_.fragmento, trecho_ate(s_.size()), conjunto_fragmento);
         }
         p_ = static_cast<std::ptrdiff_t>(s_.size());

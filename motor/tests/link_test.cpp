@@ -38,7 +38,8 @@ TEST(Link, ReadsTheLinkText) {
   } casos[] = {
       {"  (\"https://Exemplo.com/a\")  ", "https://exemplo.com/a"},
       {"<exemplo.com>", "http://exemplo.com/"},
-      {"[www.exemplo.com/x?y#z]", "http://www.exemplo.com/x?y#z"},
+      {"[www.exemplo.com/x?y#z]", "http://www.exemplo.com/x?#"},  // query and fragment unread
+      {"https://exemplo.com/\u00e9 x.APK", "https://exemplo.com/\u00e9 x.APK"},  // path as written
       {"HTTPS://exemplo.com", "https://exemplo.com/"},
       {"JavaScript:alert(1)", "javascript:alert(1"},  // the closing parenthesis is stripped
       {"ftp://exemplo.com:21/a", "ftp://exemplo.com/a"},

@@ -14,6 +14,7 @@
 #include "motor/normal.hpp"
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "taticas_em_pedacos.hpp"
 #include "termos.hpp"
 
 namespace motor {
@@ -256,6 +257,47 @@ TEST(Taticas, TextoLongoComoOCurto) {
   }
   // The whole of a long text is searched, to its very end.
   EXPECT_EQ(taticas(std::string(3 * pedaco + 7, 'k') + " urgente").sinais.size(), 1u);
+}
+
+// However small the pieces the text is read in, the tactics come out the same.
+TEST(Taticas, AosPedacosComoInteira) {
+  const std::string_view pecas[] = {"urgente",
+                                    "pague",
+                                    "o",
+                                    " ",
+                                    "  ",
+                                    "\u00a0",
+                                    "codigo",
+                                    "de",
+                                    "seguranca",
+                                    "\u00c9",
+                                    "\x80",
+                                    "\xe2\x82",
+                                    "\u023a",
+                                    "\u1c90",
+                                    "pix",
+                                    "nao",
+                                    "compartilhe",
+                                    "k",
+                                    "troquei de numero",
+                                    "\U0001F600",
+                                    ",",
+                                    "sera",
+                                    "bloqueada"};
+  std::mt19937 gerador(160);
+  std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
+  std::uniform_int_distribution<int> quantas(0, 40);
+  for (int n = 0; n < 1500; ++n) {
+    std::string texto;
+    for (int i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
+    SCOPED_TRACE(texto);
+    const Taticas inteira = taticas(texto);
+    for (std::size_t pedaco : {1, 2, 3, 5, 8, 13, 64}) {
+      const Taticas aos_pedacos = taticas_em_pedacos(texto, pedaco);
+      ASSERT_EQ(aos_pedacos.sinais, inteira.sinais) << pedaco;
+      ASSERT_EQ(aos_pedacos.conselhos, inteira.conselhos) << pedaco;
+    }
+  }
 }
 
 TEST(BuscaDeTermos, ConcordaComABuscaFraseAFrase) {

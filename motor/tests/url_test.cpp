@@ -110,6 +110,27 @@ TEST(Url, SoConverteOQueCabeNoDns) {
     EXPECT_EQ(url->tipo_de_host, TipoDeHost::dominio);
     EXPECT_EQ(analisar(serializar(*url), so_dns), url);
   }
+  // The path as written and no query or fragment, for a reader of the path's extension alone.
+  constexpr Opcoes so_o_caminho{.caminho_como_escrito = true, .sem_consulta_nem_fragmento = true};
+  struct Leitura {
+    std::string entrada;
+    std::string caminho;
+    bool consulta, fragmento;
+  } leituras[] = {
+      {"http://a/b c/\u00e9.exe?x=\u00e9#\u00e9", "/b c/\u00e9.exe", true, true},
+      {"http://a/bbbbbbbbbb/../%2e%2E/c\\d.APK", "/c/d.APK", false, false},
+      {"http://a/x#f", "/x", false, true},
+      {"javascript:alert(1) \u00e9?q", "alert(1) \u00e9", true, false},
+  };
+  for (const auto& l : leituras) {
+    SCOPED_TRACE(l.entrada);
+    const auto url = analisar(l.entrada, so_o_caminho);
+    ASSERT_TRUE(url.has_value());
+    EXPECT_EQ(url->caminho, l.caminho);
+    EXPECT_EQ(url->consulta, l.consulta ? std::optional<std::string>("") : std::nullopt);
+    EXPECT_EQ(url->fragmento, l.fragmento ? std::optional<std::string>("") : std::nullopt);
+  }
+
   // Without the option the long label is converted, as the standard says.
   const auto padrao = analisar("http://\u00e9" + longo + "/");
   ASSERT_TRUE(padrao.has_value());
