@@ -54,15 +54,6 @@ bool parece_linha_de_boleto(std::string_view aparado) noexcept {
   return digitos == 44 || digitos == 47 || digitos == 48;
 }
 
-bool tem_espaco(std::string_view texto) noexcept {
-  for (std::size_t pos = 0; pos < texto.size();) {
-    const auto d = utf8::decodificar(texto, pos);
-    if (e_espaco(d.cp)) return true;
-    pos += d.bytes;
-  }
-  return false;
-}
-
 std::size_t letras_no_inicio(std::string_view aparado) noexcept {
   std::size_t letras = 0;
   while (letras < aparado.size() && e_letra_ascii(aparado[letras])) ++letras;
@@ -233,7 +224,7 @@ Resultado conferir_texto(std::string_view texto, std::int64_t hoje) {
   if (aparado.empty()) return Erro{erro::Vazio{}};
   if (parece_codigo_pix(aparado)) return conferir_pix(texto);
   if (parece_linha_de_boleto(aparado)) return conferir_boleto(texto, std::nullopt, hoje);
-  if (!tem_espaco(aparado)) {
+  if (!tem_espaco_branco(aparado)) {
     if (e_chave(aparado)) return conferir_chave(aparado);
     if (parece_link(aparado)) return conferir_link_sozinho(aparado);
   }

@@ -415,17 +415,6 @@ std::size_t limite_inferior(const Contagem& a, const Contagem& b) {
 
 // ---- Taking a host apart --------------------------------------------------------------------
 
-bool tem_branco(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto d = utf8::decodificar(s, i);
-    if (unicode::e_espaco_branco(d.cp)) {
-      return true;
-    }
-    i += d.bytes;
-  }
-  return false;
-}
-
 std::size_t rotulos(std::string_view s) {
   return static_cast<std::size_t>(std::count(s.begin(), s.end(), '.')) + 1;
 }
@@ -548,7 +537,7 @@ std::optional<Dominio> analisar_dominio(std::string_view texto) {
     return std::nullopt;
   }
   if (aparado.find('/') != std::string_view::npos || aparado.find('@') != std::string_view::npos ||
-      tem_branco(aparado)) {
+      tem_espaco_branco(aparado)) {
     return std::nullopt;
   }
   Dominio d;

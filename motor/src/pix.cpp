@@ -47,10 +47,6 @@ bool todos(std::string_view texto, Predicado aceita) {
   return true;
 }
 
-bool tem_espaco_branco(std::string_view texto) {
-  return !todos(texto, [](char32_t c) { return !unicode::e_espaco_branco(c); });
-}
-
 std::size_t contar_digitos(std::string_view texto) {
   return static_cast<std::size_t>(
       std::count_if(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }));

@@ -9,10 +9,11 @@ namespace motor::unicode {
 // The Unicode White_Space property, from ICU.
 [[nodiscard]] bool e_espaco_branco_fora_do_ascii(char32_t cp) noexcept;
 
-// The Unicode White_Space property. Below U+1680, where most of any text lies, its few
-// characters are known by heart and ICU is not asked.
+// The Unicode White_Space property. Outside U+1680 to U+3000, where most of any text lies, its
+// few characters are known by heart and ICU is not asked (a test holds this to ICU).
 [[nodiscard]] inline bool e_espaco_branco(char32_t cp) noexcept {
   if (cp < 0x1680) return cp == U' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0;
+  if (cp > 0x3000) return false;
   return e_espaco_branco_fora_do_ascii(cp);
 }
 
