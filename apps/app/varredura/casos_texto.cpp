@@ -122,6 +122,11 @@ std::vector<Caso> casos_de_texto() {
              [](std::size_t n) { return encher("", "\u1c90", "", n); }),
       em_arquivo("texto: bytes inválidos", "50 MiB de bytes inválidos num .txt (U+FFFD x3)",
                  [](std::size_t n) { return std::string(n, '\xff'); }),
+      colado("texto: brancos", "uma frase entre 50 MiB de espaços ideográficos (U+3000)",
+             [](std::size_t n) {
+               const std::string metade = encher("", "\u3000", "", n / 2);
+               return metade + "urgente" + metade;
+             }),
       colado("texto: dígitos", "50 MiB de dígitos e separadores colados",
              [](std::size_t n) { return encher("", "+1 2345.6789-0 ", "", n); }),
       colado("host: rótulos", "host de rótulos de 1 byte (http://a.a.a…com/) colado de 50 MiB",
