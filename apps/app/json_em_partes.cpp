@@ -351,11 +351,15 @@ class Leitor {
       }
       if (c < 0x20) return falhar("a control character inside a string");
       if (c >= 0x80) {
-        garantir(4);  // fewer only at the end of the text, which the check below sees
-        const std::size_t n = caractere_utf8(p_, fim_);
-        if (n == 0) return falhar("bytes that are not UTF-8");
-        guardar(p_, n, n);
-        p_ += n;
+        // A run of multi-byte characters, taken in one loop (text in other scripts is mostly
+        // such runs).
+        do {
+          if (fim_ - p_ < 4) garantir(4);  // fewer only at the end of the text, seen below
+          const std::size_t n = caractere_utf8(p_, fim_);
+          if (n == 0) return falhar("bytes that are not UTF-8");
+          guardar(p_, n, n);
+          p_ += n;
+        } while (p_ != fim_ && *p_ >= 0x80);
         continue;
       }
       if (!escape(saida, livre, cortado)) return false;
