@@ -199,7 +199,7 @@ void historico_no_limite(const std::filesystem::path& pasta, double escala) {
 std::vector<Caso> casos_de_historico() {
   const std::string curto = chamada_conferir_texto("Oi, tudo bem? Me liga quando puder.");
   return {
-      {"histórico: uma entrada", "antiga de 6,2 MB (950 anexos .exe, nomes de controle), listada",
+      {"histórico: uma entrada", "antiga de 6,2 MB (950 anexos .exe de controle), listada",
        [](const std::filesystem::path& pasta, double escala) {
          gravar(arquivo_do_historico(pasta),
                 lista_json({entrada_de_anexos(1, medida(950, escala), 450, true)}));
