@@ -50,15 +50,13 @@ void filtrar(std::vector<T>& lista, Manter manter) {
   lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(k), lista.end());
 }
 
-void cortar_textos(std::vector<std::string>& lista, std::size_t espaco, std::size_t espaco_da_lista,
-                   std::string& rascunho) {
+void cortar_textos(std::vector<std::string>& lista, std::size_t espaco,
+                   std::size_t espaco_da_lista) {
   Cota cota(espaco_da_lista);
   filtrar(lista, [&](std::string& texto) {
     if (!cota.aberta()) return false;
     cortar_texto(texto, espaco);
-    rascunho.clear();
-    escrever_texto(rascunho, texto);
-    return cota.aceitar(rascunho.size());
+    return cota.aceitar(tamanho_em_json(texto));
   });
 }
 
@@ -99,7 +97,6 @@ void encerrar_cortado(std::string& comeco, std::size_t espaco) {
 
 void cortar_para_o_historico(motor::Analise& a) {
   namespace e = espaco_guardado;
-  std::string rascunho;
   cortar_texto(a.resumo, e::resumo);
 
   CotaDeSinais sinais;
@@ -108,9 +105,7 @@ void cortar_para_o_historico(motor::Analise& a) {
     cortar_texto(s.titulo, e::titulo);
     cortar_texto(s.explicacao, e::explicacao);
     if (s.trecho) cortar_texto(*s.trecho, e::trecho);
-    rascunho.clear();
-    escrever_sinal(rascunho, s);
-    return sinais.aceitar(s.codigo, rascunho.size());
+    return sinais.aceitar(s.codigo, tamanho_em_json(s));
   });
 
   Cota dados(e::dados);
@@ -118,13 +113,11 @@ void cortar_para_o_historico(motor::Analise& a) {
     if (!dados.aberta()) return false;
     cortar_texto(d.rotulo, e::rotulo);
     cortar_texto(d.valor, e::valor);
-    rascunho.clear();
-    escrever_dado(rascunho, d);
-    return dados.aceitar(rascunho.size());
+    return dados.aceitar(tamanho_em_json(d));
   });
 
-  cortar_textos(a.conselhos, e::conselho, e::conselhos, rascunho);
-  cortar_textos(a.dominios, e::dominio, e::dominios, rascunho);
+  cortar_textos(a.conselhos, e::conselho, e::conselhos);
+  cortar_textos(a.dominios, e::dominio, e::dominios);
   cortar_texto(a.entrada, e::entrada);
 }
 

@@ -425,18 +425,12 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     pilha_.pop_back();
     switch (q) {
       case Quadro::sinal:
-        if (como_.cortar) {
-          rascunho_.clear();
-          escrever_sinal(rascunho_, sinal());
-          if (!sinais_.aceitar(sinal().codigo, rascunho_.size())) analise().sinais.pop_back();
+        if (como_.cortar && !sinais_.aceitar(sinal().codigo, tamanho_em_json(sinal()))) {
+          analise().sinais.pop_back();
         }
         return true;
       case Quadro::dado:
-        if (como_.cortar) {
-          rascunho_.clear();
-          escrever_dado(rascunho_, dado());
-          if (!dados_.aceitar(rascunho_.size())) analise().dados.pop_back();
-        }
+        if (como_.cortar && !dados_.aceitar(tamanho_em_json(dado()))) analise().dados.pop_back();
         return true;
       case Quadro::item:
         if (itens.size() > como_.maximo_de_itens) itens.pop_back();
@@ -521,7 +515,6 @@ class LeitorDoHistorico final : public OuvinteDeJson {
   Cota dados_{e::dados};
   Cota conselhos_{e::conselhos};
   Cota dominios_{e::dominios};
-  std::string rascunho_;
 
   static bool e_objeto(Quadro q) {
     return q == Quadro::item || q == Quadro::analise || q == Quadro::sinal || q == Quadro::dado;
@@ -571,9 +564,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     }
     if (!cota.aberta()) return true;
     std::string texto = acabado(s, cortado, espaco);
-    rascunho_.clear();
-    escrever_texto(rascunho_, texto);
-    if (cota.aceitar(rascunho_.size())) lista.push_back(std::move(texto));
+    if (cota.aceitar(tamanho_em_json(texto))) lista.push_back(std::move(texto));
     return true;
   }
 
@@ -726,6 +717,36 @@ void escrever_dado(std::string& saida, const Dado& dado) {
   saida += R"(,"valor":)";
   escrever_texto(saida, dado.valor);
   saida += '}';
+}
+
+std::size_t tamanho_em_json(std::string_view texto) {
+  std::size_t n = 2;
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    if (b < 0x80) {
+      n += tamanho_escrito(b);
+      ++i;
+    } else {
+      const std::size_t bytes = motor::utf8::decodificar(texto, i).bytes;
+      n += bytes == 1 ? 3 : bytes;  // a byte that is not UTF-8 is written as U+FFFD
+      i += bytes;
+    }
+  }
+  return n;
+}
+
+std::size_t tamanho_em_json(const Sinal& sinal) {
+  constexpr std::string_view moldura =
+      R"({"codigo":,"gravidade":"","titulo":,"explicacao":,"trecho":})";
+  return moldura.size() + tamanho_em_json(sinal.codigo) + motor::nome(sinal.gravidade).size() +
+         tamanho_em_json(sinal.titulo) + tamanho_em_json(sinal.explicacao) +
+         (sinal.trecho ? tamanho_em_json(*sinal.trecho) : std::string_view("null").size());
+}
+
+std::size_t tamanho_em_json(const Dado& dado) {
+  constexpr std::string_view moldura = R"({"rotulo":,"valor":})";
+  return moldura.size() + tamanho_em_json(dado.rotulo) + tamanho_em_json(dado.valor);
 }
 
 std::string analise_para_json(const Analise& analise) {

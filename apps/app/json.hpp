@@ -62,6 +62,12 @@ void escrever_texto(std::string& saida, std::string_view texto);
 void escrever_sinal(std::string& saida, const motor::Sinal& sinal);
 void escrever_dado(std::string& saida, const motor::Dado& dado);
 
+// The bytes that `escrever_texto` (quotation marks included), `escrever_sinal` and
+// `escrever_dado` write, counted without writing them.
+[[nodiscard]] std::size_t tamanho_em_json(std::string_view texto);
+[[nodiscard]] std::size_t tamanho_em_json(const motor::Sinal& sinal);
+[[nodiscard]] std::size_t tamanho_em_json(const motor::Dado& dado);
+
 [[nodiscard]] std::string analise_para_json(const motor::Analise& analise);
 [[nodiscard]] std::string historico_para_json(const std::vector<Item>& itens);
 

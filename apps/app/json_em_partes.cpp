@@ -4,6 +4,7 @@
 // checked.
 #include "json_em_partes.hpp"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -50,22 +51,24 @@ std::size_t caractere_utf8(const unsigned char* p, const unsigned char* fim) {
   return 0;
 }
 
-int valor_hexa(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// The value of each hexadecimal digit; -1 for any other byte.
+constexpr auto valores_hexa = [] {
+  std::array<signed char, 256> v{};
+  v.fill(-1);
+  for (int c = 0; c < 10; ++c) v['0' + c] = static_cast<signed char>(c);
+  for (int c = 0; c < 6; ++c) {
+    v['a' + c] = static_cast<signed char>(10 + c);
+    v['A' + c] = static_cast<signed char>(10 + c);
+  }
+  return v;
+}();
 
 // Four hexadecimal digits at `p`, or -1.
 long unidade_utf16(const unsigned char* p) {
-  long v = 0;
-  for (int k = 0; k < 4; ++k) {
-    const int h = valor_hexa(p[k]);
-    if (h < 0) return -1;
-    v = v * 16 + h;
-  }
-  return v;
+  const int a = valores_hexa[p[0]], b = valores_hexa[p[1]], c = valores_hexa[p[2]],
+            d = valores_hexa[p[3]];
+  if ((a | b | c | d) < 0) return -1;
+  return (a << 12) | (b << 8) | (c << 4) | d;
 }
 
 class Leitor {
@@ -368,7 +371,10 @@ class Leitor {
 
   // A backslash escape at `p_`, kept as ler_texto keeps characters.
   bool escape(std::string& saida, std::size_t& livre, bool& cortado) {
-    if (!garantir(2)) return falhar("the text ends inside a string");
+    // The longest escape, a surrogate pair, is 12 bytes: fewer only at the end of the text.
+    if (fim_ - p_ < 12) garantir(12);
+    const auto resta = [this] { return fim_ - p_; };
+    if (resta() < 2) return falhar("the text ends inside a string");
     char32_t cp = 0;
     switch (p_[1]) {
       case '"':
@@ -392,14 +398,14 @@ class Leitor {
         cp = '\t';
         break;
       case 'u': {
-        if (!garantir(6)) return falhar("an unfinished \\u escape");
+        if (resta() < 6) return falhar("an unfinished \\u escape");
         const long alta = unidade_utf16(p_ + 2);
         if (alta < 0) return falhar("an invalid \\u escape");
         p_ += 6;
         cp = static_cast<char32_t>(alta);
         if (alta >= 0xD800 && alta <= 0xDFFF) {
           cp = motor::utf8::substituto;  // a surrogate that is not half of a pair
-          if (alta <= 0xDBFF && garantir(6) && p_[0] == '\\' && p_[1] == 'u') {
+          if (alta <= 0xDBFF && resta() >= 6 && p_[0] == '\\' && p_[1] == 'u') {
             const long baixa = unidade_utf16(p_ + 2);
             if (baixa >= 0xDC00 && baixa <= 0xDFFF) {
               p_ += 6;

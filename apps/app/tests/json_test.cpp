@@ -77,6 +77,32 @@ TEST(JsonEscrita, TabelaDeEscape) {
   }
 }
 
+// The sizes the history's bound is measured in are exactly what the writers write.
+TEST(JsonEscrita, TamanhoSemEscrever) {
+  const std::string textos[] = {"",         "abc",          "\"\\/",        "\b\t\n\f\r",
+                                "\x01\x1f", "\x7f",         "\u00e7\u65e5", "\U0001F600",
+                                "a\xff",    "\xed\xa0\x80", "\xe6\x97"};
+  for (const auto& texto : textos) {
+    SCOPED_TRACE(texto);
+    std::string escrito;
+    escrever_texto(escrito, texto);
+    EXPECT_EQ(tamanho_em_json(texto), escrito.size());
+    const motor::Sinal sinais[] = {
+        {texto, motor::Gravidade::atencao, texto, texto, texto},
+        {texto, motor::Gravidade::bom, "t", "e", std::nullopt},
+    };
+    for (const auto& sinal : sinais) {
+      std::string s;
+      escrever_sinal(s, sinal);
+      EXPECT_EQ(tamanho_em_json(sinal), s.size()) << s;
+    }
+    const motor::Dado dado{texto, texto};
+    std::string d;
+    escrever_dado(d, dado);
+    EXPECT_EQ(tamanho_em_json(dado), d.size()) << d;
+  }
+}
+
 TEST(JsonEscrita, Historico) {
   EXPECT_EQ(historico_para_json({}), "[]");
   const std::vector<Item> itens{{-1, Analise{}}, {std::numeric_limits<std::int64_t>::min(), {}}};
