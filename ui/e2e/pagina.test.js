@@ -521,17 +521,21 @@ describe('the built page', () => {
         },
         [seletor, partes],
       );
+    // Glyphs may overlap their neighbours by a pixel or two (kerning, rounding).
+    const folga = 2;
+    const meio = (c) => (c.esquerda + c.direita) / 2;
     const emOrdem = (caixas, oQue) => {
       assert.ok(caixas, `${oQue}: not found`);
       for (let i = 1; i < caixas.length; i += 1) {
-        assert.ok(Math.abs(caixas[i].topo - caixas[i - 1].topo) < 4, `${oQue}: ${i} wraps`);
-        assert.ok(caixas[i].esquerda >= caixas[i - 1].direita - 0.5, `${oQue}: ${i} out of order`);
+        const [a, b] = [caixas[i - 1], caixas[i]];
+        assert.ok(Math.abs(b.topo - a.topo) < 4, `${oQue}: ${i} wraps`);
+        assert.ok(meio(b) > meio(a) && b.esquerda >= a.direita - folga, `${oQue}: ${i} out of order`);
       }
     };
     const aDireita = (a, b, oQue) => {
       const menor = Math.min(...a.map((c) => c.esquerda));
       const maior = Math.max(...b.map((c) => c.direita));
-      assert.ok(menor >= maior - 0.5, `${oQue}: ${menor} against ${maior}`);
+      assert.ok(menor >= maior - folga, `${oQue}: ${menor} against ${maior}`);
     };
     const rotulo = LINHA_DO_REMETENTE.split(': ')[0];
     const endereco = `<${REMETENTE.endereco}>`;
