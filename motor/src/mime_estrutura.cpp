@@ -4,7 +4,6 @@
 #include <gmime/gmime.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -279,13 +278,15 @@ class Varredura {
   bool fechar_bloco() {
     bool mensagem = false, octetos = false, digest = false;
     for (const std::string_view valor : bloco_.tipos) {
-      // GMime parses the value unfolded (a boundary folded inside quotes keeps the blank); the
-      // value as written is read too, in case.
+      // GMime parses the value unfolded (a boundary folded inside quotes keeps the blank, and a
+      // line break inside a word is dropped: "bou\rndary"); the value as written is read too, in
+      // case. What of each to parse is chosen after unfolding.
       const std::string escrito(a_ler(valor));
-      const glib::Texto desdobrado(g_mime_utils_header_unfold(escrito.c_str()));
-      for (const char* texto : std::array<const char*, 2>{escrito.c_str(), desdobrado.get()}) {
-        if (texto == nullptr) continue;
-        auto tipo = glib::adotar(g_mime_content_type_parse(nullptr, texto));
+      const glib::Texto desdobrado_inteiro(g_mime_utils_header_unfold(std::string(valor).c_str()));
+      const std::string desdobrado(desdobrado_inteiro ? a_ler(desdobrado_inteiro.get())
+                                                      : std::string_view());
+      for (const std::string* texto : {&escrito, &desdobrado}) {
+        auto tipo = glib::adotar(g_mime_content_type_parse(nullptr, texto->c_str()));
         if (!tipo) continue;
         if (const char* fronteira = g_mime_content_type_get_parameter(tipo.get(), "boundary")) {
           fronteiras_.declarar(fronteira);

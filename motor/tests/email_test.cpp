@@ -1549,6 +1549,10 @@ TEST(EstruturaDeclarada, NuncaMenorQueAConstruida) {
        0},
       {"epilogo com linhas de campo", misto + parte + "--F--\r\nX-A: 1\r\nX-B: 2\r\n", 1},
       {"fronteira no fim de uma linha que o leitor corta", cortada(), 2},
+      {"quebra de linha dentro do nome do parametro boundary",
+       de + "Content-Type: multipart/mixed; bou\rndary=\"F\"\r\n\r\n--F\r\n\r\nx\r\n--F\r\n\r\n"
+            "y\r\n--F--\r\n",
+       2},
       {"fecho no bloco de cabecalho de uma parte que declara a fronteira seguinte",
        misto + "--F\r\nContent-Type: multipart/mixed; boundary=\"F--\"\r\n--F--\r\n\r\nx\r\n"
                "--F----\r\n--F--\r\n",

@@ -26,8 +26,8 @@ namespace motor {
 // the message declares; the closing line opens none), header fields (in the message's header and in
 // each part's header block), header fields that would take the parser and the check about half a
 // second in all (estimated from each field's bytes, its kind and the pieces GMime would make of it:
-// about 5 MB of fields kept as text, 500 KB of Subject, 300 KB of Date, Content-Type or
-// Content-Disposition, 100,000 addresses in To or Cc), or groups of addresses in one From, Sender,
+// about 5 MB of fields kept as text, 800 KB of one-letter words in a Subject, 200 KB of Date or
+// Content-Type, 15,000 named recipients in To), or groups of addresses in one From, Sender,
 // To, Cc, Bcc or Reply-To field (a ":" outside quoted strings and comments), or ":" of any kind in
 // one such field (GMime may take one inside quotes for a group after a broken address).
 inline constexpr std::size_t max_partes_do_email = 1'000;
