@@ -61,14 +61,19 @@ constexpr Pesos pesos_de(Tipo tipo) {
   switch (tipo) {
     case Tipo::texto:
       return {0, 0, 0, 0};
-    case Tipo::decodificado:  // "a a a": 0.5 µs a word
+    case Tipo::decodificado:
+      // "a a a": 0.5 µs a word.
       return {1'000, 1'000, 1'000, 0};
-    case Tipo::parametros:  // Date "1 1 1": 0.9 µs a word; "; a=b": 2.1 µs (4.8 with a boundary)
+    case Tipo::parametros:
+      // Date "1 1 1": 0.9 µs a word; "; a=b": 2.1 µs a parameter, 4.8 with a boundary.
       return {2'000, 2'000, 2'000, 0};
-    case Tipo::enderecos:  // To "a>a>": 2.3 µs an address; "a:;a:;": 5.5 µs a group; 3 ns a step
-      return {1'500, 4'000, 8'000, 5};
-    case Tipo::relidos:  // From "a>a>": 7.4 µs; "a:;a:;": 9.7 µs; read twice
-      return {3'000, 10'000, 16'000, 10};
+    case Tipo::enderecos:
+      // To "a>a>": 2.3 µs an address; "a:;a:;": 5.5 µs a group; a step 3 ns in "a,a,", 4 to 6 in
+      // ",\",\"" and "x, x, ".
+      return {1'500, 4'000, 8'000, 8};
+    case Tipo::relidos:
+      // From "a>a>": 7.4 µs an address; "a:;a:;": 9.7 µs a group; each step read twice.
+      return {3'000, 10'000, 16'000, 16};
   }
   return {};
 }

@@ -194,20 +194,20 @@ std::vector<Caso> casos_de_cabecalhos() {
            "Reply-To de enderecos a> ate o limite do custo, e-mail de 50 MiB",
            [](double escala) {
              // Each address: 2 bytes, an element of a field the check reads again, its steps.
-             const std::size_t n = vezes(orcamento / (2 * por_byte + 10'000 + 40), escala);
+             const std::size_t n = vezes(orcamento / (2 * por_byte + 10'000 + 64), escala);
              return "Reply-To: " + repetida("a>", n) + "\r\n";
            }),
       caso("e-mail: custo do cabeçalho (To)",
            "To de enderecos a> ate o limite do custo, e-mail de 50 MiB",
            [](double escala) {
-             const std::size_t n = vezes(orcamento / (2 * por_byte + 4'000 + 20), escala);
+             const std::size_t n = vezes(orcamento / (2 * por_byte + 4'000 + 32), escala);
              return "To: " + repetida("a>", n) + "\r\n";
            }),
       caso("e-mail: custo do cabeçalho (To, lido de novo a cada virgula)",
-           "To de 18 KB de palavras soltas a, ate o limite do custo, e-mail de 50 MiB",
+           "To de 15 KB de palavras soltas a, ate o limite do custo, e-mail de 50 MiB",
            [](double escala) {
-             // n bytes cost about 5 ns for each of n*n/4 steps, and 2,100 ns for each 2 bytes.
-             return "To: " + repetida("a,", vezes(9'200, escala)) + "x@y.com\r\n";
+             // n bytes cost 8 ns for each of n*n/4 steps, and 4,200 ns for each 2 bytes.
+             return "To: " + repetida("a,", vezes(7'300, escala)) + "x@y.com\r\n";
            }),
       caso("e-mail: custo do cabeçalho (Date)",
            "Date de palavras ate o limite do custo, e-mail de 50 MiB",
