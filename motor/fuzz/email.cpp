@@ -1,6 +1,6 @@
 // Any bytes as a saved e-mail: the MIME reader, the raw header fields, the HTML scans and every
 // check the message reaches. The scan that guards the parser must never count fewer parts, header
-// fields, header bytes or address groups than the parser then builds.
+// fields, header bytes, header cost, address groups or ":" than the parser then builds.
 #include "motor/email.hpp"
 
 #include <cstddef>
@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   (void)motor::achar_ancoras(bytes);
   (void)motor::html_para_texto(bytes);
 
-  const motor::mime::Estrutura sem_limites{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
-  const auto declarada = motor::mime::estrutura_declarada(bytes, sem_limites);
+  const auto declarada = motor::mime::estrutura_declarada(bytes, motor::mime::sem_limites);
   const auto construida = motor::mime::estrutura_construida(bytes);
   if (construida.partes > declarada.partes || construida.campos > declarada.campos ||
       construida.bytes_de_cabecalho > declarada.bytes_de_cabecalho ||
-      construida.grupos > declarada.grupos) {
+      construida.custo_de_cabecalho > declarada.custo_de_cabecalho ||
+      construida.grupos > declarada.grupos || construida.dois_pontos > declarada.dois_pontos) {
     __builtin_trap();
   }
   return 0;
