@@ -221,22 +221,33 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
 
   // A body may hold 50 MiB, so each copy alive at once counts: the anchors are found first and
   // the HTML body let go as soon as nothing reads it; the body text is built once, behind the
-  // subject, as the tactics read it, and when it is the plain-text body the link search reads it
-  // there.
-  const std::vector<Ancora> ancoras = achar_ancoras(m.html);
-  const bool corpo_e_o_texto = !aparar(m.texto).empty();
-  if (corpo_e_o_texto) std::string().swap(m.html);
-  std::string lido = m.assunto.value_or("") + "\n";
-  const std::size_t inicio_do_corpo = lido.size();
-  acrescentar_corpo_do_email(lido, m.texto, m.html);
-  std::string().swap(m.html);
-  if (corpo_e_o_texto) std::string().swap(m.texto);
-  const std::string_view corpo = std::string_view(lido).substr(inicio_do_corpo);
+  // subject, as the tactics read it, and the link search reads the plain-text body there.
+  const std::vector<Ancora> ancoras = m.html ? achar_ancoras(*m.html) : std::vector<Ancora>();
+  // Where the body text is the plain-text body: when it holds more than white space, or when the
+  // message offers no HTML body (written as HTML, a blank text stays the same blank text).
+  const bool tem_texto = m.texto.has_value();
+  const bool corpo_e_o_texto = tem_texto && (!m.html || !so_espaco_branco(*m.texto));
+  const std::string inicio = m.assunto.value_or("") + "\n";
+  std::string lido;
+  if (corpo_e_o_texto) {
+    m.html.reset();
+    lido = std::move(*m.texto);
+    lido.insert(0, inicio);
+  } else {
+    lido = inicio;
+    if (m.html) acrescentar_html_como_texto(lido, *m.html);
+  }
+  m.texto.reset();
+  m.html.reset();
+  const std::string_view corpo = std::string_view(lido).substr(inicio.size());
+  // The plain-text body's links: none in a blank text; the HTML body made text stands for a
+  // plain-text body that the message does not have.
+  const bool links_no_corpo = corpo_e_o_texto || !tem_texto;
 
   auto [sinais, conselhos] = taticas(lido);
   std::move(sinais.begin(), sinais.end(), std::back_inserter(listas.sinais));
   std::move(conselhos.begin(), conselhos.end(), std::back_inserter(listas.conselhos));
-  conferir_links(ancoras, corpo_e_o_texto ? corpo : std::string_view(m.texto), listas);
+  conferir_links(ancoras, links_no_corpo ? corpo : std::string_view(), listas);
   conferir_anexos(m.anexos, listas);
 
   if (m.data) {

@@ -13,15 +13,6 @@
 namespace motor {
 namespace {
 
-bool so_espaco_branco(std::string_view texto) {
-  for (std::size_t pos = 0; pos < texto.size();) {
-    const auto d = utf8::decodificar(texto, pos);
-    if (!unicode::e_espaco_branco(d.cp)) return false;
-    pos += d.bytes;
-  }
-  return true;
-}
-
 // Whether `texto` holds `agulha` (lower-case ASCII) at `pos`, ASCII capitals read as small letters.
 bool tem_em(std::string_view texto, std::size_t pos, std::string_view agulha) {
   return pos <= texto.size() && comeca_sem_caixa(texto.substr(pos), agulha);
@@ -187,18 +178,28 @@ void html_para_texto_em(std::string& saida, std::string_view html) {
 }  // namespace
 
 std::string corpo_do_email(std::string_view texto, std::string_view html) {
-  std::string corpo;
-  acrescentar_corpo_do_email(corpo, texto, html);
-  return corpo;
+  if (!so_espaco_branco(texto)) return std::string(texto);
+  return html_para_texto(html);
 }
 
-void acrescentar_corpo_do_email(std::string& destino, std::string_view texto,
-                                std::string_view html) {
-  if (so_espaco_branco(texto)) {
-    html_para_texto_em(destino, html);
-  } else {
-    destino.append(texto);
+void acrescentar_html_como_texto(std::string& destino, std::string_view html) {
+  html_para_texto_em(destino, html);
+}
+
+bool so_espaco_branco(std::string_view texto) {
+  for (std::size_t pos = 0; pos < texto.size();) {
+    // ASCII a byte at a time: a blank body may hold 50 MiB of line breaks.
+    const auto b = static_cast<unsigned char>(texto[pos]);
+    if (b < 0x80) {
+      if (b != ' ' && (b < '\t' || b > '\r')) return false;
+      ++pos;
+      continue;
+    }
+    const auto d = utf8::decodificar(texto, pos);
+    if (!unicode::e_espaco_branco(d.cp)) return false;
+    pos += d.bytes;
   }
+  return true;
 }
 
 std::string html_para_texto(std::string_view html) {

@@ -4,6 +4,7 @@
 // GMime does the parsing; these two files are the only ones that talk to it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,17 +38,28 @@ struct Mensagem {
   std::optional<Enderecos> responder_para;  // the last Reply-To field
   std::optional<std::string> assunto;       // the last Subject field, decoded
   std::optional<DiaEscrito> data;           // the last Date field, when it parses
-  std::string texto;                        // the first plain-text body, or the HTML body made text
-  std::string html;  // the first HTML body, or the plain-text body escaped as HTML
+  // The first plain-text body; none when the message offers only an HTML body, whose text then
+  // stands for it (`html_para_texto`).
+  std::optional<std::string> texto;
+  // The first HTML body; none when the message offers only a plain-text body, which written as
+  // HTML (every "<" escaped) would hold no tag.
+  std::optional<std::string> html;
   std::vector<std::optional<std::string>> anexos;  // attachment names, in order
 };
+
+// A body's text is read up to this many bytes, cut at a character's start. Decoded as it is
+// written, a body is never longer than its file; only a conversion from another character set
+// (three bytes for each byte of a Thai text) or bytes that are not UTF-8 (each becoming U+FFFD)
+// make it longer, and then the rest is not read.
+inline constexpr std::size_t max_bytes_do_corpo = std::size_t{50} << 20;
 
 // Nested messages are followed this many levels below the root.
 inline constexpr int niveis_aninhados = 3;
 
 // Parses a message from raw bytes; none when GMime finds no message in them, or when they hold
 // too much to be parsed at all (`email_com_partes_demais`). A first line "From " is taken as a
-// mailbox separator. Every text is valid UTF-8.
+// mailbox separator. Every text is valid UTF-8; a body's text ends at its first NUL byte, as the
+// parser's own text does.
 [[nodiscard]] std::optional<Mensagem> ler_mensagem(std::string_view bytes);
 
 // What parsing a message costs: the parts opened by a boundary, the header fields, the bytes of
@@ -71,5 +83,14 @@ struct Estrutura {
 // and message, the bytes of their names and raw values, and the most ":" in one of its address
 // fields.
 [[nodiscard]] Estrutura estrutura_construida(std::string_view bytes);
+
+// Each text part of a message (nested messages included) read twice: as the reader takes its text
+// and as GMime's own text of the part gives it, made valid UTF-8 and cut the same way. The two
+// must be equal; the tests and the fuzz target hold the reader to it.
+struct DuasLeituras {
+  std::string lida;
+  std::string pelo_gmime;
+};
+[[nodiscard]] std::vector<DuasLeituras> textos_das_partes(std::string_view bytes);
 
 }  // namespace motor::mime

@@ -80,10 +80,12 @@ struct ListasDoEmail {
 // the HTML body made text.
 [[nodiscard]] std::string corpo_do_email(std::string_view texto, std::string_view html);
 
-// The same text appended to `destino`: the tactics read the subject and the body as one text, and
-// a body of 50 MiB is then built once.
-void acrescentar_corpo_do_email(std::string& destino, std::string_view texto,
-                                std::string_view html);
+// Whether the text holds only white space (Unicode White_Space), or nothing.
+[[nodiscard]] bool so_espaco_branco(std::string_view texto);
+
+// `html_para_texto` appended to `destino`: the tactics read the subject and the body as one text,
+// and a body of 50 MiB is then built once.
+void acrescentar_html_como_texto(std::string& destino, std::string_view html);
 
 // Tags dropped (each written as one space), style and script blocks removed, six entities decoded.
 // Nothing else: no line breaks, no white-space merging. An unclosed tag or block ends the text.
