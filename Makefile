@@ -70,6 +70,7 @@ bench:
 	$(MAKE) build PRESET=release
 	build/release/motor/motor_bench
 	build/release/apps/app/app_bench
+	build/release/apps/app/mk-varredura
 
 run: deps
 	$(MAKE) build PRESET=release
