@@ -161,6 +161,27 @@ std::optional<Sinal> link_disfarcado(const Ancora& ancora) {
                     mostrado);
 }
 
+// The first `quantos` distinct links of a text, in the order `achar_links_no_texto` gives them,
+// without finding every link of a body of 50 MiB: the text is read in stretches that each end at
+// an ASCII blank, which no word crosses, until enough are found.
+std::vector<std::string> primeiros_links(std::string_view texto, std::size_t quantos) {
+  constexpr std::size_t trecho = 64 * 1024;
+  const auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  std::vector<std::string> links;
+  for (std::size_t inicio = 0; inicio < texto.size() && links.size() < quantos;) {
+    std::size_t fim = std::min(texto.size(), inicio + trecho);
+    while (fim < texto.size() && !branco(texto[fim])) ++fim;
+    for (auto& link : achar_links_no_texto(texto.substr(inicio, fim - inicio))) {
+      if (links.size() == quantos) break;
+      if (std::find(links.begin(), links.end(), link) == links.end()) {
+        links.push_back(std::move(link));
+      }
+    }
+    inicio = fim;
+  }
+  return links;
+}
+
 // The links of the HTML anchors (each first tested for a disguise) and of the plain-text body.
 void conferir_links(const std::vector<Ancora>& ancoras, std::string_view texto,
                     ListasDoEmail& listas) {
@@ -175,7 +196,10 @@ void conferir_links(const std::vector<Ancora>& ancoras, std::string_view texto,
     if (auto disfarce = link_disfarcado(ancora)) listas.sinais.push_back(std::move(*disfarce));
     conferir_links_do_email(conferidos, rotulo, destino, listas);
   }
-  for (const auto& link : achar_links_no_texto(texto)) {
+  // Each distinct link of the text is either one already checked or a new one, so the first 31
+  // hold every link that can still be checked (a text never gives a mailto:, tel: or "#" link).
+  if (conferidos.size() >= max_links_do_email) return;
+  for (const auto& link : primeiros_links(texto, max_links_do_email)) {
     conferir_links_do_email(conferidos, rotulo, link, listas);
   }
 }

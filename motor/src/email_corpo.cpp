@@ -8,6 +8,7 @@
 #include "motor/email.hpp"
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "paginas_grandes.hpp"
 #include "unicode.hpp"
 
 namespace motor {
@@ -149,6 +150,7 @@ void decodificar_entidades_em(std::string& texto, std::size_t desde) {
 void html_para_texto_em(std::string& saida, std::string_view html) {
   const std::size_t desde = saida.size();
   saida.reserve(desde + html.size());
+  pedir_paginas_grandes(saida.data(), saida.capacity());
   std::size_t pos = 0;
   while (pos < html.size()) {
     std::string_view fim_do_bloco;

@@ -159,6 +159,7 @@ std::string texto_da_parte(GMimeTextPart* parte) {
     if (converter && charset != nullptr)
       filtros.juntar(g_mime_filter_charset_new(charset, "utf-8"));
     Utf8ValidoEmPedacos texto(max_bytes_do_corpo);
+    if (!converter) texto.so_valido();
     // Room for each byte read as it is, or as a character of three bytes, and for the subject
     // line that the check puts before the body.
     const std::size_t bytes = tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "paginas_grandes.hpp"
+
 namespace motor {
 
 // Calls `invalido(inicio, tamanho)` for each ill-formed subpart, in order.
@@ -111,12 +113,20 @@ void percorrer_utf8(std::string_view bytes, F&& invalido) {
 // once, and no more of it than is wanted.
 class Utf8ValidoEmPedacos {
  public:
-  explicit Utf8ValidoEmPedacos(std::size_t limite) : limite_(limite) {}
+  explicit Utf8ValidoEmPedacos(std::size_t limite)
+      : limite_(limite), teto_(limite > SIZE_MAX - folga_ ? SIZE_MAX : limite + folga_) {}
 
   // Room for the text expected (never more than the limit); what is not written costs nothing.
-  void reservar(std::size_t bytes) { saida_.reserve(std::min(bytes, limite_)); }
+  void reservar(std::size_t bytes) {
+    saida_.reserve(std::min(bytes, teto_));
+    pedir_paginas_grandes(saida_.data(), saida_.capacity());
+  }
 
-  // Takes the next piece; false once nothing more is taken (a NUL byte met, the limit reached).
+  // Ends the text at its first ill-formed sequence, for a reader that only wants a valid text.
+  void so_valido() { so_valido_ = true; }
+
+  // Takes the next piece; false once nothing more is taken (a NUL byte met, the limit reached, or
+  // an ill-formed sequence met when only a valid text is wanted).
   bool acrescentar(std::string_view pedaco) {
     if (fim_) return false;
     if (const auto nulo = pedaco.find('\0'); nulo != std::string_view::npos) {
@@ -132,6 +142,7 @@ class Utf8ValidoEmPedacos {
       pendentes_ = 0;
       validar(juntos, fim_);
     }
+    if (so_valido_ && substituiu_) fim_ = true;
     return !fim_;
   }
 
@@ -154,12 +165,12 @@ class Utf8ValidoEmPedacos {
     const std::string_view inteiros = bytes.substr(0, corte);
     std::size_t valido_desde = 0;
     percorrer_utf8(inteiros, [&](std::size_t inicio, std::size_t tamanho) {
-      saida_.append(inteiros.substr(valido_desde, inicio - valido_desde));
-      saida_.append("\xEF\xBF\xBD");
+      escrever(inteiros.substr(valido_desde, inicio - valido_desde));
+      escrever("\xEF\xBF\xBD");
       valido_desde = inicio + tamanho;
       substituiu_ = true;
     });
-    saida_.append(inteiros.substr(valido_desde));
+    escrever(inteiros.substr(valido_desde));
     pendentes_ = bytes.size() - corte;
     std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(corte), bytes.end(), pendente_.begin());
     if (saida_.size() < limite_) return;
@@ -172,11 +183,21 @@ class Utf8ValidoEmPedacos {
     fim_ = true;
   }
 
+  // Bytes written past the limit, so that the cut finds where the character there begins.
+  static constexpr std::size_t folga_ = 4;
+
+  // Writes no further than a little past the limit: the room reserved is never outgrown.
+  void escrever(std::string_view pedaco) {
+    saida_.append(pedaco.substr(0, teto_ - std::min(teto_, saida_.size())));
+  }
+
   std::string saida_;
   std::array<char, 3> pendente_{};
   std::size_t pendentes_ = 0;
   std::size_t limite_;
+  std::size_t teto_;
   bool fim_ = false;
+  bool so_valido_ = false;
   bool substituiu_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mime.hpp"
+#include "motor/texto.hpp"
 #include "motor/texto_comum.hpp"
 #include "sinal_esperado.hpp"
 
@@ -1022,6 +1023,37 @@ TEST(ConferirEmail, QuarentaLinksSoTrintaEUmConferidos) {
   const auto linhas = valores(a, "dado-links-levam-para");
   ASSERT_EQ(linhas.size(), max_links_do_email);
   EXPECT_EQ(linhas.back(), "d130x.com");
+}
+
+// A long plain-text body is searched for links only until the 31 are checked, in stretches: the
+// links checked are those a search of the whole body gives, words that cross a stretch included.
+TEST(ConferirEmail, LinksDeUmCorpoLongo) {
+  string corpo = "Veja http://a1-exemplo.com/x e www.a1-exemplo.com";
+  for (int i = 0; i < 40000; ++i) corpo += " y";
+  corpo += " " + string(70000, 'z') + ".com.br ";
+  for (int i = 0; i < 45; ++i) {
+    corpo += "http://l" + std::to_string(i % 40 == 7 ? 3 : i) + "-exemplo.com/ " +
+             string(static_cast<std::size_t>(i) * 500, 'w') + " ";
+  }
+  const std::vector<string> destinos{"http://a1-exemplo.com/x", "http://l5-exemplo.com/"};
+  string html;
+  for (const auto& d : destinos) html += "<a href=\"" + d + "\">aqui</a>";
+  const auto a = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/alternative; boundary=B\r\n\r\n"
+      "--B\r\nContent-Type: text/plain\r\n\r\n" +
+      corpo + "\r\n--B\r\nContent-Type: text/html\r\n\r\n" + html + "\r\n--B--\r\n");
+
+  ListasDoEmail esperado;
+  std::vector<string> conferidos;
+  const string rotulo = traduzir_atual("dado-links-levam-para");
+  for (const auto& d : destinos) conferir_links_do_email(conferidos, rotulo, d, esperado);
+  for (const auto& link : achar_links_no_texto(corpo + "\r\n")) {
+    conferir_links_do_email(conferidos, rotulo, link, esperado);
+  }
+  ASSERT_EQ(conferidos.size(), max_links_do_email);
+  std::vector<string> linhas;
+  for (const auto& d : esperado.dados) linhas.push_back(d.valor);
+  EXPECT_EQ(valores(a, "dado-links-levam-para"), linhas);
 }
 
 TEST(ConferirEmail, MesmoLinkUmaVezEUmaLinhaPorDominio) {
