@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ const mime::Endereco* primeiro_endereco(const std::optional<mime::Enderecos>& ca
     if (!grupo.membros.empty()) return &grupo.membros.front();
   }
   return nullptr;
+}
+
+template <typename T>
+void juntar(std::vector<T>& destino, std::vector<T>&& mais) {
+  std::move(mais.begin(), mais.end(), std::back_inserter(destino));
 }
 
 bool falhou(const std::optional<std::string>& palavra) {
@@ -243,35 +249,44 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
   conferir_responder_para(r, m, listas);
   conferir_autenticacao(r, bytes, listas);
 
-  // A body may hold 50 MiB, so each copy alive at once counts: the anchors are found first and
-  // the HTML body let go as soon as nothing reads it; the body text is built once, behind the
+  // A body may hold 50 MiB, so each copy alive at once counts: the anchors are found first, the
+  // body text is made where the body stands (an HTML body made text over itself) behind the
   // subject, as the tactics read it, and the link search reads the plain-text body there.
-  const std::vector<Ancora> ancoras = m.html ? achar_ancoras(*m.html) : std::vector<Ancora>();
+  std::vector<Ancora> ancoras = m.html ? achar_ancoras(*m.html) : std::vector<Ancora>();
   // Where the body text is the plain-text body: when it holds more than white space, or when the
   // message offers no HTML body (written as HTML, a blank text stays the same blank text).
   const bool tem_texto = m.texto.has_value();
   const bool corpo_e_o_texto = tem_texto && (!m.html || !so_espaco_branco(*m.texto));
-  const std::string inicio = m.assunto.value_or("") + "\n";
   std::string lido;
   if (corpo_e_o_texto) {
-    m.html.reset();
     lido = std::move(*m.texto);
-    lido.insert(0, inicio);
-  } else {
-    lido = inicio;
-    if (m.html) acrescentar_html_como_texto(lido, *m.html);
+  } else if (m.html) {
+    lido = std::move(*m.html);
+    html_para_texto_no_lugar(lido);
   }
   m.texto.reset();
   m.html.reset();
+  const std::string inicio = m.assunto.value_or("") + "\n";
+  lido.insert(0, inicio);
+  // An HTML body that was mostly markup leaves its text in far more room than it needs.
+  if (lido.size() < lido.capacity() / 2) lido.shrink_to_fit();
   const std::string_view corpo = std::string_view(lido).substr(inicio.size());
   // The plain-text body's links: none in a blank text; the HTML body made text stands for a
   // plain-text body that the message does not have.
   const bool links_no_corpo = corpo_e_o_texto || !tem_texto;
 
+  // The links are checked before the tactics read the body, so that the anchors' texts are let go
+  // first; what the links give still comes after what the tactics give.
+  ListasDoEmail dos_links;
+  conferir_links(ancoras, links_no_corpo ? corpo : std::string_view(), dos_links);
+  ancoras = {};
   auto [sinais, conselhos] = taticas(lido);
-  std::move(sinais.begin(), sinais.end(), std::back_inserter(listas.sinais));
-  std::move(conselhos.begin(), conselhos.end(), std::back_inserter(listas.conselhos));
-  conferir_links(ancoras, links_no_corpo ? corpo : std::string_view(), listas);
+  juntar(listas.sinais, std::move(sinais));
+  juntar(listas.conselhos, std::move(conselhos));
+  juntar(listas.sinais, std::move(dos_links.sinais));
+  juntar(listas.conselhos, std::move(dos_links.conselhos));
+  juntar(listas.dados, std::move(dos_links.dados));
+  juntar(listas.dominios, std::move(dos_links.dominios));
   conferir_anexos(m.anexos, listas);
 
   if (m.data) {

@@ -83,9 +83,9 @@ struct ListasDoEmail {
 // Whether the text holds only white space (Unicode White_Space), or nothing.
 [[nodiscard]] bool so_espaco_branco(std::string_view texto);
 
-// `html_para_texto` appended to `destino`: the tactics read the subject and the body as one text,
-// and a body of 50 MiB is then built once.
-void acrescentar_html_como_texto(std::string& destino, std::string_view html);
+// `html_para_texto` of an HTML text, written over it: the text is never longer than its HTML, so
+// a body of 50 MiB is held once.
+void html_para_texto_no_lugar(std::string& html);
 
 // Tags dropped (each written as one space), style and script blocks removed, six entities decoded.
 // Nothing else: no line breaks, no white-space merging. An unclosed tag or block ends the text.
