@@ -8,8 +8,6 @@
 namespace motor::unicode {
 
 bool e_espaco_branco(char32_t cp) noexcept {
-  // ASCII without ICU: texts may be megabytes of blank lines.
-  if (cp < 0x80) return cp == U' ' || (cp >= U'\t' && cp <= U'\r');
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_WHITE_SPACE) != 0;
 }
 

@@ -188,6 +188,9 @@ TEST(HtmlParaTexto, Casos) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.html);
     EXPECT_EQ(html_para_texto(c.html), c.texto);
+    string no_lugar(c.html);
+    html_para_texto_no_lugar(no_lugar);
+    EXPECT_EQ(no_lugar, c.texto);
   }
 }
 
