@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -556,12 +557,63 @@ std::size_t fim_da_palavra(std::string_view texto, std::size_t k) noexcept {
   return j;
 }
 
+// Top-level media types; a data address names one of them, or none, before its data.
+constexpr std::string_view tipos_de_midia[] = {"application", "audio", "example", "font",
+                                               "haptics",     "image", "message", "model",
+                                               "multipart",   "text",  "video"};
+
+// The characters of a media type's subtype (a token of HTTP).
+bool e_caractere_de_token(char c) noexcept {
+  return e_alfanumerico_ascii(c) ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+// "text/html", "image/svg+xml": a known top-level type, "/" and a subtype. Days ("seg/sex"),
+// dates ("25/12") and words ("hoje/amanhã") are not media types.
+bool e_tipo_de_midia(std::string_view tipo) noexcept {
+  const std::size_t barra = tipo.find('/');
+  if (barra == std::string_view::npos) return false;
+  const std::string_view principal = tipo.substr(0, barra);
+  const std::string_view subtipo = tipo.substr(barra + 1);
+  return std::any_of(std::begin(tipos_de_midia), std::end(tipos_de_midia),
+                     [&](std::string_view t) { return igual_sem_caixa(principal, t); }) &&
+         !subtipo.empty() && std::all_of(subtipo.begin(), subtipo.end(), e_caractere_de_token);
+}
+
+// The head of a data address, from what follows "data:": an optional media type, its ";"
+// parameters and the "," that opens the data (without it no browser opens the address).
+struct CabecaDeDados {
+  std::size_t tamanho;  // up to and with the ","
+  bool com_tipo;
+};
+
+std::optional<CabecaDeDados> cabeca_de_dados(std::string_view resto) noexcept {
+  const std::size_t virgula = resto.find(',');
+  if (virgula == std::string_view::npos) return std::nullopt;
+  const std::string_view antes = resto.substr(0, virgula);
+  const std::string_view tipo = antes.substr(0, std::min(antes.find(';'), antes.size()));
+  if (!tipo.empty() && !e_tipo_de_midia(tipo)) return std::nullopt;
+  return CabecaDeDados{virgula + 1, !tipo.empty()};
+}
+
+// How many bytes at a word's start no trailing sentence mark may take: the head of a data address
+// that names its media type. A word is cut at "<" or a quote, so "data:text/html,<script>..." in
+// a text leaves "data:text/html,", and that "," is the address's, not the sentence's. After a bare
+// "data:" the "," stays a sentence mark: without a media type the data is plain text.
+std::size_t inicio_fixo(std::string_view p) noexcept {
+  constexpr std::string_view dados = "data:";
+  if (!comeca_sem_caixa(p, dados)) return 0;
+  const auto cabeca = cabeca_de_dados(p.substr(dados.size()));
+  return cabeca && cabeca->com_tipo ? dados.size() + cabeca->tamanho : 0;
+}
+
 // A word stripped of trailing sentence marks and of the emphasis marks of chat messages.
 std::string_view limpar_palavra(std::string_view p) noexcept {
-  while (!p.empty() && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
+  while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
+  const std::size_t fixo = inicio_fixo(p);
+  while (p.size() > fixo && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
     p.remove_suffix(1);
   }
-  while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
   return p;
 }
 
@@ -582,20 +634,24 @@ std::size_t proximo_ponto_ou_dois_pontos(std::string_view texto, std::size_t k) 
   return k;
 }
 
-// What follows "data:" in a data address: the "," that opens the data (without it no browser opens
-// the address), before it an optional media type (a letter first, then "/") and its ";"
-// parameters. "Data:25/12" is a date and "Data:seg/sex" are days, not addresses.
-bool parece_dados(std::string_view resto) noexcept {
-  const std::size_t virgula = resto.find(',');
-  if (virgula == std::string_view::npos) return false;
-  const std::string_view tipo = resto.substr(0, std::min(resto.find(';'), virgula));
-  return tipo.empty() || (e_letra_ascii(tipo.front()) && tipo.find('/') != std::string_view::npos);
+// A "/" or "\" (which a URL reads as "/"), written or percent-encoded, at the start of `s`.
+bool comeca_com_barra(std::string_view s) noexcept {
+  return s.starts_with('/') || s.starts_with('\\') || comeca_sem_caixa(s, "%2f") ||
+         comeca_sem_caixa(s, "%5c");
 }
 
-// What follows "file:" in a file address: its path, from a "/" (or the "\" that a URL reads as
-// one) right after the colon. "file:contrato.docx" is a file's name, not an address.
+// What follows "file:" in a file address: a path, starting with a slash, or with a drive letter
+// ("C:", "c|"), ".", ".." or "~" before one; a browser reads "file:C:/x" as "file:///C:/x".
+// "file:contrato.docx" is a file's name, not an address.
 bool parece_arquivo(std::string_view resto) noexcept {
-  return !resto.empty() && (resto.front() == '/' || resto.front() == '\\');
+  if (comeca_com_barra(resto)) return true;
+  if (resto.size() >= 2 && e_letra_ascii(resto[0]) && (resto[1] == ':' || resto[1] == '|')) {
+    return comeca_com_barra(resto.substr(2));
+  }
+  constexpr std::string_view pastas[] = {".", "..", "~"};
+  return std::any_of(std::begin(pastas), std::end(pastas), [&](std::string_view pasta) {
+    return resto.starts_with(pasta) && comeca_com_barra(resto.substr(pasta.size()));
+  });
 }
 
 // Whether the ":" at `k` closes the name of a scheme that runs code or opens a file.
@@ -619,7 +675,8 @@ bool parece_link(std::string_view palavra) {
   if (!p.empty() && !(ascii_sem_espaco(p.front()) && ascii_sem_espaco(p.back()))) {
     p = aparar(p);
   }
-  while (!p.empty() && std::string_view(",.!):;?").find(p.back()) != std::string_view::npos) {
+  const std::size_t fixo = inicio_fixo(p);
+  while (p.size() > fixo && std::string_view(",.!):;?").find(p.back()) != std::string_view::npos) {
     p.remove_suffix(1);
   }
   if (comeca_sem_caixa(p, "http://") || comeca_sem_caixa(p, "https://") ||
@@ -630,7 +687,7 @@ bool parece_link(std::string_view palavra) {
   for (const std::string_view esquema : esquemas_perigosos) {
     if (!comeca_sem_caixa(p, esquema)) continue;
     const std::string_view resto = p.substr(esquema.size());
-    if (esquema == "data:") return parece_dados(resto);
+    if (esquema == "data:") return cabeca_de_dados(resto).has_value();
     if (esquema == "file:") return parece_arquivo(resto);
     return !resto.empty();
   }

@@ -167,6 +167,28 @@ TEST(ConferirTexto, EsquemaPerigoso) {
       {"DATA:text/html;base64,PHNjcmlwdD4=", Tipo::link, true},
       {"file:///etc/passwd", Tipo::link, true},
       {"javascript:fulano@gmail.com", Tipo::link, true},
+      // A data address cut at the markup after its ",", in a message or alone.
+      {"Abra este link: data:text/html,<script>alert(1)</script>", Tipo::mensagem, true},
+      {"Abra este link: data:text/html, <script>alert(1)</script>", Tipo::mensagem, true},
+      {"Veja \"data:image/svg+xml;base64,\" agora", Tipo::mensagem, true},
+      {"data:text/html,", Tipo::link, true},
+      {"Atendimento Data:seg/sex, 8h às 18h", Tipo::mensagem, false},
+      {"Entrega Data:hoje/amanhã, sem falta", Tipo::mensagem, false},
+      {"Data:seg/sex,", Tipo::mensagem, false},
+      {"data:,", Tipo::mensagem, false},
+      // A file address whose path starts with a drive letter, ".", ".." or "~", or an encoded
+      // slash.
+      {"file:C:/Users/joao/Downloads/boleto.exe", Tipo::link, true},
+      {"file:c:\\windows\\system32\\cmd.exe", Tipo::link, true},
+      {"file:D:/fotos/ferias.zip", Tipo::link, true},
+      {"file:./setup.exe", Tipo::link, true},
+      {"file:../x.exe", Tipo::link, true},
+      {"file:~/x.sh", Tipo::link, true},
+      {"file:%2Fetc%2Fpasswd", Tipo::link, true},
+      {"Baixe o boleto em file:C:/Users/joao/Downloads/boleto.exe hoje", Tipo::mensagem, true},
+      {"Rode file:~/x.sh, é rápido", Tipo::mensagem, true},
+      {"file:contrato.docx", Tipo::mensagem, false},
+      {"Segue o file:contrato.docx e o file:C:", Tipo::mensagem, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

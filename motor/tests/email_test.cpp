@@ -1017,6 +1017,46 @@ TEST(ConferirEmail, LinkDisfarcado) {
       << "a javascript: target is still checked";
 }
 
+// Data and file addresses in a plain-text body, in an HTML body's text and in its anchors.
+TEST(ConferirEmail, EsquemaPerigosoNoCorpo) {
+  struct Caso {
+    std::string_view tipo;
+    std::string_view corpo;
+    std::string_view trecho;  // the finding's excerpt, or empty for none
+  } casos[] = {
+      {"text/plain", "Abra este link: data:text/html,<script>alert(1)</script>", "data:text/html,"},
+      {"text/plain", "Abra: data:text/html, <b>oi</b>", "data:text/html,"},
+      {"text/plain", "Baixe file:C:/Users/joao/Downloads/boleto.exe hoje",
+       "file:C:/Users/joao/Downloads/boleto.exe"},
+      {"text/plain", "Rode file:c:\\windows\\system32\\cmd.exe.",
+       "file:c:\\windows\\system32\\cmd.exe"},
+      {"text/plain", "Veja file:%2Fetc%2Fpasswd", "file:%2Fetc%2Fpasswd"},
+      {"text/plain", "Atendimento Data:seg/sex, 8h; Data:hoje/amanh\u00e3, file:contrato.docx", ""},
+      {"text/html", "<p>Abra: data:text/html,&lt;script&gt;alert(1)&lt;/script&gt;</p>",
+       "data:text/html,"},
+      {"text/html", "<a href=\"data:text/html,<script>alert(1)</script>\">clique</a>",
+       "data:text/html,<script"},
+      {"text/html", "<a href=\"data:text/html,&lt;script&gt;alert(1)&lt;/script&gt;\">clique</a>",
+       "data:text/html,<script>alert(1)</script>"},
+      {"text/html", "<p>Baixe <b>file:D:/fotos/ferias.zip</b></p>", "file:D:/fotos/ferias.zip"},
+      {"text/html", "<p>Atendimento Data:seg/sex, 8h</p><p>file:contrato.docx</p>", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.corpo);
+    const auto a = conferir("From: a@loja-exemplo.com.br\r\nContent-Type: " + string(c.tipo) +
+                            "; charset=utf-8\r\n\r\n" + string(c.corpo) + "\r\n");
+    const Sinal* s = achar_sinal(a, "esquema_perigoso");
+    if (c.trecho.empty()) {
+      EXPECT_EQ(s, nullptr);
+      continue;
+    }
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gravidade, Gravidade::grave);
+    EXPECT_EQ(s->trecho, string(c.trecho));
+    EXPECT_EQ(a.risco, Risco::alto);
+  }
+}
+
 TEST(ConferirEmail, QuarentaLinksSoTrintaEUmConferidos) {
   string html;
   for (int i = 0; i < 40; ++i) {

@@ -12,6 +12,7 @@
 
 #include "frases.hpp"
 #include "motor/normal.hpp"
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "termos.hpp"
 
@@ -321,16 +322,57 @@ TEST(PareceLink, TabelaDeCasos) {
       {"data:text/html,<script>", true},
       {"DATA:text/html;base64,PHNjcmlwdD4=", true},
       {"Data:Text/HTML,oi", true},
+      // After a media type the "," is the address's own: a text may have cut the data off.
+      {"data:text/html,", true},
+      {"data:text/html,,.", true},
+      {"DATA:Image/SVG+xml;base64,", true},
+      {"data:text/html;charset=utf-8,", true},
+      {"data:application/x-msdownload,MZ", true},
+      {"data:;base64,", false},
+      // The type is a media type: a known top-level type, "/" and a token.
+      {"Data:seg/sex,", false},
+      {"data:seg/sex,9h", false},
+      {"Data:hoje/amanhã,", false},
+      {"Data:hoje/amanhã,10h", false},
+      {"data:texto/html,oi", false},
+      {"data:text/,oi", false},
+      {"data:text,oi", false},
+      {"data:/html,oi", false},
+      {"data:text/htáml,oi", false},
       {"file:///etc/passwd", true},
       {"FILE:///etc/passwd", true},
       {"File:/etc/passwd", true},
       {"file:\\\\servidor\\x.exe", true},
-      // A file address has its path right after the colon.
+      // A file address has its path right after the colon: a slash, or a drive letter, ".", ".."
+      // or "~" before one; a browser reads "file:C:/x" as "file:///C:/x".
+      {"file:C:/Users/joao/Downloads/boleto.exe", true},
+      {"file:c:\\windows\\system32\\cmd.exe", true},
+      {"file:D:/fotos/ferias.zip", true},
+      {"file:c:/x.exe", true},
+      {"file:C|/x.exe", true},
+      {"file:./setup.exe", true},
+      {"file:.\\setup.exe", true},
+      {"file:../x.exe", true},
+      {"file:~/x.sh", true},
+      {"file:%2Fetc%2Fpasswd", true},
+      {"FILE:%2fetc%2fpasswd", true},
+      {"file:%5Cservidor%5Cx.exe", true},
+      {"file:C:%5Cx.exe", true},
+      {"file:~%2fx.sh", true},
       {"File:x", false},
       {"file:contrato_final.docx", false},
       {"FILE:contrato_final.docx", false},
-      {"file:c:/x.exe", false},
+      {"file:contrato.docx", false},
       {"file:", false},
+      {"file:C:", false},
+      {"file:C:x.exe", false},
+      {"file:CD:/x", false},
+      {"file:1:/x", false},
+      {"file:.docx", false},
+      {"file:..x", false},
+      {"file:~fulano", false},
+      {"file:%2", false},
+      {"file:%2E/x", false},
       {"xjavascript:a", false},
       {"metadata:x", false},
       {"dados:x", false},
@@ -370,6 +412,21 @@ TEST(AcharLinksNoTexto, TabelaDeCasos) {
       {"Segue o file:contrato_final.docx", {}},
       {"Abra DATA:text/html;base64,PHNjcmlwdD4= ou file:///etc/passwd.",
        {"DATA:text/html;base64,PHNjcmlwdD4=", "file:///etc/passwd"}},
+      // The word is cut at the markup, quote or bracket after the ",": what is left still is a
+      // data address.
+      {"Abra este link: data:text/html,<script>alert(1)</script>", {"data:text/html,"}},
+      {"Abra data:text/html, <script>alert(1)</script>", {"data:text/html,"}},
+      {"veja \"data:text/html;base64,\" e (data:image/svg+xml,<svg>) e [Data:Text/Html,]",
+       {"data:text/html;base64,", "data:image/svg+xml,", "Data:Text/Html,"}},
+      {"*data:text/html,*, _data:text/html,,_", {"data:text/html,"}},
+      {"data:, data:;base64, ou data:,<b>", {}},
+      {"Atendimento Data:seg/sex, 8h às 18h; entrega Data:hoje/amanhã, sem falta", {}},
+      {"Baixe file:C:/Users/joao/Downloads/boleto.exe ou file:c:\\windows\\system32\\cmd.exe.",
+       {"file:C:/Users/joao/Downloads/boleto.exe", "file:c:\\windows\\system32\\cmd.exe"}},
+      {"Rode file:./setup.exe, file:../x.exe; file:~/x.sh e file:%2Fetc%2Fpasswd!",
+       {"file:./setup.exe", "file:../x.exe", "file:~/x.sh", "file:%2Fetc%2Fpasswd"}},
+      {"(file:D:/fotos/ferias.zip) e \"file:C|/x.exe\"", {"file:D:/fotos/ferias.zip"}},
+      {"Segue file:contrato.docx, file:C: e file:.docx", {}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -399,10 +456,18 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
     }
     palavras.push_back(texto.substr(inicio));
     for (std::string_view p : palavras) {
-      while (!p.empty() && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
+      while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
+      // A data address that names its media type keeps the "," that opens its data.
+      std::size_t fixo = 0;
+      const std::size_t virgula = p.find(',');
+      if (comeca_sem_caixa(p, "data:") && virgula != std::string_view::npos && virgula > 5 &&
+          p[5] != ';' && parece_link(p.substr(0, virgula + 1))) {
+        fixo = virgula + 1;
+      }
+      while (p.size() > fixo &&
+             std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
         p.remove_suffix(1);
       }
-      while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
       if (parece_link(p) && std::find(links.begin(), links.end(), p) == links.end()) {
         links.emplace_back(p);
       }
@@ -410,11 +475,16 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
     return links;
   };
   const std::string_view pecas[] = {
-      "a",      "b.com",  ".",      ":",      "//",     "http",      "https://", "www.",
-      "xyz",    "br",     " ",      "(",      ")",      "\"",        "'",        "|",
-      "_",      "*",      ",",      "@",      "/",      "?",         "1",        "-",
-      "\u00A0", "\u2003", "\u3000", "\u0085", "\u00E9", "\u2019",    "\xE2\x80", "\xC2",
-      "\x85",   "\xA0",   "\n",     "data",   "FILE",   "javascript"};
+      "a",        "b.com",    ".",          ":",         "//",
+      "http",     "https://", "www.",       "xyz",       "br",
+      " ",        "(",        ")",          "\"",        "'",
+      "|",        "_",        "*",          ",",         "@",
+      "/",        "?",        "1",          "-",         "\u00A0",
+      "\u2003",   "\u3000",   "\u0085",     "\u00E9",    "\u2019",
+      "\xE2\x80", "\xC2",     "\x85",       "\xA0",      "\n",
+      "data",     "FILE",     "javascript", "text/html", "Image/svg+xml",
+      ";base64",  "seg/sex",  "\\",         "~",         "%2F",
+      "C:",       "file:",    "data:"};
   std::mt19937 gerador(99);
   std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
   std::uniform_int_distribution<int> quantas(0, 30);

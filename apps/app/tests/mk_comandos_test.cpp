@@ -93,6 +93,10 @@ TEST_F(Driver, EsquemasEChavesComoAPaginaRecebe) {
       {"Segue o file:contrato_final.docx", "mensagem", "sem_sinais", ""},
       {"DATA:text/html;base64,PHNjcmlwdD4=", "link", "alto", "esquema_perigoso"},
       {"file:///etc/passwd", "link", "alto", "esquema_perigoso"},
+      {"Abra este link: data:text/html,<script>alert(1)</script>", "mensagem", "alto",
+       "esquema_perigoso"},
+      {"Atendimento Data:seg/sex, 8h às 18h", "mensagem", "sem_sinais", ""},
+      {"file:C:/Users/joao/Downloads/boleto.exe", "link", "alto", "esquema_perigoso"},
       {"www.fulano@gmail.com", "chave_pix", "sem_sinais", ""},
       {"www.itau.atendimento@gmail.com", "chave_pix", "alto", "marca_em_email_gratis"},
   };

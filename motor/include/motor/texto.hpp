@@ -35,8 +35,10 @@ struct Taticas {
 [[nodiscard]] std::vector<std::string> achar_links_no_texto(std::string_view texto);
 
 // Whether one word looks like a link: an http(s):// or www. address, a javascript: address with
-// something after the scheme, a data: address with the "," that opens its data, a file: address
-// with a "/" (or "\") after the colon, or a bare host whose ending is a known one.
+// something after the scheme, a data: address with a media type or none and the "," that opens
+// its data (after a media type the data may have been cut off), a file: address whose path starts
+// right after the colon (a slash, "%2F" or "%5C", or a drive letter, ".", ".." or "~" before one),
+// or a bare host whose ending is a known one.
 [[nodiscard]] bool parece_link(std::string_view palavra);
 
 }  // namespace motor
