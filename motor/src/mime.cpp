@@ -13,6 +13,7 @@
 #include "comum/gobjeto.hpp"
 #include "mime_leitura.hpp"
 #include "motor/email.hpp"
+#include "utf8_em_pedacos.hpp"
 #include "utf8_valido.hpp"
 
 namespace motor::mime {
