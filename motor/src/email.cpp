@@ -188,24 +188,24 @@ std::vector<std::string> primeiros_links(std::string_view texto, std::size_t qua
   return links;
 }
 
-// The links of the HTML anchors (each first tested for a disguise) and of the plain-text body.
-void conferir_links(const std::vector<Ancora>& ancoras, std::string_view texto,
+// The links of the HTML anchors (each first tested for a disguise), then those of the plain-text
+// body. Each anchor is let go once checked: its texts may hold megabytes.
+void conferir_links(std::vector<Ancora> ancoras, const std::vector<std::string>& links_do_texto,
                     ListasDoEmail& listas) {
   const std::string rotulo = traduzir_atual("dado-links-levam-para");
   std::vector<std::string> conferidos;
-  for (const auto& ancora : ancoras) {
+  for (auto& ancora : ancoras) {
     const std::string_view destino = ancora.destino;
     const bool qualifica =
         (destino.size() >= 4 && (destino.starts_with("http") || destino.starts_with("www."))) ||
         destino.starts_with("javascript:") || destino.starts_with("data:");
-    if (!qualifica) continue;
-    if (auto disfarce = link_disfarcado(ancora)) listas.sinais.push_back(std::move(*disfarce));
-    conferir_links_do_email(conferidos, rotulo, destino, listas);
+    if (qualifica) {
+      if (auto disfarce = link_disfarcado(ancora)) listas.sinais.push_back(std::move(*disfarce));
+      conferir_links_do_email(conferidos, rotulo, destino, listas);
+    }
+    ancora = {};
   }
-  // Each distinct link of the text is either one already checked or a new one, so the first 31
-  // hold every link that can still be checked (a text never gives a mailto:, tel: or "#" link).
-  if (conferidos.size() >= max_links_do_email) return;
-  for (const auto& link : primeiros_links(texto, max_links_do_email)) {
+  for (const auto& link : links_do_texto) {
     conferir_links_do_email(conferidos, rotulo, link, listas);
   }
 }
@@ -251,7 +251,8 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
 
   // A body may hold 50 MiB, so each copy alive at once counts: the anchors are found first, the
   // body text is made where the body stands (an HTML body made text over itself) behind the
-  // subject, as the tactics read it, and the link search reads the plain-text body there.
+  // subject, as the tactics read it; the links of the plain-text body are taken from it, and it
+  // is let go before any link is checked.
   std::vector<Ancora> ancoras = m.html ? achar_ancoras(*m.html) : std::vector<Ancora>();
   // Where the body text is the plain-text body: when it holds more than white space, or when the
   // message offers no HTML body (written as HTML, a blank text stays the same blank text).
@@ -275,18 +276,17 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
   // plain-text body that the message does not have.
   const bool links_no_corpo = corpo_e_o_texto || !tem_texto;
 
-  // The links are checked before the tactics read the body, so that the anchors' texts are let go
-  // first; what the links give still comes after what the tactics give.
-  ListasDoEmail dos_links;
-  conferir_links(ancoras, links_no_corpo ? corpo : std::string_view(), dos_links);
-  ancoras = {};
   auto [sinais, conselhos] = taticas(lido);
   juntar(listas.sinais, std::move(sinais));
   juntar(listas.conselhos, std::move(conselhos));
-  juntar(listas.sinais, std::move(dos_links.sinais));
-  juntar(listas.conselhos, std::move(dos_links.conselhos));
-  juntar(listas.dados, std::move(dos_links.dados));
-  juntar(listas.dominios, std::move(dos_links.dominios));
+  // Each distinct link of the text is either one already checked or a new one, so its first 31
+  // hold every link that can still be checked (a text never gives a mailto:, tel: or "#" link).
+  // With them and the checked text taken, the body is let go before the links are checked.
+  const std::vector<std::string> links_do_texto =
+      links_no_corpo ? primeiros_links(corpo, max_links_do_email) : std::vector<std::string>();
+  std::string entrada = montar_entrada(r, m.assunto, corpo);
+  std::string().swap(lido);
+  conferir_links(std::move(ancoras), links_do_texto, listas);
   conferir_anexos(m.anexos, listas);
 
   if (m.data) {
@@ -294,9 +294,8 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
         {traduzir_atual("dado-enviado-em"), formatar_data(idioma_atual(), numero_do_dia(*m.data))});
   }
 
-  return montar_analise(Tipo::email, montar_entrada(r, m.assunto, corpo), std::move(listas.sinais),
-                        std::move(listas.dados), std::move(listas.conselhos),
-                        std::move(listas.dominios));
+  return montar_analise(Tipo::email, entrada, std::move(listas.sinais), std::move(listas.dados),
+                        std::move(listas.conselhos), std::move(listas.dominios));
 }
 
 void conferir_links_do_email(std::vector<std::string>& conferidos, std::string_view rotulo_links,
