@@ -189,11 +189,12 @@ std::vector<std::string> primeiros_links(std::string_view texto, std::size_t qua
 }
 
 // The links of the HTML anchors (each first tested for a disguise), then those of the plain-text
-// body. Each anchor is let go once checked: its texts may hold megabytes.
+// body. An anchor's shown text, which may hold megabytes, is let go once it is tested; the links
+// themselves stay, as the list of links checked views them.
 void conferir_links(std::vector<Ancora> ancoras, const std::vector<std::string>& links_do_texto,
                     ListasDoEmail& listas) {
   const std::string rotulo = traduzir_atual("dado-links-levam-para");
-  std::vector<std::string> conferidos;
+  std::vector<std::string_view> conferidos;
   for (auto& ancora : ancoras) {
     const std::string_view destino = ancora.destino;
     const bool qualifica =
@@ -203,7 +204,7 @@ void conferir_links(std::vector<Ancora> ancoras, const std::vector<std::string>&
       if (auto disfarce = link_disfarcado(ancora)) listas.sinais.push_back(std::move(*disfarce));
       conferir_links_do_email(conferidos, rotulo, destino, listas);
     }
-    ancora = {};
+    std::string().swap(ancora.texto);
   }
   for (const auto& link : links_do_texto) {
     conferir_links_do_email(conferidos, rotulo, link, listas);
@@ -298,8 +299,9 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
                         std::move(listas.conselhos), std::move(listas.dominios));
 }
 
-void conferir_links_do_email(std::vector<std::string>& conferidos, std::string_view rotulo_links,
-                             std::string_view link, ListasDoEmail& listas) {
+void conferir_links_do_email(std::vector<std::string_view>& conferidos,
+                             std::string_view rotulo_links, std::string_view link,
+                             ListasDoEmail& listas) {
   if (link.starts_with("mailto:") || link.starts_with('#') || link.starts_with("tel:")) return;
   if (conferidos.size() >= max_links_do_email ||
       std::find(conferidos.begin(), conferidos.end(), link) != conferidos.end()) {

@@ -1087,7 +1087,7 @@ TEST(ConferirEmail, LinksDeUmCorpoLongo) {
       corpo + "\r\n--B\r\nContent-Type: text/html\r\n\r\n" + html + "\r\n--B--\r\n");
 
   ListasDoEmail esperado;
-  std::vector<string> conferidos;
+  std::vector<std::string_view> conferidos;
   const string rotulo = traduzir_atual("dado-links-levam-para");
   for (const auto& d : destinos) conferir_links_do_email(conferidos, rotulo, d, esperado);
   for (const auto& link : achar_links_no_texto(corpo + "\r\n")) {

@@ -114,9 +114,11 @@ inline constexpr std::size_t max_links_do_email = 31;
 // Checks one link of a message unless it is a mailto:, tel: or "#" link, was already checked, or
 // the message's link budget is spent. Its findings (but never `dominio_oficial`) and advice are
 // appended; its domain is listed and gets a row under `rotulo_links` unless an earlier link row
-// already shows it.
-void conferir_links_do_email(std::vector<std::string>& conferidos, std::string_view rotulo_links,
-                             std::string_view link, ListasDoEmail& listas);
+// already shows it. `conferidos` views the links checked so far, whose texts must outlive it: a
+// link may hold megabytes.
+void conferir_links_do_email(std::vector<std::string_view>& conferidos,
+                             std::string_view rotulo_links, std::string_view link,
+                             ListasDoEmail& listas);
 
 // Judges the attachment names (none for an attachment without a name): double extensions,
 // programs, archives and macro documents; then lists the names and adds the attachment advice.
