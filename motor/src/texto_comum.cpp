@@ -40,4 +40,19 @@ std::string_view aparar(std::string_view texto) {
   return texto.substr(inicio, fim - inicio);
 }
 
+bool tem_espaco_branco(std::string_view texto) noexcept {
+  // Outside ASCII every White_Space character starts with one of four bytes (U+0085 and U+00A0;
+  // U+1680; U+2000 to U+205F; U+3000): only there is a character decoded. A byte that starts a
+  // sequence never lies inside another, so it is where the decoder would be too.
+  for (std::size_t pos = 0; pos < texto.size(); ++pos) {
+    const auto b = static_cast<unsigned char>(texto[pos]);
+    if (b < 0x80) {
+      if (b == ' ' || (b >= 0x09 && b <= 0x0D)) return true;
+    } else if (b == 0xC2 || (b >= 0xE1 && b <= 0xE3)) {
+      if (unicode::e_espaco_branco(utf8::decodificar(texto, pos).cp)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace motor
