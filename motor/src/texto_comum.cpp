@@ -6,15 +6,31 @@
 
 namespace motor {
 
+namespace {
+
+// ASCII White_Space: a byte that is a whole character.
+constexpr bool espaco_ascii(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
 std::string_view aparar(std::string_view texto) {
   std::size_t inicio = 0;
   while (inicio < texto.size()) {
+    // Blank ASCII a byte at a time: a text may open or end with megabytes of line breaks.
+    if (espaco_ascii(texto[inicio])) {
+      ++inicio;
+      continue;
+    }
     const auto d = utf8::decodificar(texto, inicio);
     if (!unicode::e_espaco_branco(d.cp)) break;
     inicio += d.bytes;
   }
   std::size_t fim = texto.size();
   while (fim > inicio) {
+    if (espaco_ascii(texto[fim - 1])) {
+      --fim;
+      continue;
+    }
     std::size_t antes = fim - 1;
     while (antes > inicio && !utf8::e_inicio(texto, antes)) --antes;
     const auto d = utf8::decodificar(texto, antes);
