@@ -333,7 +333,7 @@ void ler_duas_vezes(GMimeObject* objeto, int profundidade, std::vector<DuasLeitu
 
 std::vector<DuasLeituras> textos_das_partes(std::string_view bytes) {
   std::vector<DuasLeituras> leituras;
-  if (email_com_partes_demais(bytes)) return leituras;
+  if (recusa_do_email(bytes)) return leituras;
   Leitura leitura(bytes);
   if (leitura.mensagem) {
     ler_duas_vezes(g_mime_message_get_mime_part(leitura.mensagem.get()), 0, leituras);
