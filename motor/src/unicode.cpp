@@ -5,9 +5,19 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <bitset>
+
 namespace motor::unicode {
 
 bool e_espaco_branco_fora_do_ascii(char32_t cp) noexcept {
+  // A text of capitals or replacement characters asks once per character: a bit each, not a call.
+  static const std::bitset<0x10000> plano_basico = [] {
+    std::bitset<0x10000> b;
+    for (UChar32 c = 0; c < 0x10000; ++c)
+      b[static_cast<std::size_t>(c)] = u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) != 0;
+    return b;
+  }();
+  if (cp < 0x10000) return plano_basico[cp];
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_WHITE_SPACE) != 0;
 }
 

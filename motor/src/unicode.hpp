@@ -6,14 +6,13 @@
 
 namespace motor::unicode {
 
-// The Unicode White_Space property, from ICU.
+// The Unicode White_Space property outside ASCII: from a table of the Basic Multilingual Plane
+// that ICU fills once, and from ICU itself beyond.
 [[nodiscard]] bool e_espaco_branco_fora_do_ascii(char32_t cp) noexcept;
 
-// The Unicode White_Space property. Outside U+1680 to U+3000, where most of any text lies, its
-// few characters are known by heart and ICU is not asked (a test holds this to ICU).
+// The Unicode White_Space property. ASCII, most of any text, is answered in place.
 [[nodiscard]] inline bool e_espaco_branco(char32_t cp) noexcept {
-  if (cp < 0x1680) return cp == U' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0;
-  if (cp > 0x3000) return false;
+  if (cp < 0x80) return cp == U' ' || (cp >= 0x09 && cp <= 0x0D);
   return e_espaco_branco_fora_do_ascii(cp);
 }
 
