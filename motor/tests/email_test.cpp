@@ -1068,8 +1068,8 @@ TEST(ConferirEmail, QuarentaLinksSoTrintaEUmConferidos) {
   EXPECT_EQ(linhas.back(), "d130x.com");
 }
 
-// A long plain-text body is searched for links only until the 31 are checked, in stretches: the
-// links checked are those a search of the whole body gives, words that cross a stretch included.
+// A long plain-text body is searched for links only until 31 can be checked: the links checked
+// are those that a search of the whole body gives, after the anchors' (some of them repeated).
 TEST(ConferirEmail, LinksDeUmCorpoLongo) {
   string corpo = "Veja http://a1-exemplo.com/x e www.a1-exemplo.com";
   for (int i = 0; i < 40000; ++i) corpo += " y";
