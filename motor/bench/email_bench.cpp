@@ -72,9 +72,10 @@ void BM_ConferirArquivoTexto50MiB(benchmark::State& state) {
 BENCHMARK(BM_ConferirArquivoTexto50MiB)->Unit(benchmark::kMillisecond);
 
 // Hostile e-mails of up to 50 MiB through the file intake: millions of tiny parts, header fields or
-// addresses, and parts written so that a line scan would miss them, are refused before parsing; the
-// largest messages still read (1,000 parts, one huge body in each form a sender can choose, a body
-// of lines that look like header fields, a header at its limit) are parsed and checked whole.
+// addresses, a list that GMime would read again from each comma, and parts written so that a line
+// scan would miss them, are refused before parsing; the largest messages still read (1,000 parts,
+// one huge body in each form a sender can choose, a body of lines that look like header fields, a
+// header at its cost limit) are parsed and checked whole.
 
 // 57 bytes of each line of base64 give its 76 characters.
 std::string base64(std::string_view dados) {
@@ -125,9 +126,15 @@ std::vector<Hostil> hostis() {
   const std::string cortada = misto + "--F\r\n\r\n";
   std::string interna = "From: b@c.com\r\nContent-Type: multipart/mixed; boundary=G\r\n\r\n";
   for (int i = 0; i < 4'000; ++i) interna += "--G\r\n\r\nx\r\n";
-  std::string from_no_limite = "From: ";
-  while (from_no_limite.size() + 16 < motor::max_bytes_de_cabecalho_do_email - 64) {
-    from_no_limite += "a@b.co, ";
+  const auto from_de = [](std::size_t enderecos) {
+    std::string from = "From: ";
+    for (std::size_t i = 0; i < enderecos; ++i) from += "a@b.co, ";
+    return from + "x@y.com\r\nSubject: Aviso\r\nContent-Type: text/plain\r\n\r\n";
+  };
+  // The most addresses a From may hold before the header's cost passes its limit.
+  std::size_t cabem = 0;
+  for (std::size_t passo = std::size_t{1} << 20; passo > 0; passo /= 2) {
+    if (!motor::recusa_do_email(from_de(cabem + passo))) cabem += passo;
   }
   return {
       {"partes pequenas", misto, "--F\n\nx\n", "--F--\r\n"},
@@ -135,7 +142,7 @@ std::vector<Hostil> hostis() {
       {"campos de cabecalho", de + "Content-Type: multipart/mixed; boundary=F\r\n", "X: y\n",
        "\r\ncorpo\r\n"},
       {"1.000 partes HTML grandes", misto, grande_html, "--F--\r\n",
-       motor::max_partes_do_email - 1},
+       motor::max_partes_do_email},
       {"um corpo HTML", misto + "--F\r\nContent-Type: text/html\r\n\r\n",
        "<p>Seu acesso sera bloqueado hoje, clique no link para confirmar.</p>\r\n", "--F--\r\n"},
       {"um corpo de texto", de + "Content-Type: text/plain; charset=utf-8\r\n\r\n",
@@ -167,9 +174,9 @@ std::vector<Hostil> hostis() {
             "Content-Transfer-Encoding: quoted-printable\r\n\r\n",
        "font-size:14px;line-height:20px;color:#333333;=\r\n" + aviso, ""},
       {"grupos dentro de grupos num From", "From: ", "a:", "\r\n\r\ncorpo\r\n", 100'000},
-      {"cabecalho no limite e corpo de texto",
-       from_no_limite + "x@y.com\r\nSubject: Aviso\r\nContent-Type: text/plain\r\n\r\n",
+      {"cabecalho no limite e corpo de texto", from_de(cabem),
        "Seu acesso sera bloqueado hoje, clique em https://exemplo.com/confirmar.\r\n", ""},
+      {"um To de palavras soltas", de + "To: ", "a,", "x@y.com\r\n\r\ncorpo\r\n"},
   };
 }
 

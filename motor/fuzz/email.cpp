@@ -1,7 +1,8 @@
 // Any bytes as a saved e-mail: the MIME reader, the raw header fields, the HTML scans and every
 // check the message reaches. The scan that guards the parser must never count fewer parts, header
-// fields, header bytes or address groups than the parser then builds; and the reader, which takes
-// a body's text in pieces, must read every text part as GMime's own text gives it.
+// fields, header bytes, header cost, address groups or ":" than the parser then builds; and the
+// reader, which takes a body's text in pieces, must read every text part as GMime's own text gives
+// it.
 #include "motor/email.hpp"
 
 #include <cstddef>
@@ -16,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   (void)motor::achar_ancoras(bytes);
   (void)motor::html_para_texto(bytes);
 
-  const motor::mime::Estrutura sem_limites{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
-  const auto declarada = motor::mime::estrutura_declarada(bytes, sem_limites);
+  const auto declarada = motor::mime::estrutura_declarada(bytes, motor::mime::sem_limites);
   const auto construida = motor::mime::estrutura_construida(bytes);
   if (construida.partes > declarada.partes || construida.campos > declarada.campos ||
       construida.bytes_de_cabecalho > declarada.bytes_de_cabecalho ||
-      construida.grupos > declarada.grupos) {
+      construida.custo_de_cabecalho > declarada.custo_de_cabecalho ||
+      construida.grupos > declarada.grupos || construida.dois_pontos > declarada.dois_pontos) {
     __builtin_trap();
   }
   for (const auto& leituras : motor::mime::textos_das_partes(bytes)) {

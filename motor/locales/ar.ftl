@@ -258,6 +258,8 @@ formato-grande-demais = الملف كبير جدًا (50 ميغابايت كحد
 formato-msg-outlook = ملف ⁦.msg⁩ من Outlook: احفظ الرسالة بصيغة ⁦.eml⁩ (في Outlook: ملف > حفظ باسم) أو اسحبها من Outlook على الويب إلى سطح المكتب
 formato-nao-e-email = لا يبدو بريدًا إلكترونيًا (⁦.eml⁩)
 formato-partes-demais = بريد إلكتروني يحتوي على أجزاء كثيرة جدًا لفحصه بأمان
+formato-cabecalho-grande-demais = بريد إلكتروني ترويسته كبيرة جدًا لفحصه بأمان
+formato-grupos-demais = بريد إلكتروني يحتوي على مجموعات عناوين كثيرة جدًا لفحصه بأمان
 
 ## وقعت في الاحتيال
 

@@ -255,6 +255,8 @@ formato-grande-demais = file too large (50 MB at most)
 formato-msg-outlook = Outlook .msg file: save the email as .eml (in Outlook: File > Save As) or drag it from Outlook on the web to the desktop
 formato-nao-e-email = does not look like an email (.eml)
 formato-partes-demais = email with too many parts to be checked safely
+formato-cabecalho-grande-demais = email with a header too large to be checked safely
+formato-grupos-demais = email with too many address groups to be checked safely
 
 ## I fell for a scam
 

@@ -255,6 +255,8 @@ formato-grande-demais = archivo demasiado grande (máximo de 50 MB)
 formato-msg-outlook = archivo .msg de Outlook: guarde el correo como .eml (en Outlook: Archivo > Guardar como) o arrástrelo desde Outlook en la web al escritorio
 formato-nao-e-email = no parece un correo electrónico (.eml)
 formato-partes-demais = correo con demasiadas partes para revisarlo con seguridad
+formato-cabecalho-grande-demais = correo con una cabecera demasiado grande para revisarlo con seguridad
+formato-grupos-demais = correo con demasiados grupos de direcciones para revisarlo con seguridad
 
 ## Ya caí en la estafa
 

@@ -255,6 +255,8 @@ formato-grande-demais = fichier trop volumineux (50 Mo au maximum)
 formato-msg-outlook = fichier .msg d'Outlook : enregistrez l'e-mail au format .eml (dans Outlook : Fichier > Enregistrer sous) ou faites-le glisser depuis Outlook sur le web vers le bureau
 formato-nao-e-email = ne ressemble pas à un e-mail (.eml)
 formato-partes-demais = e-mail comportant trop de parties pour être vérifié en toute sécurité
+formato-cabecalho-grande-demais = e-mail dont l'en-tête est trop volumineux pour être vérifié en toute sécurité
+formato-grupos-demais = e-mail comportant trop de groupes d'adresses pour être vérifié en toute sécurité
 
 ## Je me suis fait arnaquer
 

@@ -255,6 +255,8 @@ formato-grande-demais = file troppo grande (massimo 50 MB)
 formato-msg-outlook = file .msg di Outlook: salva l'e-mail come .eml (in Outlook: File > Salva con nome) oppure trascinala da Outlook sul web al desktop
 formato-nao-e-email = non sembra un'e-mail (.eml)
 formato-partes-demais = e-mail con troppe parti per essere controllata in sicurezza
+formato-cabecalho-grande-demais = e-mail con un'intestazione troppo grande per essere controllata in sicurezza
+formato-grupos-demais = e-mail con troppi gruppi di indirizzi per essere controllata in sicurezza
 
 ## Sono caduto nella truffa
 

@@ -256,6 +256,8 @@ formato-grande-demais = arquivo grande demais (máximo de 50 MB)
 formato-msg-outlook = arquivo .msg do Outlook: salve o e-mail como .eml (no Outlook: Arquivo > Salvar como) ou arraste do Outlook para a área de trabalho pelo Outlook na web
 formato-nao-e-email = não parece um e-mail (.eml)
 formato-partes-demais = e-mail com partes demais para ser conferido com segurança
+formato-cabecalho-grande-demais = e-mail com cabeçalho grande demais para ser conferido com segurança
+formato-grupos-demais = e-mail com grupos de endereços demais para ser conferido com segurança
 
 ## Já caí no golpe
 

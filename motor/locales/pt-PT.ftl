@@ -256,6 +256,8 @@ formato-grande-demais = ficheiro demasiado grande (máximo de 50 MB)
 formato-msg-outlook = ficheiro .msg do Outlook: guarde o e-mail como .eml (no Outlook: Ficheiro > Guardar como) ou arraste-o do Outlook na web para o ambiente de trabalho
 formato-nao-e-email = não parece um e-mail (.eml)
 formato-partes-demais = e-mail com demasiadas partes para ser verificado em segurança
+formato-cabecalho-grande-demais = e-mail com um cabeçalho demasiado grande para ser verificado em segurança
+formato-grupos-demais = e-mail com demasiados grupos de endereços para ser verificado em segurança
 
 ## Já caí na burla
 

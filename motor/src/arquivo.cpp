@@ -84,6 +84,19 @@ bool parece_email(std::string_view bytes, std::string_view texto) {
                                         texto.find("\nFrom:") != std::string_view::npos);
 }
 
+// The message that says which limit an e-mail passes.
+std::string_view mensagem_da_recusa(RecusaDoEmail recusa) {
+  switch (recusa) {
+    case RecusaDoEmail::partes_demais:
+      return "formato-partes-demais";
+    case RecusaDoEmail::cabecalho_grande_demais:
+      return "formato-cabecalho-grande-demais";
+    case RecusaDoEmail::grupos_demais:
+      return "formato-grupos-demais";
+  }
+  return "formato-nao-e-email";
+}
+
 }  // namespace
 
 Resultado conferir_pedido(const Pedido& pedido) {
@@ -140,8 +153,8 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
   if (e("eml")) {
     if (auto analise = conferir_email(bytes)) return std::move(*analise);
     // Asked only now, so that a message that is read is scanned once.
-    return formato(email_com_partes_demais(bytes) ? "formato-partes-demais"
-                                                  : "formato-nao-e-email");
+    if (const auto recusa = recusa_do_email(bytes)) return formato(mensagem_da_recusa(*recusa));
+    return formato("formato-nao-e-email");
   }
   if (e("pdf")) {
     auto boleto = conferir_boleto_pdf(bytes, hoje);

@@ -278,7 +278,7 @@ Corpos escolher_corpos(const std::vector<Candidata>& candidatas) {
 }  // namespace
 
 std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
-  if (email_com_partes_demais(bytes)) return std::nullopt;
+  if (recusa_do_email(bytes)) return std::nullopt;
   Leitura leitura(bytes);
   if (!leitura.mensagem) return std::nullopt;
 

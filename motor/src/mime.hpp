@@ -1,15 +1,19 @@
 // What the e-mail check reads from a message, and nothing more: the sender and reply fields of the
 // root part, the subject and the written date, the plain-text and HTML bodies, and the attachment
-// names (mime.cpp); and, before that, what parsing the message would cost (mime_estrutura.cpp).
-// GMime does the parsing; these two files are the only ones that talk to it.
+// names (mime.cpp); and, before that, what parsing the message would cost (mime_estrutura.cpp, with
+// the cost of one header field in custo_de_cabecalho.cpp). GMime does the parsing; mime.cpp and
+// mime_estrutura.cpp are the only files that talk to it.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "motor/email.hpp"
 
 namespace motor::mime {
 
@@ -57,31 +61,52 @@ inline constexpr std::size_t max_bytes_do_corpo = std::size_t{50} << 20;
 inline constexpr int niveis_aninhados = 3;
 
 // Parses a message from raw bytes; none when GMime finds no message in them, or when they hold
-// too much to be parsed at all (`email_com_partes_demais`). A first line "From " is taken as a
-// mailbox separator. Every text is valid UTF-8; a body's text ends at its first NUL byte, as the
-// parser's own text does.
+// too much to be parsed at all (`recusa_do_email`). A first line "From " is taken as a mailbox
+// separator. Every text is valid UTF-8; a body's text ends at its first NUL byte, as the parser's
+// own text does.
 [[nodiscard]] std::optional<Mensagem> ler_mensagem(std::string_view bytes);
 
-// What parsing a message costs: the parts opened by a boundary, the header fields, the bytes of
-// the header blocks, and the most ":" in one address field (each may open a group, and GMime reads
-// a group inside a group by recursion).
+// What reading one header field costs GMime and the check, estimated from its name and value: the
+// nanoseconds, and for an address field its groups (a ":" outside quoted strings and comments, or
+// any ":" where GMime may be reading out of step) and all its ":".
+struct CustoDoCampo {
+  std::uint64_t nanossegundos = 0;
+  std::size_t grupos = 0;
+  std::size_t dois_pontos = 0;
+};
+
+// `valor` runs from after the ":" to the end of the field. The bytes of the field's lines are
+// charged apart (`custo_por_byte_de_cabecalho`), as are the fields themselves.
+[[nodiscard]] CustoDoCampo custo_do_campo(std::string_view nome, std::string_view valor);
+
+inline constexpr std::uint64_t custo_por_byte_de_cabecalho = 100;
+inline constexpr std::uint64_t custo_por_campo = 8'000;
+
+// What parsing a message costs: the parts opened by a boundary, the header fields, the bytes of the
+// header blocks and their estimated cost, and the most groups and ":" in one address field (GMime
+// reads a group inside a group by recursion).
 struct Estrutura {
   std::size_t partes = 0;
   std::size_t campos = 0;
   std::size_t bytes_de_cabecalho = 0;
+  std::uint64_t custo_de_cabecalho = 0;
   std::size_t grupos = 0;
+  std::size_t dois_pontos = 0;
 };
 
-// Whether `e` passes one of the limits in `limites`.
-[[nodiscard]] bool passa(const Estrutura& e, const Estrutura& limites);
+inline constexpr Estrutura sem_limites{SIZE_MAX,   SIZE_MAX, SIZE_MAX,
+                                       UINT64_MAX, SIZE_MAX, SIZE_MAX};
+
+// The first limit in `limites` that `e` passes, if any (the bytes are measured, not limited).
+[[nodiscard]] std::optional<RecusaDoEmail> excede(const Estrutura& e, const Estrutura& limites);
 
 // The counts of a scan of the bytes, never below what GMime builds from them; the scan stops as
 // soon as a count passes its limit in `limites`.
 [[nodiscard]] Estrutura estrutura_declarada(std::string_view bytes, const Estrutura& limites);
 
 // What GMime builds from the bytes: the parts inside multiparts, the header fields of every part
-// and message, the bytes of their names and raw values, and the most ":" in one of its address
-// fields.
+// and message, the bytes of their names and raw values and their cost, and the most groups GMime
+// builds from one address field and the most ":" in one.
 [[nodiscard]] Estrutura estrutura_construida(std::string_view bytes);
 
 // Each text part of a message (nested messages included) read twice: as the reader takes its text

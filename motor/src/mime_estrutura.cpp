@@ -1,18 +1,15 @@
 // What parsing an e-mail would cost, measured on its bytes before GMime reads them: the parts, the
-// header fields and bytes, and the groups of an address field; and, for the tests, what GMime
-// actually builds.
+// header fields and what reading them costs, and the groups of an address field; and, for the
+// tests, what GMime actually builds.
 #include <gmime/gmime.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "comum/gobjeto.hpp"
@@ -39,26 +36,33 @@ std::string_view sem_espaco_final(std::string_view linha) {
   return linha;
 }
 
-// The declared boundaries as the lines that may open a part: "--" and the boundary, and the closing
-// "--" boundary "--". GMime reads a long line in pieces and may take the tail of one for the start
-// of a line, so a line counts when it *ends* so; white space after it is dropped. To find that in
-// linear time, the tails of a line are hashed from its end (a polynomial hash modulo 2^61-1) and
-// looked up by length; a hit is then compared.
+// What a line is to the declared boundaries.
+enum class Marca { nenhuma, fecho, abertura };
+
+// The declared boundaries as the lines that may open a part, "--" and the boundary, and those that
+// close a multipart, "--" boundary "--" (which opens nothing, unless it is also another boundary's
+// opening line). GMime reads a long line in pieces and may take the tail of one for the start of a
+// line, so a line counts when it *ends* so; white space after it is dropped. To find that in linear
+// time, the tails of a line are hashed from its end (a polynomial hash modulo 2^61-1) and looked up
+// by length; a hit is then compared.
 class Fronteiras {
  public:
   void declarar(std::string_view fronteira) {
-    acrescentar(std::string(sem_espaco_final("--" + std::string(fronteira))));
-    acrescentar("--" + std::string(fronteira) + "--");
+    acrescentar(std::string(sem_espaco_final("--" + std::string(fronteira))), true);
+    acrescentar("--" + std::string(fronteira) + "--", false);
   }
 
   [[nodiscard]] bool vazia() const { return marcas_.empty(); }
 
-  [[nodiscard]] bool fecha(std::string_view linha) const {
+  [[nodiscard]] Marca marca(std::string_view linha) const {
     linha = sem_espaco_final(linha);
     const std::size_t n = linha.size();
-    if (marcas_.empty() || n < comprimentos_.front()) return false;
+    if (marcas_.empty() || n < comprimentos_.front()) return Marca::nenhuma;
     // Every marker begins with "--": most lines have none near their end.
-    if (linha.substr(n - std::min(n, comprimentos_.back())).find("--") == linha.npos) return false;
+    if (linha.substr(n - std::min(n, comprimentos_.back())).find("--") == linha.npos) {
+      return Marca::nenhuma;
+    }
+    Marca achada = Marca::nenhuma;
     std::uint64_t hash = 0, potencia = 1;
     std::size_t k = 0;
     for (const std::size_t comprimento : comprimentos_) {
@@ -71,10 +75,12 @@ class Fronteiras {
       if (!cauda.starts_with("--")) continue;
       const auto [de, ate] = por_chave_.equal_range(chave(hash, k));
       for (auto it = de; it != ate; ++it) {
-        if (*it->second == cauda) return true;
+        if (it->second->first != cauda) continue;
+        if (it->second->second) return Marca::abertura;
+        achada = Marca::fecho;
       }
     }
-    return false;
+    return achada;
   }
 
  private:
@@ -103,23 +109,28 @@ class Fronteiras {
     return b;
   }
 
-  void acrescentar(std::string marca) {
-    auto [it, nova] = marcas_.insert(std::move(marca));
-    if (!nova) return;
+  void acrescentar(std::string marca, bool abre) {
+    auto [it, nova] = marcas_.emplace(std::move(marca), abre);
+    if (!nova) {
+      it->second = it->second || abre;
+      return;
+    }
     std::uint64_t hash = 0, potencia = 1;
-    for (auto c = it->rbegin(); c != it->rend(); ++c) {
+    for (auto c = it->first.rbegin(); c != it->first.rend(); ++c) {
       hash = somar(hash, multiplicar(potencia, valor(*c)));
       potencia = multiplicar(potencia, base());
     }
-    por_chave_.emplace(chave(hash, it->size()), &*it);
-    const auto lugar = std::lower_bound(comprimentos_.begin(), comprimentos_.end(), it->size());
-    if (lugar == comprimentos_.end() || *lugar != it->size()) {
-      comprimentos_.insert(lugar, it->size());
+    por_chave_.emplace(chave(hash, it->first.size()), &*it);
+    const auto lugar =
+        std::lower_bound(comprimentos_.begin(), comprimentos_.end(), it->first.size());
+    if (lugar == comprimentos_.end() || *lugar != it->first.size()) {
+      comprimentos_.insert(lugar, it->first.size());
     }
   }
 
-  std::unordered_set<std::string> marcas_;  // its elements never move
-  std::unordered_multimap<std::uint64_t, const std::string*> por_chave_;
+  // Each marker, and whether it opens a part; the elements never move.
+  std::unordered_map<std::string, bool> marcas_;
+  std::unordered_multimap<std::uint64_t, const std::pair<const std::string, bool>*> por_chave_;
   std::vector<std::size_t> comprimentos_;  // of the markers, ascending, each once
 };
 
@@ -152,18 +163,6 @@ std::string_view a_ler(std::string_view valor) {
   return valor.substr(0, ponto_e_virgula);
 }
 
-std::size_t dois_pontos(std::string_view valor) {
-  return static_cast<std::size_t>(std::count(valor.begin(), valor.end(), ':'));
-}
-
-// The fields of a message's header that GMime reads as lists of addresses.
-bool campo_de_enderecos(std::string_view nome) {
-  for (const char* campo : {"from", "sender", "to", "cc", "bcc", "reply-to"}) {
-    if (igual_sem_caixa(nome, campo)) return true;
-  }
-  return false;
-}
-
 // GMime's reading of a Content-Type: the subtypes it parses as a whole message.
 bool subtipo_de_mensagem(const char* subtipo) {
   if (subtipo == nullptr) return false;
@@ -171,6 +170,12 @@ bool subtipo_de_mensagem(const char* subtipo) {
     if (g_ascii_strcasecmp(subtipo, s) == 0) return true;
   }
   return false;
+}
+
+void somar_custo(Estrutura& e, const CustoDoCampo& custo) {
+  e.custo_de_cabecalho += custo.nanossegundos;
+  e.grupos = std::max(e.grupos, custo.grupos);
+  e.dois_pontos = std::max(e.dois_pontos, custo.dois_pontos);
 }
 
 class Varredura {
@@ -185,11 +190,15 @@ class Varredura {
       const std::size_t quebra = bytes_.find('\n', inicio);
       const std::size_t fim = quebra == bytes_.npos ? bytes_.size() : quebra + 1;
       const std::string_view linha = bytes_.substr(inicio, fim - inicio - (quebra != bytes_.npos));
-      const bool parte = fronteiras_.fecha(linha);
-      if (parte && ++contagem_.partes > limites_.partes) break;
+      const Marca marca = fronteiras_.marca(linha);
+      const bool parte = marca != Marca::nenhuma;
+      // In a header block, a closing line ends the block for GMime, which may then read it again
+      // as the opening line of the boundary that the block itself declares.
+      const bool abre = marca == Marca::abertura || (parte && no_cabecalho);
+      if (abre && ++contagem_.partes > limites_.partes) return contagem_;
       if (no_cabecalho) {
         no_cabecalho = linha_do_cabecalho(linha, inicio, fim, parte);
-        if (passa(contagem_, limites_)) break;
+        if (excede(contagem_, limites_)) return contagem_;
       } else if (parte) {
         bloco_ = Bloco{};
         bloco_.aberto_por_parte = true;
@@ -227,29 +236,34 @@ class Varredura {
       return fechar_bloco();
     }
     contagem_.bytes_de_cabecalho += fim - inicio;
+    contagem_.custo_de_cabecalho += (fim - inicio) * custo_por_byte_de_cabecalho;
     if (parte) bloco_.parte_dentro = true;
     if (linha.front() == ' ' || linha.front() == '\t') {
       // It continues the last field; but where nothing comes before it in its block, GMime reads
       // blanks and ":" as a field with an empty name.
       const auto depois_dos_brancos = linha.find_first_not_of(" \t");
-      if (depois_dos_brancos != linha.npos && linha[depois_dos_brancos] == ':') ++contagem_.campos;
+      if (depois_dos_brancos != linha.npos && linha[depois_dos_brancos] == ':') contar_campo();
       if (campo_) campo_->fim = fim;
       return true;
     }
     guardar_campo();
     if (const auto nome = nome_de_campo(linha)) {
-      ++contagem_.campos;
+      contar_campo();
       campo_ = Campo{*nome, inicio + linha.find(':') + 1, fim};
     }
     return true;
   }
 
+  void contar_campo() {
+    ++contagem_.campos;
+    contagem_.custo_de_cabecalho += custo_por_campo;
+  }
+
   void guardar_campo() {
     if (!campo_) return;
     const std::string_view valor = bytes_.substr(campo_->valor, campo_->fim - campo_->valor);
-    if (campo_de_enderecos(campo_->nome)) {
-      contagem_.grupos = std::max(contagem_.grupos, dois_pontos(valor));
-    } else if (igual_sem_caixa(campo_->nome, "content-type")) {
+    somar_custo(contagem_, custo_do_campo(campo_->nome, valor));
+    if (igual_sem_caixa(campo_->nome, "content-type")) {
       bloco_.tipos.push_back(valor);
     } else if (igual_sem_caixa(campo_->nome, "content-transfer-encoding") && !bloco_.codificacao) {
       bloco_.codificacao = valor;
@@ -264,13 +278,15 @@ class Varredura {
   bool fechar_bloco() {
     bool mensagem = false, octetos = false, digest = false;
     for (const std::string_view valor : bloco_.tipos) {
-      // GMime parses the value unfolded (a boundary folded inside quotes keeps the blank); the
-      // value as written is read too, in case.
+      // GMime parses the value unfolded (a boundary folded inside quotes keeps the blank, and a
+      // line break inside a word is dropped: "bou\rndary"); the value as written is read too, in
+      // case. What of each to parse is chosen after unfolding.
       const std::string escrito(a_ler(valor));
-      const glib::Texto desdobrado(g_mime_utils_header_unfold(escrito.c_str()));
-      for (const char* texto : std::array<const char*, 2>{escrito.c_str(), desdobrado.get()}) {
-        if (texto == nullptr) continue;
-        auto tipo = glib::adotar(g_mime_content_type_parse(nullptr, texto));
+      const glib::Texto desdobrado_inteiro(g_mime_utils_header_unfold(std::string(valor).c_str()));
+      const std::string desdobrado(desdobrado_inteiro ? a_ler(desdobrado_inteiro.get())
+                                                      : std::string_view());
+      for (const std::string* texto : {&escrito, &desdobrado}) {
+        auto tipo = glib::adotar(g_mime_content_type_parse(nullptr, texto->c_str()));
         if (!tipo) continue;
         if (const char* fronteira = g_mime_content_type_get_parameter(tipo.get(), "boundary")) {
           fronteiras_.declarar(fronteira);
@@ -309,6 +325,26 @@ class Varredura {
   bool digest_ = false;  // some block declared a multipart/digest
 };
 
+// The groups GMime builds from an address field, nested ones included.
+std::size_t grupos_construidos(const char* valor) {
+  auto lista = glib::adotar(internet_address_list_parse(nullptr, valor));
+  std::size_t grupos = 0;
+  std::vector<InternetAddressList*> pendentes;
+  if (lista) pendentes.push_back(lista.get());
+  while (!pendentes.empty()) {
+    InternetAddressList* l = pendentes.back();
+    pendentes.pop_back();
+    const int n = internet_address_list_length(l);
+    for (int i = 0; i < n; ++i) {
+      InternetAddress* ia = internet_address_list_get_address(l, i);
+      if (!INTERNET_ADDRESS_IS_GROUP(ia)) continue;
+      ++grupos;
+      pendentes.push_back(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(ia)));
+    }
+  }
+  return grupos;
+}
+
 void medir_cabecalho(GMimeObject* objeto, Estrutura& e) {
   GMimeHeaderList* campos = g_mime_object_get_header_list(objeto);
   const int n = campos == nullptr ? 0 : g_mime_header_list_get_count(campos);
@@ -316,12 +352,19 @@ void medir_cabecalho(GMimeObject* objeto, Estrutura& e) {
     GMimeHeader* campo = g_mime_header_list_get_header_at(campos, i);
     const char* nome = g_mime_header_get_raw_name(campo);
     const char* valor = g_mime_header_get_raw_value(campo);
+    const std::string_view nome_lido = nome == nullptr ? "" : nome;
+    const std::string_view valor_lido = valor == nullptr ? "" : valor;
     ++e.campos;
-    e.bytes_de_cabecalho +=
-        (nome == nullptr ? 0 : std::strlen(nome)) + (valor == nullptr ? 0 : std::strlen(valor));
-    if (nome != nullptr && valor != nullptr && campo_de_enderecos(nome)) {
-      e.grupos = std::max(e.grupos, dois_pontos(valor));
+    e.bytes_de_cabecalho += nome_lido.size() + valor_lido.size();
+    e.custo_de_cabecalho +=
+        custo_por_campo + (nome_lido.size() + valor_lido.size()) * custo_por_byte_de_cabecalho;
+    CustoDoCampo custo = custo_do_campo(nome_lido, valor_lido);
+    // Parsing more ":" than the scan lets through could overflow this stack as well.
+    if (valor != nullptr && custo.dois_pontos > 0 &&
+        custo.dois_pontos <= max_dois_pontos_de_enderecos_do_email) {
+      custo.grupos = grupos_construidos(valor);
     }
+    somar_custo(e, custo);
   }
 }
 
@@ -342,9 +385,15 @@ void medir(GMimeObject* objeto, Estrutura& e) {
 
 }  // namespace
 
-bool passa(const Estrutura& e, const Estrutura& limites) {
-  return e.partes > limites.partes || e.campos > limites.campos ||
-         e.bytes_de_cabecalho > limites.bytes_de_cabecalho || e.grupos > limites.grupos;
+std::optional<RecusaDoEmail> excede(const Estrutura& e, const Estrutura& limites) {
+  if (e.partes > limites.partes) return RecusaDoEmail::partes_demais;
+  if (e.grupos > limites.grupos || e.dois_pontos > limites.dois_pontos) {
+    return RecusaDoEmail::grupos_demais;
+  }
+  if (e.campos > limites.campos || e.custo_de_cabecalho > limites.custo_de_cabecalho) {
+    return RecusaDoEmail::cabecalho_grande_demais;
+  }
+  return std::nullopt;
 }
 
 Estrutura estrutura_declarada(std::string_view bytes, const Estrutura& limites) {
@@ -364,10 +413,14 @@ Estrutura estrutura_construida(std::string_view bytes) {
 
 namespace motor {
 
-bool email_com_partes_demais(std::string_view bytes) {
-  const mime::Estrutura limites{max_partes_do_email, max_campos_do_email,
-                                max_bytes_de_cabecalho_do_email, max_grupos_de_enderecos_do_email};
-  return mime::passa(mime::estrutura_declarada(bytes, limites), limites);
+std::optional<RecusaDoEmail> recusa_do_email(std::string_view bytes) {
+  const mime::Estrutura limites{max_partes_do_email,
+                                max_campos_do_email,
+                                SIZE_MAX,
+                                max_custo_de_cabecalho_do_email,
+                                max_grupos_de_enderecos_do_email,
+                                max_dois_pontos_de_enderecos_do_email};
+  return mime::excede(mime::estrutura_declarada(bytes, limites), limites);
 }
 
 }  // namespace motor

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -178,12 +179,43 @@ TEST_F(Arquivos, EmailSemMensagemEmEml) {
   EXPECT_EQ(mensagem_de(conferir_arquivo(caminho, hoje)), traduzir_atual("formato-nao-e-email"));
 }
 
-TEST_F(Arquivos, EmailComPartesDemais) {
-  std::string eml =
-      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
-  for (std::size_t i = 0; i <= max_partes_do_email; ++i) eml += "--F\r\n\r\nx\r\n";
-  EXPECT_EQ(mensagem_de(conferir_arquivo(escrever("muitas.eml", eml), hoje)),
-            traduzir_atual("formato-partes-demais"));
+// A refused e-mail says which limit it passes; a message of exactly 1,000 parts is read (its
+// closing line opens no part).
+TEST_F(Arquivos, EmailRecusadoDizPorQue) {
+  const auto partes = [](std::size_t n) {
+    std::string eml =
+        "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
+    for (std::size_t i = 0; i < n; ++i) eml += "--F\r\n\r\nx\r\n";
+    return eml + "--F--\r\n";
+  };
+  const auto repetir = [](std::string_view unidade, std::size_t n) {
+    std::string r;
+    for (std::size_t i = 0; i < n; ++i) r += unidade;
+    return r;
+  };
+  struct Caso {
+    const char* nome;
+    std::string eml;
+    std::optional<std::string> mensagem;  // none: read
+  } casos[] = {
+      {"1.000 partes", partes(max_partes_do_email), std::nullopt},
+      {"1.001 partes", partes(max_partes_do_email + 1), traduzir_atual("formato-partes-demais")},
+      {"um To de 100.000 enderecos",
+       "From: a@loja-exemplo.com.br\r\nTo: " + repetir("a@b.co, ", 100'000) + "\r\n\r\nx\r\n",
+       traduzir_atual("formato-cabecalho-grande-demais")},
+      {"grupos dentro de grupos num From",
+       "From: " + repetir("a:", max_grupos_de_enderecos_do_email + 1) + "\r\n\r\nx\r\n",
+       traduzir_atual("formato-grupos-demais")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto r = conferir_arquivo(escrever("recusado.eml", c.eml), hoje);
+    if (c.mensagem) {
+      EXPECT_EQ(mensagem_de(r), *c.mensagem);
+    } else {
+      EXPECT_TRUE(std::holds_alternative<Analise>(r));
+    }
+  }
 }
 
 TEST_F(Arquivos, FarejaEmailEmTexto) {

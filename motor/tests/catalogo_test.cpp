@@ -115,7 +115,7 @@ TEST(Catalogo, FormaDosArquivos) {
 
 TEST(Catalogo, MesmosIdsNaMesmaOrdemEMesmasVariaveis) {
   const auto& referencia = catalogos()[0].recurso.entradas;
-  EXPECT_EQ(referencia.size(), 244u);
+  EXPECT_EQ(referencia.size(), 246u);
   for (const auto& c : catalogos()) {
     SCOPED_TRACE(c.codigo);
     const auto& entradas = c.recurso.entradas;
@@ -501,6 +501,11 @@ TEST(Catalogo, TextosFixosEmPortugues) {
        "arquivo .msg do Outlook: salve o e-mail como .eml (no Outlook: Arquivo > Salvar como) ou "
        "arraste do Outlook para a área de trabalho pelo Outlook na web"},
       {"formato-nao-e-email", "não parece um e-mail (.eml)"},
+      {"formato-partes-demais", "e-mail com partes demais para ser conferido com segurança"},
+      {"formato-cabecalho-grande-demais",
+       "e-mail com cabeçalho grande demais para ser conferido com segurança"},
+      {"formato-grupos-demais",
+       "e-mail com grupos de endereços demais para ser conferido com segurança"},
       {"ja-cai-1-titulo", "Pagou por PIX"},
       {"ja-cai-1-texto",
        "Ligue já para o seu banco (número do verso do cartão ou chat do app) e peça a devolução "

@@ -1179,13 +1179,13 @@ TEST(ConferirEmail, CorpoComNome) {
   }
 }
 
-// Messages made of more parts or header fields than the parser may build are refused before
-// parsing; one at each limit is still read.
-TEST(ConferirEmail, PartesECamposDemais) {
+// Messages made of more parts, header fields, header cost or address groups than the parser may
+// take are refused before parsing, each for its own reason; one at each limit is still read.
+TEST(ConferirEmail, PartesCamposCustoEGruposNoLimite) {
   const auto partes = [](std::size_t n) {
     string m = "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n";
-    for (std::size_t i = 1; i < n; ++i) m += "--F\r\n\r\nx\r\n";
-    return m + "--F--\r\n";  // the closing line counts too
+    for (std::size_t i = 0; i < n; ++i) m += "--F\r\n\r\nx\r\n";
+    return m + "--F--\r\n";  // the closing line opens no part
   };
   const auto campos = [](std::size_t n, std::string_view campo) {
     string m = "From: a@loja-exemplo.com.br\r\n";  // n fields in all
@@ -1197,52 +1197,73 @@ TEST(ConferirEmail, PartesECamposDemais) {
     for (std::size_t i = 0; i < n; ++i) r += linha;
     return r;
   };
+  // A Date of 200,000 words, then a field kept as text, which costs the same for each byte,
+  // brings the cost to its limit.
+  const auto custo_no_limite = [&repetir](std::size_t a_mais) {
+    const string inicio =
+        "From: a@loja-exemplo.com.br\r\nDate: " + repetir("1 ", 200'000) + "\r\nX-A: ";
+    const auto custo = mime::estrutura_declarada(inicio + "\r\n\r\ncorpo\r\n", mime::sem_limites)
+                           .custo_de_cabecalho;
+    const std::size_t bytes =
+        (max_custo_de_cabecalho_do_email - custo) / mime::custo_por_byte_de_cabecalho + a_mais;
+    return inicio + string(bytes, 'a') + "\r\n\r\ncorpo\r\n";
+  };
+  using R = RecusaDoEmail;
   struct Caso {
     const char* nome;
     string mensagem;
-    bool demais;
+    optional<R> recusa;
   } casos[] = {
-      {"partes no limite", partes(max_partes_do_email), false},
+      {"partes no limite", partes(max_partes_do_email), nullopt},
+      {"uma parte a mais", partes(max_partes_do_email + 1), R::partes_demais},
+      {"o fecho que tambem abre outra fronteira conta",
+       "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n"
+       "--F\r\nContent-Type: multipart/mixed; boundary=\"F--\"\r\n\r\n" +
+           repetir("--F--\r\n\r\nx\r\n", max_partes_do_email) + "--F----\r\n",
+       R::partes_demais},
       {"grupos de enderecos no limite",
        "From: a@loja-exemplo.com.br\r\nTo: " + repetir("a:", max_grupos_de_enderecos_do_email) +
            "\r\n\r\ncorpo\r\n",
-       false},
+       nullopt},
       {"um grupo de enderecos a mais",
        "From: a@loja-exemplo.com.br\r\nTo: " + repetir("a:", max_grupos_de_enderecos_do_email) +
            "\r\n :\r\n\r\ncorpo\r\n",
-       true},
-      {"uma parte a mais", partes(max_partes_do_email + 1), true},
-      {"campos no limite", campos(max_campos_do_email, "X-A: b\r\n"), false},
-      {"um campo a mais", campos(max_campos_do_email + 1, "X-A: b\r\n"), true},
+       R::grupos_demais},
+      {"dois pontos entre aspas no limite",
+       "From: a@loja-exemplo.com.br\r\nTo: \"" +
+           repetir("a:", max_dois_pontos_de_enderecos_do_email) + "\" <b@c.d>\r\n\r\ncorpo\r\n",
+       nullopt},
+      {"dois pontos entre aspas, um a mais",
+       "From: a@loja-exemplo.com.br\r\nTo: \"" +
+           repetir("a:", max_dois_pontos_de_enderecos_do_email + 1) + "\" <b@c.d>\r\n\r\ncorpo\r\n",
+       R::grupos_demais},
+      {"campos no limite", campos(max_campos_do_email, "X-A: b\r\n"), nullopt},
+      {"um campo a mais", campos(max_campos_do_email + 1, "X-A: b\r\n"),
+       R::cabecalho_grande_demais},
       {"nomes de 8 bits e espaco antes dos dois pontos",
-       campos(max_campos_do_email + 1, "\xC3\xA9 : b\n"), true},
+       campos(max_campos_do_email + 1, "\xC3\xA9 : b\n"), R::cabecalho_grande_demais},
       {"linhas que continuam um campo nao contam",
        "From: a@loja-exemplo.com.br\r\nX-A: b\r\n" +
            repetir(" continua: x\r\n", 2 * max_campos_do_email) + "\r\ncorpo\r\n",
-       false},
+       nullopt},
       {"linhas -- no corpo nao contam",
-       "From: a@loja-exemplo.com.br\r\n\r\n" + repetir("-- \r\n", max_partes_do_email + 1), false},
+       "From: a@loja-exemplo.com.br\r\n\r\n" + repetir("-- \r\n", max_partes_do_email + 1),
+       nullopt},
       {"linhas que terminam na fronteira contam",
        "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n" +
            repetir("texto longo--F\r\n", max_partes_do_email + 1),
-       true},
+       R::partes_demais},
       {"campos nos blocos das partes contam",
        "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=F\r\n\r\n--F\r\n" +
            repetir("X-A: b\r\n", max_campos_do_email) + "\r\ncorpo\r\n--F--\r\n",
-       true},
-      {"cabecalho no limite de bytes",
-       "From: a@loja-exemplo.com.br\r\nX-A: " +
-           string(max_bytes_de_cabecalho_do_email - 29 - 7, 'a') + "\r\n\r\ncorpo\r\n",
-       false},
-      {"um byte de cabecalho a mais",
-       "From: a@loja-exemplo.com.br\r\nX-A: " +
-           string(max_bytes_de_cabecalho_do_email - 29 - 6, 'a') + "\r\n\r\ncorpo\r\n",
-       true},
+       R::cabecalho_grande_demais},
+      {"custo de cabecalho no limite", custo_no_limite(0), nullopt},
+      {"um byte de cabecalho a mais", custo_no_limite(1), R::cabecalho_grande_demais},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    EXPECT_EQ(email_com_partes_demais(c.mensagem), c.demais);
-    EXPECT_EQ(conferir_email(c.mensagem).has_value(), !c.demais);
+    EXPECT_EQ(recusa_do_email(c.mensagem), c.recusa);
+    EXPECT_EQ(conferir_email(c.mensagem).has_value(), !c.recusa);
   }
 }
 
@@ -1306,7 +1327,140 @@ TEST(ConferirEmail, CorreioComumNaoERecusado) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    EXPECT_FALSE(email_com_partes_demais(c.mensagem));
+    EXPECT_FALSE(recusa_do_email(c.mensagem));
+    EXPECT_TRUE(conferir_email(c.mensagem));
+  }
+}
+
+// Large headers of ordinary mail: most of their bytes are kept as text, and their addresses and
+// parameters are few for their size. Each is read. (The circular is folded ten recipients to a
+// line: the sanitizer's allocator copies GMime's header buffer at each line it appends.)
+string circular(std::size_t destinatarios) {
+  string m =
+      "From: Secretaria de Saude <comunicacao@saude.prefeitura.sp.gov.br>\r\n"
+      "Subject: Circular 12/2026\r\nDate: Mon, 02 Mar 2026 10:30:00 -0300\r\nTo: ";
+  for (std::size_t i = 0; i < destinatarios; ++i) {
+    const string n = std::to_string(1000 + i);
+    m +=
+        (i == 0        ? ""
+         : i % 10 == 0 ? ",\r\n "
+                       : ", ") +
+        ("\"Servidora Maria Santos " + n + "\" <maria.santos" + n + "@saude.prefeitura.sp.gov.br>");
+  }
+  return m + "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nSegue a circular.\r\n";
+}
+
+string recebido(std::size_t i) {
+  const string n = std::to_string(i);
+  return "Received: from mail-" + n + ".fornecedor.com.br (mail-" + n +
+         ".fornecedor.com.br [203.0.113.7])\r\n\tby mx.google.com with ESMTPS id a" + n +
+         "\r\n\tfor <compras@empresa.com.br>; Mon, 02 Mar 2026 10:30:00 -0300\r\n";
+}
+
+string assinatura(std::size_t i, std::string_view campo) {
+  string b;
+  while (b.size() < 344) b += "dGhpcyBpcyBub3QgYSByZWFsIHNpZ25hdHVyZQ" + std::to_string(i);
+  return string(campo) + ": i=1; a=rsa-sha256; c=relaxed/relaxed; d=fornecedor.com.br; s=s1;\r\n" +
+         "\th=from:to:subject:date:message-id; bh=" + b.substr(0, 44) +
+         ";\r\n\tb=" + b.substr(0, 72) + "\r\n\t " + b.substr(72, 72) + "\r\n\t " +
+         b.substr(144, 72) + "\r\n\t " + b.substr(216, 72) + "\r\n";
+}
+
+// A forwarded message whose header holds about `kb` KB of Received, DKIM and ARC fields.
+string encaminhada(std::size_t k, std::size_t kb) {
+  string m;
+  for (std::size_t i = 0; m.size() < kb * 1024; ++i) {
+    m += recebido(100 * k + i);
+    if (i % 3 == 0) {
+      m += assinatura(i, "DKIM-Signature") + assinatura(i, "ARC-Message-Signature") +
+           assinatura(i, "ARC-Seal");
+    }
+  }
+  const string n = std::to_string(k);
+  return m + "From: Fornecedor " + n + " <vendas@fornecedor" + n +
+         ".com.br>\r\nTo: compras@empresa.com.br\r\nSubject: Pedido " + n +
+         "\r\nDate: Mon, 02 Mar 2026 09:00:00 -0300\r\nMessage-ID: <pedido" + n +
+         "@fornecedor.com.br>\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nSegue o "
+         "pedido.\r\n";
+}
+
+const string cabeca =
+    "From: Compras <compras@empresa.com.br>\r\nTo: financeiro@empresa.com.br\r\n"
+    "Subject: Pedidos\r\nDate: Mon, 02 Mar 2026 10:30:00 -0300\r\n";
+
+string encaminhadas(std::size_t n) {
+  string m = cabeca + "Content-Type: multipart/mixed; boundary=\"=_fw\"\r\n\r\n";
+  for (std::size_t k = 0; k < n; ++k) {
+    m += "--=_fw\r\nContent-Type: message/rfc822; name=\"pedido-" + std::to_string(k) +
+         ".eml\"\r\nContent-Disposition: attachment\r\n\r\n" + encaminhada(k, 16);
+  }
+  return m + "--=_fw--\r\n";
+}
+
+string resumo(std::size_t mensagens, std::size_t recebidos) {
+  string m = cabeca + "Content-Type: multipart/digest; boundary=\"=_dg\"\r\n\r\n";
+  for (std::size_t k = 0; k < mensagens; ++k) {
+    m += "--=_dg\r\n\r\n";
+    for (std::size_t i = 0; i < recebidos; ++i) m += recebido(100 * k + i);
+    m += "From: Membro <membro" + std::to_string(k) +
+         "@lista.exemplo.org>\r\nSubject: Re: Encontro\r\n\r\nConcordo.\r\n";
+  }
+  return m + "--=_dg--\r\n";
+}
+
+string fotos(std::size_t n) {
+  string m = cabeca + "Content-Type: multipart/mixed; boundary=\"=_ft\"\r\n\r\n";
+  for (std::size_t k = 0; k < n; ++k) {
+    const string nome = "IMG_20260302_14" + std::to_string(100000 + k) + "_HDR.jpg";
+    m += "--=_ft\r\nContent-Type: image/jpeg;\r\n\tname=\"" + nome +
+         "\"\r\nContent-Description: " + nome +
+         "\r\nContent-Disposition: attachment;\r\n\tfilename=\"" + nome +
+         "\"; size=" + std::to_string(150000 + k) +
+         ";\r\n\tcreation-date=\"Mon, 02 Mar 2026 14:00:33 GMT\";\r\n"
+         "\tmodification-date=\"Mon, 02 Mar 2026 14:00:33 GMT\"\r\n"
+         "Content-Transfer-Encoding: base64\r\nContent-ID: <f_" +
+         std::to_string(k) + "lt8x@anexos.mail.gmail.com>\r\nX-Attachment-Id: f_" +
+         std::to_string(k) +
+         "lt8x\r\nX-Image-Info: camera=Samsung Galaxy S23; lens=wide; iso=100; exposure=1/250; "
+         "focal=6.3mm; gps=-23.5505,-46.6333; album=Viagem 2026; pessoas=Ana, Joao, Maria\r\n"
+         "X-Original-Path: /storage/emulated/0/DCIM/Camera/" +
+         nome + "\r\n\r\n/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8U\r\n";
+  }
+  return m + "--=_ft--\r\n";
+}
+
+string para(std::string_view endereco, std::size_t n) {
+  string m = cabeca + "Cc: ";
+  for (std::size_t i = 0; i < n; ++i) {
+    const string k = std::to_string(i);
+    string e(endereco);
+    for (auto p = e.find('#'); p != string::npos; p = e.find('#', p)) e.replace(p, 1, k);
+    m += (i ? ",\r\n " : "") + e;
+  }
+  return m + "\r\n\r\nComunicado.\r\n";
+}
+
+TEST(ConferirEmail, CabecalhosGrandesDeCorreioComumSaoLidos) {
+  struct Caso {
+    const char* nome;
+    string mensagem;
+  } casos[] = {
+      {"To com 8.000 destinatarios com nome (550 KB)", circular(8'000)},
+      {"35 mensagens encaminhadas, 16 KB de Received, DKIM e ARC cada (580 KB)", encaminhadas(35)},
+      {"resumo de 100 mensagens com 40 Received cada (870 KB)", resumo(100, 40)},
+      {"600 fotos com cabecalhos de parte longos (780 KB)", fotos(600)},
+      {"1.001 destinatarios como Ana (Depto: Vendas)",
+       para("Ana Silva # (Depto: Vendas) <ana#@empresa.com.br>", 1'001)},
+      {"1.200 grupos de enderecos",
+       para("Turma #: aluno#a@escola.sp.gov.br, aluno#b@x.br;", 1'200)},
+      {"2.000 destinatarios Sobrenome, Nome",
+       para("\"Silva, Ana #\" <ana#@empresa.com.br>", 2'000)},
+      {"dois pontos entre aspas e em comentarios",
+       para("\"Vendas: Ana #\" <ana#@x.com.br> (ramal: #)", 3'000)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(recusa_do_email(c.mensagem), nullopt);
     EXPECT_TRUE(conferir_email(c.mensagem));
   }
 }
@@ -1318,12 +1472,11 @@ string repetida(std::string_view linha, std::size_t n) {
   return saida;
 }
 
-// One long header field, or parts and fields hidden in every way a message can nest them, are
-// refused before the parser reads them.
-TEST(ConferirEmail, CabecalhoLongoEPartesEscondidasSaoRecusados) {
+// Costly header fields of every kind, and parts and fields hidden in every way a message can nest
+// them, are refused before the parser reads them, each for its reason.
+TEST(ConferirEmail, CabecalhoCaroEPartesEscondidasSaoRecusados) {
   const string de = "From: a@loja-exemplo.com.br\r\n";
   const string misto = de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n";
-  const std::size_t um_mib = max_bytes_de_cabecalho_do_email;
   const auto aninhadas = [](std::size_t n) {
     string m = "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/mixed; boundary=B0\r\n\r\n";
     for (std::size_t i = 0; i < n; ++i) {
@@ -1332,45 +1485,91 @@ TEST(ConferirEmail, CabecalhoLongoEPartesEscondidasSaoRecusados) {
     }
     return m;
   };
+  // Bytes enough to pass the cost limit as text alone.
+  const std::size_t muitos_bytes =
+      max_custo_de_cabecalho_do_email / mime::custo_por_byte_de_cabecalho;
+  using R = RecusaDoEmail;
   struct Caso {
     const char* nome;
     string mensagem;
+    R recusa;
   } casos[] = {
-      {"um From de enderecos", "From: " + repetida("a@b.co, ", um_mib / 8) + "x@y.com\r\n\r\nx"},
-      {"um To de enderecos", de + "To: " + repetida("a@b.co, ", um_mib / 8) + "x@y.com\r\n\r\nx"},
+      {"um From de 70.000 enderecos", "From: " + repetida("a@b.co, ", 70'000) + "x@y.com\r\n\r\nx",
+       R::cabecalho_grande_demais},
+      {"um To de 100.000 enderecos",
+       de + "To: " + repetida("a@b.co,", 100'000) + "x@y.com\r\n\r\nx", R::cabecalho_grande_demais},
+      {"um Cc de 200.000 enderecos sem virgula",
+       de + "Cc: " + repetida("a>", 200'000) + "\r\n\r\nx", R::cabecalho_grande_demais},
+      {"um Bcc de palavras soltas (lido de novo a cada virgula)",
+       de + "Bcc: " + repetida("a,", 30'000) + "\r\n\r\nx", R::cabecalho_grande_demais},
+      {"palavras soltas em nomes entre aspas, fora de passo depois de um erro",
+       de + "To: \\ \"x, \" y, " + repetida("\"a, b\" ", 10'000) + "\r\n\r\nx",
+       R::cabecalho_grande_demais},
+      {"um nome de 400.000 palavras",
+       de + "To: \"" + repetida("a ", 400'000) + "\" <x@y.com>\r\n\r\nx",
+       R::cabecalho_grande_demais},
       {"um Content-Type de parametros",
-       de + "Content-Type: text/plain" + repetida("; a=b", um_mib / 5) + "\r\n\r\nx"},
-      {"um campo dobrado em muitas linhas", de + "X-A: b\r\n" + repetida(" c\r\n", um_mib / 4)},
-      {"linhas terminadas so por CR", "From: a@b.com\r" + repetida("X-A: b\r", um_mib / 6)},
+       de + "Content-Type: text/plain" + repetida("; a=b", 100'000) + "\r\n\r\nx",
+       R::cabecalho_grande_demais},
+      {"um Content-Disposition de parametros entre aspas",
+       de + "Content-Disposition: attachment" + repetida(";a=\"\"", 80'000) + "\r\n\r\nx",
+       R::cabecalho_grande_demais},
+      {"uma Date de palavras", de + "Date: " + repetida("1 ", 300'000) + "\r\n\r\nx",
+       R::cabecalho_grande_demais},
+      {"um Subject de palavras", de + "Subject: " + repetida("a ", 500'000) + "\r\n\r\nx",
+       R::cabecalho_grande_demais},
+      {"um Message-ID de palavras", de + "Message-ID: " + repetida("<a@b> ", 200'000) + "\r\n\r\nx",
+       R::cabecalho_grande_demais},
+      {"um campo mantido como texto", de + "X-A: " + string(muitos_bytes, 'a') + "\r\n\r\nx",
+       R::cabecalho_grande_demais},
+      {"um campo dobrado em muitas linhas",
+       de + "X-A: b\r\n" + repetida(" c\r\n", muitos_bytes / 4), R::cabecalho_grande_demais},
+      {"linhas terminadas so por CR", "From: a@b.com\r" + repetida("X-A: b\r", 100'000),
+       R::grupos_demais},
       {"cabecalho sem linha vazia",
-       de + repetida("linha sem dois pontos\r\n", um_mib / 20) + "corpo"},
-      {"fronteiras declaradas em partes aninhadas", aninhadas(max_partes_do_email + 1)},
+       de + repetida("linha sem dois pontos\r\n", muitos_bytes / 20) + "corpo",
+       R::cabecalho_grande_demais},
+      {"fronteiras declaradas em partes aninhadas", aninhadas(max_partes_do_email + 1),
+       R::partes_demais},
       {"partes dentro de uma mensagem encaminhada",
        misto + "--F\r\nContent-Type: message/rfc822\r\n\r\n" + de +
            "Content-Type: multipart/mixed; boundary=G\r\n\r\n" +
-           repetida("--G\r\n\r\nx\r\n", max_partes_do_email + 1) + "--F--\r\n"},
+           repetida("--G\r\n\r\nx\r\n", max_partes_do_email) + "--G--\r\n--F--\r\n",
+       R::partes_demais},
       {"campos no cabecalho de uma mensagem encaminhada",
        misto + "--F\r\nContent-Type: message/rfc822\r\n\r\n" + de +
-           repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--F--\r\n"},
+           repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--F--\r\n",
+       R::cabecalho_grande_demais},
       {"mensagem dentro de mensagem sem fronteiras",
-       de + repetida("Content-Type: message/rfc822\r\n\r\n", max_campos_do_email) + "x"},
+       de + repetida("Content-Type: message/rfc822\r\n\r\n", max_campos_do_email) + "x",
+       R::cabecalho_grande_demais},
       {"campos de uma mensagem num resumo sem tipo",
        de + "Content-Type: multipart/digest; boundary=D\r\n\r\n--D\r\n\r\n" +
-           repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--D--\r\n"},
+           repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--D--\r\n",
+       R::cabecalho_grande_demais},
       {"grupos dentro de grupos num From",
-       "From: " + repetida("a:", max_grupos_de_enderecos_do_email + 1) + "\r\n\r\nx"},
+       "From: " + repetida("a:", max_grupos_de_enderecos_do_email + 1) + "\r\n\r\nx",
+       R::grupos_demais},
       {"grupos dentro de grupos num Cc sem quebra de linha no fim",
-       de + "Cc: " + repetida("a:", max_grupos_de_enderecos_do_email + 1)},
+       de + "Cc: " + repetida("a:", max_grupos_de_enderecos_do_email + 1), R::grupos_demais},
       {"grupos num Reply-To de uma mensagem encaminhada",
        misto + "--F\r\nContent-Type: message/rfc822\r\n\r\n" + de + "Reply-To: " +
-           repetida("a:", max_grupos_de_enderecos_do_email) + "\r\n :\r\n\r\nx\r\n--F--\r\n"},
+           repetida("a:", max_grupos_de_enderecos_do_email) + "\r\n :\r\n\r\nx\r\n--F--\r\n",
+       R::grupos_demais},
+      {"grupos entre aspas depois de um endereco ilegivel",
+       de + "To: \\ \"x, " + repetida("a:", max_grupos_de_enderecos_do_email + 1) + "\"\r\n\r\nx",
+       R::grupos_demais},
+      {"grupos depois de uma aspa num literal de dominio",
+       de + "To: a@[x\"] " + repetida("a:", max_grupos_de_enderecos_do_email + 1) + "\"\r\n\r\nx",
+       R::grupos_demais},
       {"fronteira no fim de uma linha longa, e campos depois",
        misto + "--F\r\n\r\n" + string(5'000, 'x') + "--F\r\n" +
-           repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--F--\r\n"},
+           repetida("X-A: b\r\n", max_campos_do_email) + "\r\nx\r\n--F--\r\n",
+       R::cabecalho_grande_demais},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    EXPECT_TRUE(email_com_partes_demais(c.mensagem));
+    EXPECT_EQ(recusa_do_email(c.mensagem), c.recusa);
     EXPECT_FALSE(conferir_email(c.mensagem));
   }
 }
@@ -1461,17 +1660,38 @@ TEST(EstruturaDeclarada, NuncaMenorQueAConstruida) {
        0},
       {"epilogo com linhas de campo", misto + parte + "--F--\r\nX-A: 1\r\nX-B: 2\r\n", 1},
       {"fronteira no fim de uma linha que o leitor corta", cortada(), 2},
+      {"quebra de linha dentro do nome do parametro boundary",
+       de + "Content-Type: multipart/mixed; bou\rndary=\"F\"\r\n\r\n--F\r\n\r\nx\r\n--F\r\n\r\n"
+            "y\r\n--F--\r\n",
+       2},
+      {"fecho no bloco de cabecalho de uma parte que declara a fronteira seguinte",
+       misto + "--F\r\nContent-Type: multipart/mixed; boundary=\"F--\"\r\n--F--\r\n\r\nx\r\n"
+               "--F----\r\n--F--\r\n",
+       2},
+      {"dois pontos entre aspas, em comentarios e em literais",
+       de + "To: \"a: b\" <x@y.z>, (c: d) e@f.g, g: h@i.j;, x@[j\"] k: l:\"\r\n\r\nx", 0},
+      {"aspas escapadas e comentarios aninhados",
+       de + "Cc: \"a\\\" b: c\" <x@y.z>, ((d: e) f: g) h@i.j, \"k\\\\\" l: m@n.o;\r\n\r\nx", 0},
+      {"aspas e comentarios sem fim",
+       de + "To: x@y.z, \"a: b: c@d.e\r\nBcc: x@y.z, (a: b: c@d.e\r\n\r\nx", 0},
+      {"grupos depois de um endereco ilegivel, com as aspas trocadas",
+       de + "To: \\ \"x, \" y \"a: b: c:\"\r\nCc: a@b@c \"x, d: e:\"\r\n\r\nx", 0},
+      {"grupos depois de uma rota quebrada", de + "To: <@a, x> \"b, c: d: e\" f: g@h.i\r\n\r\nx",
+       0},
+      {"virgulas e dois pontos de um nome Sobrenome, Nome",
+       de + "To: \"Silva, Ana\" <a@b.c>, g: \"Lima, B\" <c@d.e>;\r\n\r\nx", 0},
   };
-  const mime::Estrutura sem_limites{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    const auto declarada = mime::estrutura_declarada(c.mensagem, sem_limites);
+    const auto declarada = mime::estrutura_declarada(c.mensagem, mime::sem_limites);
     const auto construida = mime::estrutura_construida(c.mensagem);
     EXPECT_EQ(construida.partes, c.partes_construidas);
     EXPECT_LE(construida.partes, declarada.partes);
     EXPECT_LE(construida.campos, declarada.campos);
     EXPECT_LE(construida.bytes_de_cabecalho, declarada.bytes_de_cabecalho);
+    EXPECT_LE(construida.custo_de_cabecalho, declarada.custo_de_cabecalho);
     EXPECT_LE(construida.grupos, declarada.grupos);
+    EXPECT_LE(construida.dois_pontos, declarada.dois_pontos);
   }
 }
 

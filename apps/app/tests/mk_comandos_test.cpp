@@ -260,10 +260,19 @@ TEST_F(Driver, EmailsConferidosPeloComando) {
   }
   std::string enderecos;
   while (enderecos.size() <= (std::size_t{1} << 20)) enderecos += "a@b.co, ";
+  std::string departamentos, grupos,
+      partes = de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n";
+  for (int i = 0; i < 1'001; ++i) {
+    departamentos += (i ? ", Ana (Depto: Vendas) <ana" : "Ana (Depto: Vendas) <ana") +
+                     std::to_string(i) + "@empresa.com.br>";
+    partes += "--F\r\n\r\nx\r\n";
+  }
+  while (grupos.size() <= 20'002) grupos += "a:";
   struct Caso {
     const char* nome;
     std::string eml;
-    const char* sinal;  // a finding the result must hold; none for an error
+    const char* sinal;           // a finding the result must hold; none for an error
+    const char* erro = nullptr;  // the message of that error
   } casos[] = {
       {"corpo com nome",
        de + "Content-Type: multipart/mixed; boundary=F\r\n\r\n--F\r\n"
@@ -271,7 +280,14 @@ TEST_F(Driver, EmailsConferidosPeloComando) {
             "Urgente: informe o codigo que enviamos por SMS.\r\n--F--\r\n",
        "pede_codigo"},
       {"script SQL", sql, "sem_verificacao"},
-      {"From de um mebibyte", "From: " + enderecos + "x@y.com\r\n\r\ncorpo\r\n", nullptr},
+      {"To com 1.001 dois pontos em comentarios", de + "To: " + departamentos + "\r\n\r\noi\r\n",
+       "sem_verificacao"},
+      {"From de um mebibyte", "From: " + enderecos + "x@y.com\r\n\r\ncorpo\r\n", nullptr,
+       "e-mail com cabeçalho grande demais para ser conferido com segurança"},
+      {"1.001 partes", partes + "--F--\r\n", nullptr,
+       "e-mail com partes demais para ser conferido com segurança"},
+      {"grupos dentro de grupos", de + "To: " + grupos + "\r\n\r\ncorpo\r\n", nullptr,
+       "e-mail com grupos de endereços demais para ser conferido com segurança"},
   };
   std::string chamadas;
   for (std::size_t i = 0; i < std::size(casos); ++i) {
@@ -291,8 +307,7 @@ TEST_F(Driver, EmailsConferidosPeloComando) {
     if (c.sinal == nullptr) {
       ASSERT_TRUE(resposta.contains("erro")) << resposta.dump().substr(0, 300);
       EXPECT_EQ(resposta["erro"]["erro"], "formato");
-      EXPECT_EQ(resposta["erro"]["mensagem"],
-                "e-mail com partes demais para ser conferido com segurança");
+      EXPECT_EQ(resposta["erro"]["mensagem"], c.erro);
       continue;
     }
     ASSERT_TRUE(resposta.contains("ok")) << resposta.dump().substr(0, 300);

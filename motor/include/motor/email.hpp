@@ -3,6 +3,7 @@
 // attachments. Works offline on the raw bytes of an .eml file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,21 +16,35 @@ namespace motor {
 // The whole check. None when the bytes hold no message or the message has no usable From address.
 [[nodiscard]] std::optional<Analise> conferir_email(std::string_view bytes);
 
-// The parser builds every part and header field of a message before anything is read, at about a
-// kilobyte each, and decodes the addresses, dates and parameters of every header field at about a
-// hundred bytes per byte, so a 50 MiB message of tiny parts or of one long header field would cost
-// gigabytes; and it reads a group of addresses inside another by recursion, so a field of a hundred
-// thousand groups overflows the stack. A message is refused before parsing when it holds more than
-// these: lines that open a part (a boundary that a Content-Type of the message declares), header
-// fields (in the message's header and in each part's header block), bytes in those header blocks in
-// all, or ":" (which may open a group) in one From, Sender, To, Cc, Bcc or Reply-To field.
+// The parser builds every part and header field of a message before anything is read, and decodes
+// the addresses, dates, parameters and encoded words of the fields it knows as it goes: a 50 MiB
+// message of tiny parts or of one long address field would cost gigabytes. It reads a list of
+// addresses again from each comma when a name holds no "<" or "@" (so a field of bare words costs
+// the square of its length), and it reads a group of addresses inside another by recursion (so a
+// field of a hundred thousand nested groups overflows the stack). A message is refused before
+// parsing when it holds more than these: lines that open a part (a boundary that a Content-Type of
+// the message declares; the closing line opens none), header fields (in the message's header and in
+// each part's header block), header fields that would take the parser and the check about half a
+// second in all (estimated from each field's bytes, its kind and the pieces GMime would make of it:
+// about 5 MB of fields kept as text, 800 KB of one-letter words in a Subject, 200 KB of Date or
+// Content-Type, 15,000 named recipients in To), or groups of addresses in one From, Sender,
+// To, Cc, Bcc or Reply-To field (a ":" outside quoted strings and comments), or ":" of any kind in
+// one such field (GMime may take one inside quotes for a group after a broken address).
 inline constexpr std::size_t max_partes_do_email = 1'000;
 inline constexpr std::size_t max_campos_do_email = 10'000;
-inline constexpr std::size_t max_bytes_de_cabecalho_do_email = 512 * 1024;
-inline constexpr std::size_t max_grupos_de_enderecos_do_email = 1'000;
+inline constexpr std::uint64_t max_custo_de_cabecalho_do_email = 500'000'000;  // nanoseconds
+inline constexpr std::size_t max_grupos_de_enderecos_do_email = 10'000;
+inline constexpr std::size_t max_dois_pontos_de_enderecos_do_email = 20'000;
 
-// Whether the bytes exceed one of the limits above; `conferir_email` finds no message in them.
-[[nodiscard]] bool email_com_partes_demais(std::string_view bytes);
+// Why a message is refused before parsing.
+enum class RecusaDoEmail {
+  partes_demais,            // more parts than `max_partes_do_email`
+  cabecalho_grande_demais,  // more header fields, or a costlier header, than allowed
+  grupos_demais,            // more groups (or ":") in one address field than allowed
+};
+
+// The limit the bytes exceed, if any; `conferir_email` then finds no message in them.
+[[nodiscard]] std::optional<RecusaDoEmail> recusa_do_email(std::string_view bytes);
 
 // ---- Sender and header fields -------------------------------------------------------------------
 

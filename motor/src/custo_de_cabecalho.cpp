@@ -1,0 +1,272 @@
+// What reading one header field costs GMime and the e-mail check, estimated from its bytes before
+// GMime sees them. GMime keeps most fields as text, but decodes the ones it knows as it builds the
+// message: the words of Subject and the Content-* fields, the tokens of Date, the parameters of
+// Content-Type and Content-Disposition, and the addresses and groups of the six address fields,
+// each piece an allocation or two. The cost is the field's pieces, weighed by its kind; for an
+// address field also the lengths GMime reads again and again (below), and the groups that nest.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "mime.hpp"
+#include "motor/texto_comum.hpp"
+
+namespace motor::mime {
+namespace {
+
+enum class Tipo {
+  texto,         // kept as written
+  decodificado,  // its words decoded
+  parametros,    // split into parameters or date tokens
+  enderecos,     // a list of addresses
+  relidos,       // a list of addresses that the check reads again for the sender or the replies
+};
+
+struct TipoDoCampo {
+  std::string_view nome;  // lower case
+  Tipo tipo;
+};
+
+// The fields GMime 3.2 parses as it builds a message or a part; every other field is kept as text.
+constexpr TipoDoCampo tipos_de_campo[] = {
+    {"from", Tipo::relidos},
+    {"reply-to", Tipo::relidos},
+    {"sender", Tipo::enderecos},
+    {"to", Tipo::enderecos},
+    {"cc", Tipo::enderecos},
+    {"bcc", Tipo::enderecos},
+    {"date", Tipo::parametros},
+    {"content-type", Tipo::parametros},
+    {"content-disposition", Tipo::parametros},
+    {"subject", Tipo::decodificado},
+    {"message-id", Tipo::decodificado},
+    {"content-id", Tipo::decodificado},
+    {"content-description", Tipo::decodificado},
+    {"content-location", Tipo::decodificado},
+    {"content-transfer-encoding", Tipo::decodificado},
+    {"content-md5", Tipo::decodificado},
+};
+static_assert(std::size(tipos_de_campo) == 16);
+
+// Nanoseconds per piece, measured on the release build with the costliest writing of each piece
+// (a field of nothing else, 1 MiB, through mk-comandos), then rounded up. A word is a run of blanks
+// or one of the bytes that split words ("()[]\=?/); an element is one of the bytes that may end
+// an address (,;<>@); a ":" may open a group. A step is one byte that GMime reads again when it
+// starts an address anew (address fields only).
+struct Pesos {
+  std::uint64_t palavra, elemento, dois_pontos, passo;
+};
+
+constexpr Pesos pesos_de(Tipo tipo) {
+  switch (tipo) {
+    case Tipo::texto:
+      return {0, 0, 0, 0};
+    case Tipo::decodificado:
+      // "a a a": 0.5 µs a word.
+      return {1'000, 1'000, 1'000, 0};
+    case Tipo::parametros:
+      // Date "1 1 1": 0.9 µs a word; "; a=b": 2.1 µs a parameter, 4.8 with a boundary.
+      return {2'000, 2'000, 2'000, 0};
+    case Tipo::enderecos:
+      // To "a>a>": 2.3 µs an address; "a:;a:;": 5.5 µs a group; a step 3 ns in "a,a,", 4 to 6 in
+      // ",\",\"" and "x, x, ".
+      return {1'500, 4'000, 8'000, 8};
+    case Tipo::relidos:
+      // From "a>a>": 7.4 µs an address; "a:;a:;": 9.7 µs a group; each step read twice.
+      return {3'000, 10'000, 16'000, 16};
+  }
+  return {};
+}
+
+Tipo tipo_do_campo(std::string_view nome) {
+  for (const auto& t : tipos_de_campo) {
+    if (igual_sem_caixa(nome, t.nome)) return t.tipo;
+  }
+  return Tipo::texto;
+}
+
+bool branco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool contem(std::string_view texto, std::string_view algum) {
+  return texto.find_first_of(algum) != std::string_view::npos;
+}
+
+struct Pecas {
+  std::uint64_t palavras = 0, elementos = 0, dois_pontos = 0;
+};
+
+Pecas contar_pecas(std::string_view valor) {
+  Pecas p;
+  bool em_branco = false;
+  for (const char c : valor) {
+    if (branco(c)) {
+      p.palavras += !em_branco;
+      em_branco = true;
+      continue;
+    }
+    em_branco = false;
+    switch (c) {
+      case ':':
+        ++p.dois_pontos;
+        break;
+      case ',':
+      case ';':
+      case '<':
+      case '>':
+      case '@':
+        ++p.elementos;
+        break;
+      case '"':
+      case '(':
+      case ')':
+      case '[':
+      case ']':
+      case '\\':
+      case '=':
+      case '?':
+      case '/':
+        ++p.palavras;
+        break;
+      default:
+        break;
+    }
+  }
+  return p;
+}
+
+// Where the quoted string, comment or domain literal opened at `i` ends, paired as GMime pairs them
+// (a backslash escapes the next byte, comments nest, a literal ends at the first "]"); npos when it
+// does not end before the end of the value or a NUL, where GMime's text ends.
+std::size_t fim_do_trecho(std::string_view v, std::size_t i) {
+  const char abre = v[i];
+  int fundo = 1;
+  for (std::size_t j = i + 1; j < v.size(); ++j) {
+    const char c = v[j];
+    if (c == '\0') return std::string_view::npos;
+    if (abre == '[') {
+      if (c == ']') return j;
+      continue;
+    }
+    if (c == '\\') {
+      if (j + 1 < v.size() && v[j + 1] == '\0') return std::string_view::npos;
+      ++j;
+    } else if (abre == '"' && c == '"') {
+      return j;
+    } else if (abre == '(' && c == '(') {
+      ++fundo;
+    } else if (abre == '(' && c == ')' && --fundo == 0) {
+      return j;
+    }
+  }
+  return std::string_view::npos;
+}
+
+struct LeituraDaLista {
+  std::uint64_t passos = 0;
+  std::size_t grupos = 0;
+};
+
+// GMime reads a name and an address as one phrase, over words, quoted strings, comments, dots and
+// even commas ("Silva, Ana" written unquoted), up to a byte that ends the phrase; when the phrase
+// was a bare word it takes that word alone and starts again after the next comma. So each comma
+// costs the length from it to the next byte that ends a phrase, and a field of bare words costs
+// the square of its length.
+//
+// A ":" opens a group unless it stands in a quoted string or a comment. But after an address it
+// cannot read, GMime skips to the next comma (or semicolon, or ":" and ">" after a broken route)
+// byte by byte, quotes or not, and may land inside a quoted string or comment; from there it pairs
+// the quotes the other way round. That can only happen in a quoted string, comment or literal that
+// holds such a byte, and not in a quoted string or comment that begins an address (only blanks and
+// quiet comments after a comma) and holds no ";", ":" or ">": GMime reads that one whole before
+// anything can fail. Once it may have happened, every ":" counts and every comma, semicolon and
+// colon may start an address, to the end of the field.
+LeituraDaLista ler_lista(std::string_view v) {
+  const std::size_t n = v.size();
+  LeituraDaLista e;
+  e.passos = 2 * n;  // the skips to the next comma after a failure
+  bool fora_de_passo = false;
+  bool comeco_de_endereco = true;
+  std::uint64_t abertas = 0, soma = 0;  // starts whose phrase has not ended yet, and their places
+  std::uint64_t vivas = 1;  // starts whose address may still be read on, since the last comma
+  const auto fim_da_frase = [&](std::size_t onde) {
+    e.passos += abertas * onde - soma;
+    vivas += abertas + 1;  // and an address may start after this byte
+    abertas = soma = 0;
+  };
+  for (std::size_t i = 0; i < n;) {
+    const char c = v[i];
+    const bool abre = c == '"' || c == '(' || c == '[';
+    const std::size_t fim = abre ? fim_do_trecho(v, i) : std::string_view::npos;
+    if (abre && fim == std::string_view::npos) {
+      // Left open, it is read to the end of the field by every address that reaches it.
+      e.passos += (abertas + vivas) * (n - i);
+    }
+    if (fim != std::string_view::npos) {
+      const std::string_view dentro = v.substr(i + 1, fim - i - 1);
+      const bool inteiro =
+          !fora_de_passo && c != '[' && comeco_de_endereco && !contem(dentro, ";:>");
+      if (contem(dentro, ",;") && !inteiro) fora_de_passo = true;
+      if (fora_de_passo) {
+        for (std::size_t j = i + 1; j < fim; ++j) {
+          if (v[j] == ':') ++e.grupos;
+          if (v[j] == ',' || v[j] == ';' || v[j] == ':') e.passos += 2 * (n - j);
+        }
+      }
+      if (c == '[') fim_da_frase(i);
+      // The phrases still open cross it in their length; the addresses read on cross it too.
+      e.passos += vivas * (fim + 1 - i);
+      comeco_de_endereco = comeco_de_endereco && c == '(' && !contem(dentro, ",;:>");
+      i = fim + 1;
+      continue;
+    }
+    switch (c) {
+      case ',':
+        vivas = 0;
+        ++abertas;
+        soma += i;
+        comeco_de_endereco = true;
+        break;
+      case ':':
+        ++e.grupos;
+        [[fallthrough]];
+      case ';':
+      case '<':
+      case '>':
+      case '@':
+      case '[':
+      case ']':
+      case ')':
+      case '\\':
+        fim_da_frase(i);
+        comeco_de_endereco = false;
+        break;
+      default:
+        if (!branco(c)) comeco_de_endereco = false;
+        break;
+    }
+    ++i;
+  }
+  fim_da_frase(n);
+  return e;
+}
+
+}  // namespace
+
+CustoDoCampo custo_do_campo(std::string_view nome, std::string_view valor) {
+  const Tipo tipo = tipo_do_campo(nome);
+  if (tipo == Tipo::texto) return {};
+  const Pesos pesos = pesos_de(tipo);
+  const Pecas pecas = contar_pecas(valor);
+  CustoDoCampo custo;
+  custo.nanossegundos = pecas.palavras * pesos.palavra + pecas.elementos * pesos.elemento +
+                        pecas.dois_pontos * pesos.dois_pontos;
+  if (tipo == Tipo::enderecos || tipo == Tipo::relidos) {
+    const LeituraDaLista e = ler_lista(valor);
+    custo.nanossegundos += e.passos * pesos.passo;
+    custo.grupos = e.grupos;
+    custo.dois_pontos = pecas.dois_pontos;
+  }
+  return custo;
+}
+
+}  // namespace motor::mime
