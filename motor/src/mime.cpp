@@ -172,6 +172,7 @@ std::string texto_da_parte(GMimeTextPart* parte) {
   if (charset != nullptr &&
       (g_ascii_strcasecmp(charset, "utf-8") == 0 || g_ascii_strcasecmp(charset, "utf8") == 0)) {
     auto como_esta = ler(false);
+    como_esta.fechar();
     if (!como_esta.substituiu()) return std::move(como_esta).terminar();
   }
   return std::move(ler(true)).terminar();
@@ -333,7 +334,7 @@ void ler_duas_vezes(GMimeObject* objeto, int profundidade, std::vector<DuasLeitu
 
 std::vector<DuasLeituras> textos_das_partes(std::string_view bytes) {
   std::vector<DuasLeituras> leituras;
-  if (email_com_partes_demais(bytes)) return leituras;
+  if (recusa_do_email(bytes)) return leituras;
   Leitura leitura(bytes);
   if (leitura.mensagem) {
     ler_duas_vezes(g_mime_message_get_mime_part(leitura.mensagem.get()), 0, leituras);

@@ -398,6 +398,7 @@ TEST(LerMensagem, TextoComoOGmimeLe) {
       {parte("text/plain; charset=big5", "8bit", "\xA4\xA4\xA4\xE5"), "\u4E2D\u6587"},
       {parte("text/plain; charset=gb18030", "8bit", "\x90\x30\x81\x30"), "\U00010000"},
       {parte("text/plain; charset=utf-8", "8bit", "ol\xC3\xA1\xFF fim"), "ol\xC3\xA1 fim"},
+      {parte("text/plain; charset=utf-8", "8bit", "ol\xC3\xA1 fim\xD9"), "ol\xC3\xA1 fim"},
       {parte("text/plain; charset=us-ascii", "8bit",
              "a\xFF"
              "b"),
