@@ -167,27 +167,6 @@ std::optional<Sinal> link_disfarcado(const Ancora& ancora) {
                     mostrado);
 }
 
-// The first `quantos` distinct links of a text, in the order `achar_links_no_texto` gives them,
-// without finding every link of a body of 50 MiB: the text is read in stretches that each end at
-// an ASCII blank, which no word crosses, until enough are found.
-std::vector<std::string> primeiros_links(std::string_view texto, std::size_t quantos) {
-  constexpr std::size_t trecho = 64 * 1024;
-  const auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  std::vector<std::string> links;
-  for (std::size_t inicio = 0; inicio < texto.size() && links.size() < quantos;) {
-    std::size_t fim = std::min(texto.size(), inicio + trecho);
-    while (fim < texto.size() && !branco(texto[fim])) ++fim;
-    for (auto& link : achar_links_no_texto(texto.substr(inicio, fim - inicio))) {
-      if (links.size() == quantos) break;
-      if (std::find(links.begin(), links.end(), link) == links.end()) {
-        links.push_back(std::move(link));
-      }
-    }
-    inicio = fim;
-  }
-  return links;
-}
-
 // The links of the HTML anchors (each first tested for a disguise), then those of the plain-text
 // body. An anchor's shown text, which may hold megabytes, is let go once it is tested; the links
 // themselves stay, as the list of links checked views them.
@@ -284,7 +263,7 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
   // hold every link that can still be checked (a text never gives a mailto:, tel: or "#" link).
   // With them and the checked text taken, the body is let go before the links are checked.
   const std::vector<std::string> links_do_texto =
-      links_no_corpo ? primeiros_links(corpo, max_links_do_email) : std::vector<std::string>();
+      links_no_corpo ? achar_links_no_texto(corpo, max_links_do_email) : std::vector<std::string>();
   std::string entrada = montar_entrada(r, m.assunto, corpo);
   std::string().swap(lido);
   conferir_links(std::move(ancoras), links_do_texto, listas);

@@ -172,6 +172,7 @@ std::string texto_da_parte(GMimeTextPart* parte) {
   if (charset != nullptr &&
       (g_ascii_strcasecmp(charset, "utf-8") == 0 || g_ascii_strcasecmp(charset, "utf8") == 0)) {
     auto como_esta = ler(false);
+    como_esta.fechar();
     if (!como_esta.substituiu()) return std::move(como_esta).terminar();
   }
   return std::move(ler(true)).terminar();

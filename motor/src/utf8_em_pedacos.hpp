@@ -83,17 +83,23 @@ class Utf8ValidoEmPedacos {
     return !fim_;
   }
 
-  // The text, with a sequence left cut at the end written as U+FFFD.
-  [[nodiscard]] std::string terminar() && {
+  // Ends the text: a sequence left cut at the end becomes U+FFFD.
+  void fechar() {
     if (!fim_ && pendentes_ > 0) {
       const std::string resto(pendente_.data(), pendentes_);
       pendentes_ = 0;
       validar(resto, true);
     }
+    fim_ = true;
+  }
+
+  // The text, ended.
+  [[nodiscard]] std::string terminar() && {
+    fechar();
     return std::move(saida_);
   }
 
-  // Whether an ill-formed sequence was replaced so far.
+  // Whether an ill-formed sequence was replaced so far (a cut one at the end only once ended).
   [[nodiscard]] bool substituiu() const { return substituiu_; }
 
  private:

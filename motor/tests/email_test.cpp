@@ -398,6 +398,7 @@ TEST(LerMensagem, TextoComoOGmimeLe) {
       {parte("text/plain; charset=big5", "8bit", "\xA4\xA4\xA4\xE5"), "\u4E2D\u6587"},
       {parte("text/plain; charset=gb18030", "8bit", "\x90\x30\x81\x30"), "\U00010000"},
       {parte("text/plain; charset=utf-8", "8bit", "ol\xC3\xA1\xFF fim"), "ol\xC3\xA1 fim"},
+      {parte("text/plain; charset=utf-8", "8bit", "ol\xC3\xA1 fim\xD9"), "ol\xC3\xA1 fim"},
       {parte("text/plain; charset=us-ascii", "8bit",
              "a\xFF"
              "b"),
@@ -1068,8 +1069,8 @@ TEST(ConferirEmail, QuarentaLinksSoTrintaEUmConferidos) {
   EXPECT_EQ(linhas.back(), "d130x.com");
 }
 
-// A long plain-text body is searched for links only until the 31 are checked, in stretches: the
-// links checked are those a search of the whole body gives, words that cross a stretch included.
+// A long plain-text body is searched for links only until 31 can be checked: the links checked
+// are those that a search of the whole body gives, after the anchors' (some of them repeated).
 TEST(ConferirEmail, LinksDeUmCorpoLongo) {
   string corpo = "Veja http://a1-exemplo.com/x e www.a1-exemplo.com";
   for (int i = 0; i < 40000; ++i) corpo += " y";
