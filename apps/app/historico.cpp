@@ -15,7 +15,9 @@
 #include <utility>
 #include <variant>
 
+#include "corte_do_historico.hpp"
 #include "gravacao.hpp"
+#include "json_em_partes.hpp"
 #include "motor/data.hpp"
 #include "motor/descritor.hpp"
 
@@ -77,37 +79,45 @@ class TravaDoHistorico {
   int falha_ = 0;
 };
 
+// The history file's bytes as the reader asks for them; a failed read ends the text and is kept.
+class FonteDoArquivo final : public FonteDeJson {
+ public:
+  explicit FonteDoArquivo(int fd) : fd_(fd) {}
+
+  std::size_t ler(char* destino, std::size_t n) override {
+    for (;;) {
+      const ssize_t lidos = ::read(fd_, destino, n);
+      if (lidos >= 0) return static_cast<std::size_t>(lidos);
+      if (errno != EINTR) {
+        erro_ = errno;
+        return 0;
+      }
+    }
+  }
+
+  [[nodiscard]] bool falhou() const { return erro_ != 0; }
+
+ private:
+  int fd_;
+  int erro_ = 0;
+};
+
 struct Ausente {};
 struct Ilegivel {};
-using Conteudo = std::variant<std::string, Ausente, Ilegivel>;
+using Conteudo = std::variant<HistoricoLido, Ausente, Ilegivel>;
 
-Conteudo ler_arquivo(const std::filesystem::path& caminho) {
+// The file read in pieces, each entry cut as the history keeps it: an old file of oversized
+// entries costs the time to read it, never its size in memory.
+Conteudo ler_arquivo(const std::filesystem::path& caminho, const ComoLerOHistorico& como) {
   const auto aberto = motor::abrir_para_leitura(caminho.c_str());
   if (!aberto.comum) {
     if (aberto.erro == ENOENT) return Ausente{};
     return Ilegivel{};
   }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(aberto.tamanho));
-  char bloco[16384];
-  for (;;) {
-    const ssize_t n = ::read(aberto.fd.get(), bloco, sizeof bloco);
-    if (n > 0) {
-      bytes.append(bloco, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      return bytes;
-    } else if (errno != EINTR) {
-      return Ilegivel{};
-    }
-  }
-}
-
-std::vector<Item> itens_de(Conteudo conteudo) {
-  auto* bytes = std::get_if<std::string>(&conteudo);
-  if (!bytes) return {};
-  auto lido = historico_de_json(*bytes);
-  if (auto* itens = std::get_if<std::vector<Item>>(&lido)) return std::move(*itens);
-  return {};
+  FonteDoArquivo fonte(aberto.fd.get());
+  HistoricoLido lido = ler_historico_de_json(fonte, como);
+  if (fonte.falhou()) return Ilegivel{};
+  return lido;
 }
 
 }  // namespace
@@ -117,7 +127,11 @@ std::filesystem::path arquivo_do_historico(const std::filesystem::path& pasta) {
 }
 
 std::vector<Item> ler_historico(const std::filesystem::path& pasta) {
-  return itens_de(ler_arquivo(arquivo_do_historico(pasta)));
+  auto conteudo = ler_arquivo(arquivo_do_historico(pasta), {.cortar = true});
+  if (auto* lido = std::get_if<HistoricoLido>(&conteudo)) {
+    if (auto* itens = std::get_if<std::vector<Item>>(&lido->itens)) return std::move(*itens);
+  }
+  return {};
 }
 
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise) {
@@ -132,22 +146,23 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
     std::error_code ignorado;
     std::filesystem::create_directories(pasta, ignorado);
 
+    cortar_para_o_historico(analise);  // before the lock: others may be waiting for it
     const TravaDoHistorico trava(pasta, espera);
     if (trava.falha() != 0) return;
-    Conteudo atual = ler_arquivo(arquivo);
+    Conteudo atual = ler_arquivo(
+        arquivo,
+        {.cortar = true, .maximo_de_itens = limite_do_historico - 1, .ir_ate_o_fim = true});
     // Replacing a file we could not read now would lose its entries.
     if (std::holds_alternative<Ilegivel>(atual)) return;
     std::vector<Item> itens;
-    if (auto* bytes = std::get_if<std::string>(&atual)) {
-      auto lido = historico_de_json(*bytes);
-      if (auto* antigos = std::get_if<std::vector<Item>>(&lido)) {
+    if (auto* lido = std::get_if<HistoricoLido>(&atual)) {
+      if (auto* antigos = std::get_if<std::vector<Item>>(&lido->itens)) {
         itens = std::move(*antigos);
-      } else if (e_array_json(*bytes)) {
+      } else if (lido->array) {
         return;  // a list whose entries we do not know: theirs to keep
       }
     }
     itens.insert(itens.begin(), Item{quando, std::move(analise)});
-    if (itens.size() > limite_do_historico) itens.resize(limite_do_historico);
 
     // Whatever a writer killed midway left behind: no other writer is at work while we hold
     // the lock.

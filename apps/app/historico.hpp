@@ -6,7 +6,9 @@
 // reader never sees a partial file, and a clearing is never undone by an update that read the
 // file before it. The lock is waited for a bounded time only: a process that holds it and hangs
 // costs an entry or a failed clearing, never a caller that waits for ever. Reading takes no
-// lock at all.
+// lock at all. Each entry is kept bounded (`cortar_para_o_historico`): a new one is cut before
+// it is stored, and an old file of oversized entries is read in pieces and cut as it is read, so
+// it is listed in little memory and made small by the next update, never dropped.
 #pragma once
 
 #include <chrono>
@@ -31,14 +33,16 @@ inline constexpr std::chrono::milliseconds espera_pela_trava{3000};
 
 [[nodiscard]] std::filesystem::path arquivo_do_historico(const std::filesystem::path& pasta);
 
-// The stored list in file order; empty when the file is missing, unreadable or damaged.
+// The stored list in file order, each entry as the history keeps it; empty when the file is
+// missing, unreadable or damaged.
 [[nodiscard]] std::vector<Item> ler_historico(const std::filesystem::path& pasta);
 
-// Puts `analise` at the head of the history with the current time; never fails. Nothing is
-// recorded, and the file is left as it is, when the lock is still held by another after the
-// wait, when an existing file cannot be read at this moment, or when it holds a JSON array that
-// this version cannot read whole (entries of another version, say): replacing it would lose
-// them. A file that is not a JSON array at all is damaged and is replaced.
+// Puts `analise`, cut as the history keeps it, at the head of the history with the current
+// time; never fails. Nothing is recorded, and the file is left as it is, when the lock is still
+// held by another after the wait, when an existing file cannot be read at this moment, or when
+// it holds a JSON array that this version cannot read whole (entries of another version, say):
+// replacing it would lose them. A file that is not a JSON array at all is damaged and is
+// replaced.
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise);
 
 // As `gravar_historico`, with the time (Unix seconds) and the wait for the lock given.

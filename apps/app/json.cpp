@@ -1,6 +1,6 @@
 // The JSON form of results and of the history. The writers append straight into one growing
-// buffer; the history reader fills the records straight from nlohmann's SAX events, so neither
-// side builds a tree.
+// buffer; the history reader fills the records straight from the values that the reader in
+// pieces hands it, so neither side builds a tree, and cuts each entry while it reads when asked.
 #include "json.hpp"
 
 #include <array>
@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "casca/leitor_json.hpp"
+#include "corte_do_historico.hpp"
+#include "json_em_partes.hpp"
 #include "motor/utf8.hpp"
 
 namespace app {
@@ -44,24 +46,6 @@ void escrever_lista_de_textos(std::string& saida, const std::vector<std::string>
   saida += ']';
 }
 
-void escrever_sinal(std::string& saida, const Sinal& sinal) {
-  saida += R"({"codigo":)";
-  escrever_texto(saida, sinal.codigo);
-  saida += R"(,"gravidade":)";
-  escrever_texto(saida, motor::nome(sinal.gravidade));
-  saida += R"(,"titulo":)";
-  escrever_texto(saida, sinal.titulo);
-  saida += R"(,"explicacao":)";
-  escrever_texto(saida, sinal.explicacao);
-  saida += R"(,"trecho":)";
-  if (sinal.trecho) {
-    escrever_texto(saida, *sinal.trecho);
-  } else {
-    saida += "null";
-  }
-  saida += '}';
-}
-
 void escrever_analise(std::string& saida, const Analise& a) {
   saida += R"({"tipo":)";
   escrever_texto(saida, motor::nome(a.tipo));
@@ -79,11 +63,7 @@ void escrever_analise(std::string& saida, const Analise& a) {
   saida += R"(],"dados":[)";
   for (std::size_t i = 0; i < a.dados.size(); ++i) {
     if (i > 0) saida += ',';
-    saida += R"({"rotulo":)";
-    escrever_texto(saida, a.dados[i].rotulo);
-    saida += R"(,"valor":)";
-    escrever_texto(saida, a.dados[i].valor);
-    saida += '}';
+    escrever_dado(saida, a.dados[i]);
   }
   saida += R"(],"conselhos":)";
   escrever_lista_de_textos(saida, a.conselhos);
@@ -247,96 +227,146 @@ class LeitorDeValor {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Reading the history text through SAX events
+// Reading the history text, value by value, from the reader in pieces
 
-class LeitorDoHistorico final : public nlohmann::json_sax<json> {
+namespace e = espaco_guardado;
+
+// The room for an enumeration's name: more than the longest, so that a longer value is still
+// told apart from every name.
+constexpr std::size_t espaco_de_nome = 32;
+constexpr std::size_t inteiro = SIZE_MAX;
+
+class LeitorDoHistorico final : public OuvinteDeJson {
  public:
+  explicit LeitorDoHistorico(const ComoLerOHistorico& como) : como_(como) {}
+
   std::vector<Item> itens;
   std::string falha;
 
-  bool null() override {
-    if (em_campo(Quadro::sinal, trecho)) return fechar_campo();
-    return valor_errado("null");
-  }
-  bool boolean(bool) override { return valor_errado("a boolean"); }
-  bool number_integer(number_integer_t n) override {
-    if (em_campo(Quadro::item, 0)) {
-      item().quando = n;
-      return fechar_campo();
+  bool literal(LiteralJson l) override {
+    if (l == LiteralJson::nulo) {
+      if (em_campo(Quadro::sinal, trecho)) return fechar_campo();
+      return valor_errado("null");
     }
-    if (em_campo(Quadro::analise, pontos) && n == 0) {  // "-0"
-      analise().pontos = 0;
-      return fechar_campo();
-    }
-    return valor_errado("a number");
+    return valor_errado("a boolean");
   }
-  bool number_unsigned(number_unsigned_t n) override {
+
+  bool numero(const NumeroJson& n) override {
     if (em_campo(Quadro::item, 0)) {
-      if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      if (!n.inteiro) return valor_errado("a number with a fraction or an exponent");
+      const std::uint64_t maior = n.negativo ? std::uint64_t{1} << 63 : INT64_MAX;
+      if (!n.cabe || n.magnitude > maior) {
         return recusar(citar("quando") + std::string(faixa_de_quando));
-      item().quando = static_cast<std::int64_t>(n);
+      }
+      item().quando = !n.negativo            ? static_cast<std::int64_t>(n.magnitude)
+                      : n.magnitude == maior ? INT64_MIN
+                                             : -static_cast<std::int64_t>(n.magnitude);
       return fechar_campo();
     }
     if (em_campo(Quadro::analise, pontos)) {
-      if (n > std::numeric_limits<std::uint32_t>::max())
+      if (!n.inteiro) return valor_errado("a number with a fraction or an exponent");
+      if (!n.cabe || n.magnitude > UINT32_MAX || (n.negativo && n.magnitude != 0)) {
         return recusar(citar("pontos") + std::string(faixa_de_pontos));
-      analise().pontos = static_cast<std::uint32_t>(n);
+      }
+      analise().pontos = static_cast<std::uint32_t>(n.magnitude);  // "-0" too
       return fechar_campo();
     }
     return valor_errado("a number");
   }
-  bool number_float(number_float_t, const string_t&) override {
-    return valor_errado("a number with a fraction or an exponent");
-  }
-  bool binary(binary_t&) override { return valor_errado("binary data"); }
 
-  bool string(string_t& s) override {
+  std::size_t espaco_para_texto() override {
+    if (pilha_.empty()) return 0;
+    const Nivel& topo = pilha_.back();
+    switch (topo.quadro) {
+      case Quadro::lista_de_conselhos:
+        return espaco_na_lista(conselhos_, e::conselho);
+      case Quadro::lista_de_dominios:
+        return espaco_na_lista(dominios_, e::dominio);
+      case Quadro::analise:
+        switch (topo.campo) {
+          case tipo:
+          case risco:
+            return espaco_de_nome;
+          case resumo:
+            return espaco(e::resumo);
+          case entrada:
+            return espaco(e::entrada);
+          default:
+            return 0;
+        }
+      case Quadro::sinal:
+        switch (topo.campo) {
+          case codigo:
+            return espaco(e::codigo);
+          case gravidade:
+            return espaco_de_nome;
+          case titulo:
+            return espaco(e::titulo);
+          case explicacao:
+            return espaco(e::explicacao);
+          case trecho:
+            return espaco(e::trecho);
+          default:
+            return 0;
+        }
+      case Quadro::dado:
+        if (topo.campo == 0) return espaco(e::rotulo);
+        if (topo.campo == 1) return espaco(e::valor);
+        return 0;
+      default:
+        return 0;
+    }
+  }
+
+  bool texto(std::string& s, bool cortado) override {
     if (pilha_.empty()) return valor_errado("a string");
     Nivel& topo = pilha_.back();
     switch (topo.quadro) {
       case Quadro::ignorar:
         return true;
       case Quadro::lista_de_conselhos:
-        analise().conselhos.push_back(std::move(s));
-        return true;
+        return guardar_na_lista(analise().conselhos, conselhos_, e::conselho, s, cortado);
       case Quadro::lista_de_dominios:
-        analise().dominios.push_back(std::move(s));
-        return true;
+        return guardar_na_lista(analise().dominios, dominios_, e::dominio, s, cortado);
       case Quadro::analise:
         switch (topo.campo) {
           case tipo:
-            return enumerado(s, "tipo", tipo_de, analise().tipo);
+            return enumerado(s, cortado, "tipo", tipo_de, analise().tipo);
           case risco:
-            return enumerado(s, "risco", risco_de, analise().risco);
+            return enumerado(s, cortado, "risco", risco_de, analise().risco);
           case resumo:
-            analise().resumo = std::move(s);
+            analise().resumo = acabado(s, cortado, e::resumo);
             return fechar_campo();
           case entrada:
-            analise().entrada = std::move(s);
+            analise().entrada = acabado(s, cortado, e::entrada);
             return fechar_campo();
         }
         break;
       case Quadro::sinal:
         switch (topo.campo) {
           case codigo:
-            sinal().codigo = std::move(s);
+            sinal().codigo = acabado(s, cortado, e::codigo);
             return fechar_campo();
           case gravidade:
-            return enumerado(s, "gravidade", gravidade_de, sinal().gravidade);
+            return enumerado(s, cortado, "gravidade", gravidade_de, sinal().gravidade);
           case titulo:
-            sinal().titulo = std::move(s);
+            sinal().titulo = acabado(s, cortado, e::titulo);
             return fechar_campo();
           case explicacao:
-            sinal().explicacao = std::move(s);
+            sinal().explicacao = acabado(s, cortado, e::explicacao);
             return fechar_campo();
           case trecho:
-            sinal().trecho = std::move(s);
+            sinal().trecho = acabado(s, cortado, e::trecho);
             return fechar_campo();
         }
         break;
       case Quadro::dado:
-        if (topo.campo == 0 || topo.campo == 1) {
-          (topo.campo == 0 ? dado().rotulo : dado().valor) = std::move(s);
+        if (topo.campo == 0) {
+          dado().rotulo = acabado(s, cortado, e::rotulo);
+          return fechar_campo();
+        }
+        if (topo.campo == 1) {
+          dado().valor = acabado(s, cortado, e::valor);
           return fechar_campo();
         }
         break;
@@ -346,7 +376,7 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
     return valor_errado("a string");
   }
 
-  bool start_object(std::size_t) override {
+  bool inicio_de_objeto() override {
     if (!pilha_.empty()) {
       Nivel& topo = pilha_.back();
       switch (topo.quadro) {
@@ -357,7 +387,13 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
           itens.emplace_back();
           return entrar(Quadro::item);
         case Quadro::item:
-          if (topo.campo == 1) return entrar(Quadro::analise);
+          if (topo.campo == 1) {
+            sinais_ = CotaDeSinais();
+            dados_ = Cota(e::dados);
+            conselhos_ = Cota(e::conselhos);
+            dominios_ = Cota(e::dominios);
+            return entrar(Quadro::analise);
+          }
           break;
         case Quadro::lista_de_sinais:
           analise().sinais.emplace_back();
@@ -373,7 +409,7 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
     return valor_errado("an object");
   }
 
-  bool end_object() override {
+  bool fim_de_objeto() override {
     Nivel& topo = pilha_.back();
     if (topo.quadro == Quadro::ignorar) return sair_de_ignorado();
     const Quadro q = topo.quadro;
@@ -387,10 +423,24 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
       }
     }
     pilha_.pop_back();
-    return pilha_.empty() || pilha_.back().quadro != Quadro::item || fechar_campo();
+    switch (q) {
+      case Quadro::sinal:
+        if (como_.cortar && !sinais_.aceitar(sinal().codigo, tamanho_em_json(sinal()))) {
+          analise().sinais.pop_back();
+        }
+        return true;
+      case Quadro::dado:
+        if (como_.cortar && !dados_.aceitar(tamanho_em_json(dado()))) analise().dados.pop_back();
+        return true;
+      case Quadro::item:
+        if (itens.size() > como_.maximo_de_itens) itens.pop_back();
+        return true;
+      default:
+        return pilha_.empty() || pilha_.back().quadro != Quadro::item || fechar_campo();
+    }
   }
 
-  bool start_array(std::size_t) override {
+  bool inicio_de_array() override {
     if (pilha_.empty()) return entrar(Quadro::lista_de_itens);
     Nivel& topo = pilha_.back();
     if (topo.quadro == Quadro::ignorar) {
@@ -413,18 +463,18 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
     return valor_errado("an array");
   }
 
-  bool end_array() override {
+  bool fim_de_array() override {
     Nivel& topo = pilha_.back();
     if (topo.quadro == Quadro::ignorar) return sair_de_ignorado();
     pilha_.pop_back();
     return pilha_.empty() || fechar_campo();
   }
 
-  bool key(string_t& chave) override {
+  bool chave(std::string_view chave, bool inteira) override {
     Nivel& topo = pilha_.back();
     if (topo.quadro == Quadro::ignorar) return true;
     const auto& chaves = chaves_de(topo.quadro);
-    for (std::size_t i = 0; i < chaves.size(); ++i) {
+    for (std::size_t i = 0; inteira && i < chaves.size(); ++i) {
       if (chaves[i] != chave) continue;
       if (topo.vistos & (1u << i)) return recusar("repeated key " + citar(chave));
       topo.vistos |= 1u << i;
@@ -433,12 +483,6 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
     }
     topo.campo = desconhecido;
     return true;
-  }
-
-  bool parse_error(std::size_t, const std::string&,
-                   const nlohmann::detail::exception& erro) override {
-    if (falha.empty()) falha = erro.what();
-    return false;
   }
 
  private:
@@ -463,7 +507,14 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
     int campo = nenhum;         // the key whose value comes next
     unsigned profundidade = 1;  // nesting inside a skipped value
   };
+
+  const ComoLerOHistorico como_;
   std::vector<Nivel> pilha_;
+  // The rooms of the lists of the result being read, when entries are cut.
+  CotaDeSinais sinais_;
+  Cota dados_{e::dados};
+  Cota conselhos_{e::conselhos};
+  Cota dominios_{e::dominios};
 
   static bool e_objeto(Quadro q) {
     return q == Quadro::item || q == Quadro::analise || q == Quadro::sinal || q == Quadro::dado;
@@ -489,6 +540,34 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
   Sinal& sinal() { return analise().sinais.back(); }
   Dado& dado() { return analise().dados.back(); }
 
+  [[nodiscard]] std::size_t espaco(std::size_t guardado) const {
+    return como_.cortar ? guardado : inteiro;
+  }
+
+  // A list's element gets no room at all once the list is full: it will not be kept.
+  [[nodiscard]] std::size_t espaco_na_lista(const Cota& cota, std::size_t guardado) const {
+    if (!como_.cortar) return inteiro;
+    return cota.aberta() ? guardado : 0;
+  }
+
+  // A text as it is kept: one cut by the room given ends as `cortar_texto` ends it.
+  static std::string acabado(std::string& s, bool cortado, std::size_t espaco) {
+    if (cortado) encerrar_cortado(s, espaco);
+    return std::move(s);
+  }
+
+  bool guardar_na_lista(std::vector<std::string>& lista, Cota& cota, std::size_t espaco,
+                        std::string& s, bool cortado) {
+    if (!como_.cortar) {
+      lista.push_back(std::move(s));
+      return true;
+    }
+    if (!cota.aberta()) return true;
+    std::string texto = acabado(s, cortado, espaco);
+    if (cota.aceitar(tamanho_em_json(texto))) lista.push_back(std::move(texto));
+    return true;
+  }
+
   bool em_campo(Quadro q, int campo) const {
     return !pilha_.empty() && pilha_.back().quadro == q && pilha_.back().campo == campo;
   }
@@ -510,9 +589,10 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
     return fechar_campo();
   }
 
+  // A name longer than its room is no name of ours.
   template <class Leitor, class Enum>
-  bool enumerado(const std::string& s, const char* chave, Leitor ler, Enum& destino) {
-    const auto valor = ler(s);
+  bool enumerado(const std::string& s, bool cortado, const char* chave, Leitor ler, Enum& destino) {
+    const auto valor = cortado ? std::nullopt : ler(s);
     if (!valor) return recusar(nome_invalido(chave, s));
     destino = *valor;
     return fechar_campo();
@@ -533,11 +613,25 @@ class LeitorDoHistorico final : public nlohmann::json_sax<json> {
     return recusar("the history must be an array, not " + std::string(o_que));
   }
 
+  // The first reason stays; what was read is of no use any more.
   bool recusar(std::string texto) {
     if (falha.empty()) falha = std::move(texto);
+    std::vector<Item>().swap(itens);
     return false;
   }
 };
+
+HistoricoLido historico_lido(const DesfechoDoJson& desfecho, LeitorDoHistorico& leitor) {
+  HistoricoLido lido;
+  lido.array = desfecho.bem_formado && desfecho.array;
+  if (desfecho.aceito) {
+    lido.itens = std::move(leitor.itens);
+  } else {
+    lido.itens =
+        FalhaDeLeitura{leitor.falha.empty() ? desfecho.erro_de_sintaxe : std::move(leitor.falha)};
+  }
+  return lido;
+}
 
 }  // namespace
 
@@ -599,6 +693,62 @@ void escrever_texto(std::string& saida, std::string_view texto) {
   saida += '"';
 }
 
+void escrever_sinal(std::string& saida, const Sinal& sinal) {
+  saida += R"({"codigo":)";
+  escrever_texto(saida, sinal.codigo);
+  saida += R"(,"gravidade":)";
+  escrever_texto(saida, motor::nome(sinal.gravidade));
+  saida += R"(,"titulo":)";
+  escrever_texto(saida, sinal.titulo);
+  saida += R"(,"explicacao":)";
+  escrever_texto(saida, sinal.explicacao);
+  saida += R"(,"trecho":)";
+  if (sinal.trecho) {
+    escrever_texto(saida, *sinal.trecho);
+  } else {
+    saida += "null";
+  }
+  saida += '}';
+}
+
+void escrever_dado(std::string& saida, const Dado& dado) {
+  saida += R"({"rotulo":)";
+  escrever_texto(saida, dado.rotulo);
+  saida += R"(,"valor":)";
+  escrever_texto(saida, dado.valor);
+  saida += '}';
+}
+
+std::size_t tamanho_em_json(std::string_view texto) {
+  std::size_t n = 2;
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    if (b < 0x80) {
+      n += tamanho_escrito(b);
+      ++i;
+    } else {
+      const std::size_t bytes = motor::utf8::decodificar(texto, i).bytes;
+      n += bytes == 1 ? 3 : bytes;  // a byte that is not UTF-8 is written as U+FFFD
+      i += bytes;
+    }
+  }
+  return n;
+}
+
+std::size_t tamanho_em_json(const Sinal& sinal) {
+  constexpr std::string_view moldura =
+      R"({"codigo":,"gravidade":"","titulo":,"explicacao":,"trecho":})";
+  return moldura.size() + tamanho_em_json(sinal.codigo) + motor::nome(sinal.gravidade).size() +
+         tamanho_em_json(sinal.titulo) + tamanho_em_json(sinal.explicacao) +
+         (sinal.trecho ? tamanho_em_json(*sinal.trecho) : std::string_view("null").size());
+}
+
+std::size_t tamanho_em_json(const Dado& dado) {
+  constexpr std::string_view moldura = R"({"rotulo":,"valor":})";
+  return moldura.size() + tamanho_em_json(dado.rotulo) + tamanho_em_json(dado.valor);
+}
+
 std::string analise_para_json(const Analise& analise) {
   std::string saida = buffer_novo();
   escrever_analise(saida, analise);
@@ -637,25 +787,26 @@ Lido<json> ler_json_limitado(std::string_view texto, std::size_t profundidade) {
   return FalhaDeLeitura{"not JSON"};
 }
 
+HistoricoLido ler_historico_de_json(std::string_view texto, const ComoLerOHistorico& como) {
+  LeitorDoHistorico leitor(como);
+  const auto desfecho = ler_json_em_partes(texto, leitor, como.ir_ate_o_fim);
+  return historico_lido(desfecho, leitor);
+}
+
+HistoricoLido ler_historico_de_json(FonteDeJson& fonte, const ComoLerOHistorico& como) {
+  LeitorDoHistorico leitor(como);
+  const auto desfecho = ler_json_em_partes(fonte, leitor, como.ir_ate_o_fim);
+  return historico_lido(desfecho, leitor);
+}
+
 Lido<std::vector<Item>> historico_de_json(std::string_view texto) {
-  // nlohmann skips a byte-order mark on its own; the history must not have one.
-  if (texto.starts_with("\xEF\xBB\xBF")) return FalhaDeLeitura{"byte-order mark before the JSON"};
-  LeitorDoHistorico leitor;
-  const bool lido = json::sax_parse(texto.begin(), texto.end(), &leitor,
-                                    nlohmann::json::input_format_t::json, true, false);
-  if (!lido) {
-    if (leitor.falha.empty()) leitor.falha = "the history could not be read";
-    return FalhaDeLeitura{std::move(leitor.falha)};
-  }
-  return std::move(leitor.itens);
+  return ler_historico_de_json(texto, ComoLerOHistorico{}).itens;
 }
 
 bool e_array_json(std::string_view texto) {
-  if (texto.starts_with("\xEF\xBB\xBF")) return false;
-  const auto inicio = texto.find_first_not_of(" \t\n\r");
-  if (inicio == std::string_view::npos || texto[inicio] != '[') return false;
-  // Checked by the parser's own acceptor: no tree is built, and nesting costs no stack.
-  return json::accept(texto.begin(), texto.end(), false);
+  OuvinteSurdo surdo;
+  const auto desfecho = ler_json_em_partes(texto, surdo);
+  return desfecho.bem_formado && desfecho.array;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // value (a command's argument) and one straight from the history file's text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,6 +37,37 @@ using Lido = std::variant<T, FalhaDeLeitura>;
 // whatever is written reads back.
 void escrever_texto(std::string& saida, std::string_view texto);
 
+// The bytes that `escrever_texto` writes for the character `cp` (between the quotation marks).
+[[nodiscard]] constexpr std::size_t tamanho_escrito(char32_t cp) {
+  switch (cp) {
+    case '"':
+    case '\\':
+    case '\b':
+    case '\t':
+    case '\n':
+    case '\f':
+    case '\r':
+      return 2;
+    default:
+      break;
+  }
+  if (cp < 0x20) return 6;
+  if (cp < 0x80) return 1;
+  if (cp < 0x800) return 2;
+  if (cp < 0x10000) return 3;
+  return 4;
+}
+
+// One finding and one data row, appended as `analise_para_json` writes them inside a result.
+void escrever_sinal(std::string& saida, const motor::Sinal& sinal);
+void escrever_dado(std::string& saida, const motor::Dado& dado);
+
+// The bytes that `escrever_texto` (quotation marks included), `escrever_sinal` and
+// `escrever_dado` write, counted without writing them.
+[[nodiscard]] std::size_t tamanho_em_json(std::string_view texto);
+[[nodiscard]] std::size_t tamanho_em_json(const motor::Sinal& sinal);
+[[nodiscard]] std::size_t tamanho_em_json(const motor::Dado& dado);
+
 [[nodiscard]] std::string analise_para_json(const motor::Analise& analise);
 [[nodiscard]] std::string historico_para_json(const std::vector<Item>& itens);
 
@@ -51,9 +83,36 @@ inline constexpr std::size_t profundidade_maxima = 40'000;
 [[nodiscard]] Lido<nlohmann::json> ler_json_limitado(std::string_view texto,
                                                      std::size_t profundidade);
 
-// Reads the history file's text without building a tree: one JSON array of `Item`, RFC 8259
-// strict (no byte-order mark, no comments, nothing but whitespace after the array); a repeated
-// key of a record fails the whole read.
+class FonteDeJson;
+
+// How the history's text is read.
+struct ComoLerOHistorico {
+  // Each entry as the history keeps it (`cortar_para_o_historico`), cut while it is read, so
+  // that an old file of oversized entries costs little memory.
+  bool cortar = false;
+  // Entries after this many are checked, then dropped.
+  std::size_t maximo_de_itens = SIZE_MAX;
+  // After a refusal, go on to the end to tell whether the text is a JSON array all the same.
+  bool ir_ate_o_fim = false;
+};
+
+struct HistoricoLido {
+  Lido<std::vector<Item>> itens;
+  // The text is one JSON array, whatever its entries hold; known after a refusal only when the
+  // reading went on to the end.
+  bool array = false;
+};
+
+// Reads the history's text without building a tree: one JSON array of `Item`, RFC 8259 strict
+// (no byte-order mark, no comments, nothing but whitespace after the array); a repeated key of a
+// record fails the whole read. An escape of a lone surrogate is read as U+FFFD, and a number of
+// any size is a number, so that no well-formed text is taken for a damaged one.
+[[nodiscard]] HistoricoLido ler_historico_de_json(std::string_view texto,
+                                                  const ComoLerOHistorico& como);
+[[nodiscard]] HistoricoLido ler_historico_de_json(FonteDeJson& fonte,
+                                                  const ComoLerOHistorico& como);
+
+// The whole list, nothing cut.
 [[nodiscard]] Lido<std::vector<Item>> historico_de_json(std::string_view texto);
 
 // Whether `texto` is one JSON array, under the same strict rules, whatever its elements hold:

@@ -1,6 +1,8 @@
 // Any bytes as a saved e-mail: the MIME reader, the raw header fields, the HTML scans and every
 // check the message reaches. The scan that guards the parser must never count fewer parts, header
-// fields, header bytes, header cost, address groups or ":" than the parser then builds.
+// fields, header bytes, header cost, address groups or ":" than the parser then builds; and the
+// reader, which takes a body's text in pieces, must read every text part as GMime's own text gives
+// it.
 #include "motor/email.hpp"
 
 #include <cstddef>
@@ -22,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
       construida.custo_de_cabecalho > declarada.custo_de_cabecalho ||
       construida.grupos > declarada.grupos || construida.dois_pontos > declarada.dois_pontos) {
     __builtin_trap();
+  }
+  for (const auto& leituras : motor::mime::textos_das_partes(bytes)) {
+    if (leituras.lida != leituras.pelo_gmime) __builtin_trap();
   }
   return 0;
 }

@@ -21,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   if (!r.dominio && r.sinais.empty() && r.dados.empty()) std::abort();
   for (const motor::Sinal& s : r.sinais) {
     if (!s.trecho || motor::utf8::contar(*s.trecho) > 160) std::abort();
+    // A text argument shown inside a finding's texts is cut as an excerpt is.
+    if (s.titulo.size() + s.explicacao.size() > 4000) std::abort();
   }
+  // A host DNS could never hold reaches no row and no domain.
+  if (r.dominio && r.dominio->size() > 253) std::abort();
   const std::string_view aparado = motor::aparar(entrada);
   const bool esquema_perigoso = motor::comeca_sem_caixa(aparado, "javascript:") ||
                                 motor::comeca_sem_caixa(aparado, "data:") ||

@@ -2,6 +2,7 @@
 // each look like links.
 #include "motor/texto.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,11 +16,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const motor::Resultado r = motor::conferir_texto(texto, 20'000);
   if (const auto* a = std::get_if<motor::Analise>(&r)) {
     if (motor::utf8::contar(a->entrada) > 4000) std::abort();
+    // Nothing the result carries grows with the input.
+    for (const auto& s : a->sinais) {
+      if (s.trecho && motor::utf8::contar(*s.trecho) > 160) std::abort();
+      if (s.titulo.size() + s.explicacao.size() > 4000) std::abort();
+    }
+    for (const auto& d : a->dados) {
+      if (motor::utf8::contar(d.valor) > 160) std::abort();
+    }
+    for (const auto& d : a->dominios) {
+      if (motor::utf8::contar(d) > 160) std::abort();
+    }
   } else if (!motor::aparar(texto).empty()) {
     std::abort();  // only a blank text may be refused
   }
-  for (const auto& link : motor::achar_links_no_texto(texto)) {
+  const auto links = motor::achar_links_no_texto(texto);
+  for (const auto& link : links) {
     if (!motor::parece_link(link)) std::abort();
+  }
+  // With a limit, the first ones of the same list.
+  const std::size_t limite = tamanho % 4;
+  const auto primeiros = motor::achar_links_no_texto(texto, limite);
+  if (primeiros.size() != std::min(limite, links.size()) ||
+      !std::equal(primeiros.begin(), primeiros.end(), links.begin())) {
+    std::abort();
   }
   return 0;
 }

@@ -1,11 +1,16 @@
 // The result model: finding construction (the table of codes is in the header, where calls are
 // checked against it), excerpts and the one routine that scores and assembles every result.
+// Whatever a result carries from the input (an excerpt, a text argument of a message, a data row's
+// value, a domain) is cut here, so that no result grows with what was checked.
 #include "motor/analise.hpp"
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <unordered_set>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "motor/utf8.hpp"
 
@@ -34,6 +39,10 @@ constexpr std::uint32_t peso(Gravidade g) {
   }
 }
 
+bool cabe_no_trecho(std::string_view texto) noexcept {
+  return utf8::bytes_dos_primeiros(texto, tamanho_de_trecho) >= texto.size();
+}
+
 std::string id_da_mensagem(std::string_view nome, std::string_view fim) {
   std::string id = "sinal-";
   for (char c : nome) id.push_back(c == '_' ? '-' : c);
@@ -44,6 +53,25 @@ std::string id_da_mensagem(std::string_view nome, std::string_view fim) {
 }  // namespace
 
 Sinal novo_sinal(CodigoDeSinal codigo, std::string_view nome_da_mensagem, Argumentos args) {
+  // A text argument comes from the input (a host, a user name) and is shown inside the texts:
+  // cut as an excerpt is. Copied only when one is too long.
+  std::vector<Argumento> cortados;
+  const bool longo = std::any_of(args.begin(), args.end(), [](const Argumento& a) {
+    const auto* texto = std::get_if<std::string>(&a.valor);
+    return texto != nullptr && !cabe_no_trecho(*texto);
+  });
+  if (longo) {
+    cortados.reserve(args.size());
+    for (const Argumento& a : args) {
+      const auto* texto = std::get_if<std::string>(&a.valor);
+      if (texto != nullptr) {
+        cortados.push_back({a.nome, cortar(*texto, tamanho_de_trecho)});
+      } else {
+        cortados.push_back(a);
+      }
+    }
+    args = cortados;
+  }
   Sinal s;
   s.codigo = codigo.texto();
   s.gravidade = codigo.gravidade();
@@ -62,15 +90,15 @@ std::string cortar(std::string_view texto, std::size_t n) {
 }
 
 Sinal com_trecho(Sinal sinal, std::string_view trecho) {
-  sinal.trecho = cortar(trecho, 160);
+  sinal.trecho = cortar(trecho, tamanho_de_trecho);
   return sinal;
 }
 
 Sinal com_trecho(Sinal sinal, std::string&& trecho) {
-  if (utf8::bytes_dos_primeiros(trecho, 160) >= trecho.size()) {
+  if (cabe_no_trecho(trecho)) {
     sinal.trecho = std::move(trecho);
   } else {
-    sinal.trecho = cortar(trecho, 160);
+    sinal.trecho = cortar(trecho, tamanho_de_trecho);
   }
   return sinal;
 }
@@ -120,8 +148,9 @@ Analise montar_analise(Tipo tipo, std::string_view entrada, std::vector<Sinal> s
     }
   }
 
-  // 6. Domains, each once, in their order.
+  // 6. Domains, each once, in their order; cut as excerpts are.
   for (auto& d : dominios) {
+    if (!cabe_no_trecho(d)) d = cortar(d, tamanho_de_trecho);
     if (std::find(a.dominios.begin(), a.dominios.end(), d) == a.dominios.end()) {
       a.dominios.push_back(std::move(d));
     }
@@ -129,7 +158,12 @@ Analise montar_analise(Tipo tipo, std::string_view entrada, std::vector<Sinal> s
 
   // 7. The input, trimmed and cut.
   a.entrada = cortar(aparar(entrada), 4000);
+
+  // 8. The rows as given; a value cut as an excerpt is.
   a.dados = std::move(dados);
+  for (Dado& d : a.dados) {
+    if (!cabe_no_trecho(d.valor)) d.valor = cortar(d.valor, tamanho_de_trecho);
+  }
   return a;
 }
 

@@ -54,15 +54,6 @@ bool parece_linha_de_boleto(std::string_view aparado) noexcept {
   return digitos == 44 || digitos == 47 || digitos == 48;
 }
 
-bool tem_espaco(std::string_view texto) noexcept {
-  for (std::size_t pos = 0; pos < texto.size();) {
-    const auto d = utf8::decodificar(texto, pos);
-    if (e_espaco(d.cp)) return true;
-    pos += d.bytes;
-  }
-  return false;
-}
-
 std::size_t letras_no_inicio(std::string_view aparado) noexcept {
   std::size_t letras = 0;
   while (letras < aparado.size() && e_letra_ascii(aparado[letras])) ++letras;
@@ -154,12 +145,26 @@ std::vector<std::string> telefones_estrangeiros(std::string_view texto, std::siz
   return numeros;
 }
 
-// A PIX code quoted in a text: from the first "000201" to the end of the CRC field after it.
+// Where the longest code that could start at byte 0 of `texto` would end at the latest: after
+// `maior_codigo_pix` characters, not counting the line breaks the code check removes.
+std::size_t alcance_de_um_codigo(std::string_view texto) noexcept {
+  std::size_t pos = 0;
+  for (std::size_t caracteres = 0; pos < texto.size();) {
+    const auto d = utf8::decodificar(texto, pos);
+    if (d.cp != U'\n' && d.cp != U'\r' && ++caracteres > maior_codigo_pix) break;
+    pos += d.bytes;
+  }
+  return pos;
+}
+
+// A PIX code quoted in a text: from the first "000201" to the end of the CRC field after it, when
+// that span is no longer than a code can be.
 std::optional<std::string_view> codigo_pix_no_texto(std::string_view texto) {
   const std::size_t inicio = texto.find("000201");
   if (inicio == std::string_view::npos) return std::nullopt;
-  const std::size_t crc = texto.find("6304", inicio);
-  if (crc == std::string_view::npos || crc + 8 > texto.size()) return std::nullopt;
+  const std::size_t fim = inicio + alcance_de_um_codigo(texto.substr(inicio));
+  const std::size_t crc = texto.substr(0, fim).find("6304", inicio);
+  if (crc == std::string_view::npos || crc + 8 > fim) return std::nullopt;
   if (!utf8::e_inicio(texto, crc + 8)) return std::nullopt;
   return texto.substr(inicio, crc + 8 - inicio);
 }
@@ -169,10 +174,10 @@ Analise conferir_mensagem(std::string_view texto, std::int64_t hoje) {
   std::vector<Dado> dados;
   std::vector<std::string> dominios;
 
-  const std::vector<std::string> links = achar_links_no_texto(texto);
-  const std::size_t conferidos = std::min(links.size(), links_conferidos);
-  for (std::size_t i = 0; i < conferidos; ++i) {
-    LinkConferido link = conferir_link(links[i]);
+  // Only the links that are checked are looked for; whether there was any is all the rest tells.
+  const std::vector<std::string> links = achar_links_no_texto(texto, links_conferidos);
+  for (const std::string& texto_do_link : links) {
+    LinkConferido link = conferir_link(texto_do_link);
     juntar(sinais, std::move(link.sinais));
     juntar(conselhos, std::move(link.conselhos));
     if (link.dominio) dominios.push_back(std::move(*link.dominio));
@@ -219,7 +224,7 @@ Resultado conferir_texto(std::string_view texto, std::int64_t hoje) {
   if (aparado.empty()) return Erro{erro::Vazio{}};
   if (parece_codigo_pix(aparado)) return conferir_pix(texto);
   if (parece_linha_de_boleto(aparado)) return conferir_boleto(texto, std::nullopt, hoje);
-  if (!tem_espaco(aparado)) {
+  if (!tem_espaco_branco(aparado)) {
     if (e_chave(aparado)) return conferir_chave(aparado);
     if (parece_link(aparado)) return conferir_link_sozinho(aparado);
   }

@@ -13,10 +13,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dns.hpp"
 #include "motor/analise.hpp"
 #include "motor/normal.hpp"
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "termos.hpp"
 #include "unicode.hpp"
 
 namespace motor {
@@ -413,17 +415,6 @@ std::size_t limite_inferior(const Contagem& a, const Contagem& b) {
 
 // ---- Taking a host apart --------------------------------------------------------------------
 
-bool tem_branco(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto d = utf8::decodificar(s, i);
-    if (unicode::e_espaco_branco(d.cp)) {
-      return true;
-    }
-    i += d.bytes;
-  }
-  return false;
-}
-
 std::size_t rotulos(std::string_view s) {
   return static_cast<std::size_t>(std::count(s.begin(), s.end(), '.')) + 1;
 }
@@ -498,6 +489,31 @@ const Preparado& preparado() {
   return p;
 }
 
+// The usable names and keywords of every row in one search, so a text is read once however
+// many terms there are.
+struct MarcasNoTexto {
+  std::vector<std::string_view> termos;  // row after row, each row's in its order
+  std::vector<std::size_t> linhas;       // the row of each term
+  BuscaDeTermos busca;
+
+  explicit MarcasNoTexto(const Preparado& p) : termos(todos(p)), busca(termos) {
+    for (std::size_t i = 0; i < p.no_texto.size(); ++i) {
+      linhas.insert(linhas.end(), p.no_texto[i].size(), i);
+    }
+  }
+
+  static std::vector<std::string_view> todos(const Preparado& p) {
+    std::vector<std::string_view> v;
+    for (const auto& linha : p.no_texto) v.insert(v.end(), linha.begin(), linha.end());
+    return v;
+  }
+};
+
+const MarcasNoTexto& marcas_no_texto() {
+  static const MarcasNoTexto m(preparado());
+  return m;
+}
+
 bool termina_com_rotulo(std::string_view host, std::string_view sufixo) {
   return host.size() > sufixo.size() && host.ends_with(sufixo) &&
          host[host.size() - sufixo.size() - 1] == '.';
@@ -515,7 +531,13 @@ std::optional<Dominio> analisar_dominio(std::string_view texto) {
   if (aparado.empty()) {
     return std::nullopt;
   }
-  if (aparado.find_first_of("/@") != std::string_view::npos || tem_branco(aparado)) {
+  // Measured first, before any copy: a host of megabytes is mostly refused within its first
+  // few hundred bytes.
+  if (!cabe_no_dns(aparado)) {
+    return std::nullopt;
+  }
+  if (aparado.find('/') != std::string_view::npos || aparado.find('@') != std::string_view::npos ||
+      tem_espaco_branco(aparado)) {
     return std::nullopt;
   }
   Dominio d;
@@ -703,12 +725,13 @@ std::optional<MarcaNoDominio> comparar_com_marcas(const Dominio& d) {
 }
 
 const Marca* achar_marca_no_texto(std::string_view texto) {
-  const Preparado& p = preparado();
-  for (std::size_t i = 0; i < tabela.size(); ++i) {
-    for (const std::string& termo : p.no_texto[i]) {
-      if (contem_termo(texto, termo)) {
-        return &tabela[i];
-      }
+  // The first term in table order that the text holds names the brand, as looking for each term
+  // in turn would.
+  const MarcasNoTexto& m = marcas_no_texto();
+  const std::vector<Achado> achados = m.busca.primeiros(texto);
+  for (std::size_t t = 0; t < achados.size(); ++t) {
+    if (achados[t].achou) {
+      return &tabela[m.linhas[t]];
     }
   }
   return nullptr;

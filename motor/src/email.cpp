@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ const mime::Endereco* primeiro_endereco(const std::optional<mime::Enderecos>& ca
     if (!grupo.membros.empty()) return &grupo.membros.front();
   }
   return nullptr;
+}
+
+template <typename T>
+void juntar(std::vector<T>& destino, std::vector<T>&& mais) {
+  std::move(mais.begin(), mais.end(), std::back_inserter(destino));
 }
 
 bool falhou(const std::optional<std::string>& palavra) {
@@ -161,21 +167,46 @@ std::optional<Sinal> link_disfarcado(const Ancora& ancora) {
                     mostrado);
 }
 
-// The links of the HTML anchors (each first tested for a disguise) and of the plain-text body.
-void conferir_links(const std::vector<Ancora>& ancoras, std::string_view texto,
+// The first `quantos` distinct links of a text, in the order `achar_links_no_texto` gives them,
+// without finding every link of a body of 50 MiB: the text is read in stretches that each end at
+// an ASCII blank, which no word crosses, until enough are found.
+std::vector<std::string> primeiros_links(std::string_view texto, std::size_t quantos) {
+  constexpr std::size_t trecho = 64 * 1024;
+  const auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  std::vector<std::string> links;
+  for (std::size_t inicio = 0; inicio < texto.size() && links.size() < quantos;) {
+    std::size_t fim = std::min(texto.size(), inicio + trecho);
+    while (fim < texto.size() && !branco(texto[fim])) ++fim;
+    for (auto& link : achar_links_no_texto(texto.substr(inicio, fim - inicio))) {
+      if (links.size() == quantos) break;
+      if (std::find(links.begin(), links.end(), link) == links.end()) {
+        links.push_back(std::move(link));
+      }
+    }
+    inicio = fim;
+  }
+  return links;
+}
+
+// The links of the HTML anchors (each first tested for a disguise), then those of the plain-text
+// body. An anchor's shown text, which may hold megabytes, is let go once it is tested; the links
+// themselves stay, as the list of links checked views them.
+void conferir_links(std::vector<Ancora> ancoras, const std::vector<std::string>& links_do_texto,
                     ListasDoEmail& listas) {
   const std::string rotulo = traduzir_atual("dado-links-levam-para");
-  std::vector<std::string> conferidos;
-  for (const auto& ancora : ancoras) {
+  std::vector<std::string_view> conferidos;
+  for (auto& ancora : ancoras) {
     const std::string_view destino = ancora.destino;
     const bool qualifica =
         (destino.size() >= 4 && (destino.starts_with("http") || destino.starts_with("www."))) ||
         destino.starts_with("javascript:") || destino.starts_with("data:");
-    if (!qualifica) continue;
-    if (auto disfarce = link_disfarcado(ancora)) listas.sinais.push_back(std::move(*disfarce));
-    conferir_links_do_email(conferidos, rotulo, destino, listas);
+    if (qualifica) {
+      if (auto disfarce = link_disfarcado(ancora)) listas.sinais.push_back(std::move(*disfarce));
+      conferir_links_do_email(conferidos, rotulo, destino, listas);
+    }
+    std::string().swap(ancora.texto);
   }
-  for (const auto& link : achar_links_no_texto(texto)) {
+  for (const auto& link : links_do_texto) {
     conferir_links_do_email(conferidos, rotulo, link, listas);
   }
 }
@@ -219,24 +250,44 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
   conferir_responder_para(r, m, listas);
   conferir_autenticacao(r, bytes, listas);
 
-  // A body may hold 50 MiB, so each copy alive at once counts: the anchors are found first and
-  // the HTML body let go as soon as nothing reads it; the body text is built once, behind the
-  // subject, as the tactics read it, and when it is the plain-text body the link search reads it
-  // there.
-  const std::vector<Ancora> ancoras = achar_ancoras(m.html);
-  const bool corpo_e_o_texto = !aparar(m.texto).empty();
-  if (corpo_e_o_texto) std::string().swap(m.html);
-  std::string lido = m.assunto.value_or("") + "\n";
-  const std::size_t inicio_do_corpo = lido.size();
-  acrescentar_corpo_do_email(lido, m.texto, m.html);
-  std::string().swap(m.html);
-  if (corpo_e_o_texto) std::string().swap(m.texto);
-  const std::string_view corpo = std::string_view(lido).substr(inicio_do_corpo);
+  // A body may hold 50 MiB, so each copy alive at once counts: the anchors are found first, the
+  // body text is made where the body stands (an HTML body made text over itself) behind the
+  // subject, as the tactics read it; the links of the plain-text body are taken from it, and it
+  // is let go before any link is checked.
+  std::vector<Ancora> ancoras = m.html ? achar_ancoras(*m.html) : std::vector<Ancora>();
+  // Where the body text is the plain-text body: when it holds more than white space, or when the
+  // message offers no HTML body (written as HTML, a blank text stays the same blank text).
+  const bool tem_texto = m.texto.has_value();
+  const bool corpo_e_o_texto = tem_texto && (!m.html || !so_espaco_branco(*m.texto));
+  std::string lido;
+  if (corpo_e_o_texto) {
+    lido = std::move(*m.texto);
+  } else if (m.html) {
+    lido = std::move(*m.html);
+    html_para_texto_no_lugar(lido);
+  }
+  m.texto.reset();
+  m.html.reset();
+  const std::string inicio = m.assunto.value_or("") + "\n";
+  lido.insert(0, inicio);
+  // An HTML body that was mostly markup leaves its text in far more room than it needs.
+  if (lido.size() < lido.capacity() / 2) lido.shrink_to_fit();
+  const std::string_view corpo = std::string_view(lido).substr(inicio.size());
+  // The plain-text body's links: none in a blank text; the HTML body made text stands for a
+  // plain-text body that the message does not have.
+  const bool links_no_corpo = corpo_e_o_texto || !tem_texto;
 
   auto [sinais, conselhos] = taticas(lido);
-  std::move(sinais.begin(), sinais.end(), std::back_inserter(listas.sinais));
-  std::move(conselhos.begin(), conselhos.end(), std::back_inserter(listas.conselhos));
-  conferir_links(ancoras, corpo_e_o_texto ? corpo : std::string_view(m.texto), listas);
+  juntar(listas.sinais, std::move(sinais));
+  juntar(listas.conselhos, std::move(conselhos));
+  // Each distinct link of the text is either one already checked or a new one, so its first 31
+  // hold every link that can still be checked (a text never gives a mailto:, tel: or "#" link).
+  // With them and the checked text taken, the body is let go before the links are checked.
+  const std::vector<std::string> links_do_texto =
+      links_no_corpo ? primeiros_links(corpo, max_links_do_email) : std::vector<std::string>();
+  std::string entrada = montar_entrada(r, m.assunto, corpo);
+  std::string().swap(lido);
+  conferir_links(std::move(ancoras), links_do_texto, listas);
   conferir_anexos(m.anexos, listas);
 
   if (m.data) {
@@ -244,13 +295,13 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
         {traduzir_atual("dado-enviado-em"), formatar_data(idioma_atual(), numero_do_dia(*m.data))});
   }
 
-  return montar_analise(Tipo::email, montar_entrada(r, m.assunto, corpo), std::move(listas.sinais),
-                        std::move(listas.dados), std::move(listas.conselhos),
-                        std::move(listas.dominios));
+  return montar_analise(Tipo::email, entrada, std::move(listas.sinais), std::move(listas.dados),
+                        std::move(listas.conselhos), std::move(listas.dominios));
 }
 
-void conferir_links_do_email(std::vector<std::string>& conferidos, std::string_view rotulo_links,
-                             std::string_view link, ListasDoEmail& listas) {
+void conferir_links_do_email(std::vector<std::string_view>& conferidos,
+                             std::string_view rotulo_links, std::string_view link,
+                             ListasDoEmail& listas) {
   if (link.starts_with("mailto:") || link.starts_with('#') || link.starts_with("tel:")) return;
   if (conferidos.size() >= max_links_do_email ||
       std::find(conferidos.begin(), conferidos.end(), link) != conferidos.end()) {

@@ -2,25 +2,18 @@
 // HTML body and the judgement of attachment names. Pure text work: no other check is called.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "motor/email.hpp"
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "paginas_grandes.hpp"
 #include "unicode.hpp"
 
 namespace motor {
 namespace {
-
-bool so_espaco_branco(std::string_view texto) {
-  for (std::size_t pos = 0; pos < texto.size();) {
-    const auto d = utf8::decodificar(texto, pos);
-    if (!unicode::e_espaco_branco(d.cp)) return false;
-    pos += d.bytes;
-  }
-  return true;
-}
 
 // Whether `texto` holds `agulha` (lower-case ASCII) at `pos`, ASCII capitals read as small letters.
 bool tem_em(std::string_view texto, std::size_t pos, std::string_view agulha) {
@@ -154,10 +147,13 @@ void decodificar_entidades_em(std::string& texto, std::size_t desde) {
   }
 }
 
-// `html_para_texto` appended to `saida`.
-void html_para_texto_em(std::string& saida, std::string_view html) {
-  const std::size_t desde = saida.size();
-  saida.reserve(desde + html.size());
+// `html_para_texto` of `texto` from `desde` on, where it stands: every step writes no more bytes
+// than it reads (a tag becomes one space, a block nothing, an entity its shorter character), so
+// the text is written behind what is still to be read and an HTML body of 50 MiB is held once.
+void html_para_texto_no_lugar(std::string& texto, std::size_t desde) {
+  const std::string_view html = std::string_view(texto).substr(desde);
+  char* const saida = texto.data() + desde;
+  std::size_t escrito = 0;
   std::size_t pos = 0;
   while (pos < html.size()) {
     std::string_view fim_do_bloco;
@@ -170,35 +166,66 @@ void html_para_texto_em(std::string& saida, std::string_view html) {
       continue;
     }
     if (html[pos] == '<') {
-      saida += ' ';
       const auto fim = html.find('>', pos);
+      saida[escrito++] = ' ';  // over the "<" itself at most, which is read already
       if (fim == html.npos) break;
       pos = fim + 1;
       continue;
     }
     // Copy up to the next "<" at once; "<" never occurs inside a multi-byte character.
     const auto proximo = std::min(html.find('<', pos), html.size());
-    saida.append(html.substr(pos, proximo - pos));
+    std::memmove(saida + escrito, html.data() + pos, proximo - pos);
+    escrito += proximo - pos;
     pos = proximo;
   }
-  decodificar_entidades_em(saida, desde);
+  texto.resize(desde + escrito);
+  decodificar_entidades_em(texto, desde);
+}
+
+// `html_para_texto` appended to `saida`.
+void html_para_texto_em(std::string& saida, std::string_view html) {
+  const std::size_t desde = saida.size();
+  saida.reserve(desde + html.size());
+  pedir_paginas_grandes(saida.data(), saida.capacity());
+  saida.append(html);
+  html_para_texto_no_lugar(saida, desde);
+}
+
+// The shown text of an anchor: its HTML made text and trimmed in place, so that a shown text of
+// 50 MiB is held once.
+std::string texto_mostrado(std::string_view html) {
+  std::string texto;
+  html_para_texto_em(texto, html);
+  const std::string_view aparado = aparar(texto);
+  const auto inicio = static_cast<std::size_t>(aparado.data() - texto.data());
+  texto.resize(inicio + aparado.size());
+  texto.erase(0, inicio);
+  return texto;
 }
 
 }  // namespace
 
 std::string corpo_do_email(std::string_view texto, std::string_view html) {
-  std::string corpo;
-  acrescentar_corpo_do_email(corpo, texto, html);
-  return corpo;
+  if (!so_espaco_branco(texto)) return std::string(texto);
+  return html_para_texto(html);
 }
 
-void acrescentar_corpo_do_email(std::string& destino, std::string_view texto,
-                                std::string_view html) {
-  if (so_espaco_branco(texto)) {
-    html_para_texto_em(destino, html);
-  } else {
-    destino.append(texto);
+void html_para_texto_no_lugar(std::string& html) { html_para_texto_no_lugar(html, 0); }
+
+bool so_espaco_branco(std::string_view texto) {
+  for (std::size_t pos = 0; pos < texto.size();) {
+    // ASCII a byte at a time: a blank body may hold 50 MiB of line breaks.
+    const auto b = static_cast<unsigned char>(texto[pos]);
+    if (b < 0x80) {
+      if (b != ' ' && (b < '\t' || b > '\r')) return false;
+      ++pos;
+      continue;
+    }
+    const auto d = utf8::decodificar(texto, pos);
+    if (!unicode::e_espaco_branco(d.cp)) return false;
+    pos += d.bytes;
   }
+  return true;
 }
 
 std::string html_para_texto(std::string_view html) {
@@ -242,8 +269,7 @@ std::vector<Ancora> achar_ancoras(std::string_view html) {
       const std::string_view mostrado =
           fim_do_texto == html.npos ? std::string_view()
                                     : html.substr(fim_da_tag + 1, fim_do_texto - fim_da_tag - 1);
-      ancoras.push_back(
-          {decodificar_entidades(*destino), std::string(aparar(html_para_texto(mostrado)))});
+      ancoras.push_back({decodificar_entidades(*destino), texto_mostrado(mostrado)});
     }
     pos = std::max(inicio + 2, fim_do_texto == html.npos ? fim_da_tag + 1 : fim_do_texto);
   }

@@ -140,14 +140,20 @@ std::optional<url::Url> url_do_link(std::string_view texto) {
   while (!s.empty() && e_envolvente(s.back())) {
     s.remove_suffix(1);
   }
+  // Only what the check reads is made: a host DNS could never hold is refused below whatever it
+  // converts to, and of the path only its last extension counts (which no percent-encoding can
+  // make one of the tables').
+  constexpr url::Opcoes opcoes{.so_converte_o_que_cabe_no_dns = true,
+                               .caminho_como_escrito = true,
+                               .sem_consulta_nem_fragmento = true};
   for (std::string_view prefixo : prefixos_mantidos) {
     if (comeca_sem_caixa(s, prefixo)) {
-      return url::analisar(s);
+      return url::analisar(s, opcoes);
     }
   }
   std::string com_esquema = "http://";
   com_esquema += s;
-  return url::analisar(com_esquema);
+  return url::analisar(com_esquema, opcoes);
 }
 
 LinkConferido conferir_link(std::string_view texto) {
@@ -163,14 +169,24 @@ LinkConferido conferir_link(std::string_view texto) {
     return c.terminar();
   }
 
-  const std::string host = minusculas_ascii(url->host);
+  // The parser writes hosts in lower case already; a copy is made only should one not be.
+  std::string host_minusculo;
+  std::string_view host = url->host;
+  if (std::any_of(host.begin(), host.end(), [](char x) { return minuscula_ascii(x) != x; })) {
+    host_minusculo = minusculas_ascii(host);
+    host = host_minusculo;
+  }
   if (!url->usuario.empty() || !url->senha.empty()) {
-    c.sinal("arroba_no_link", texto, {{"host", host}, {"usuario", url->usuario}});
+    // Both are shown inside the finding's texts, cut as an excerpt is: cut here, before a user
+    // part of megabytes is copied into an argument.
+    c.sinal("arroba_no_link", texto,
+            {{"host", cortar(host, tamanho_de_trecho)},
+             {"usuario", cortar(url->usuario, tamanho_de_trecho)}});
   }
   // The parser writes every numeric host form back as dotted decimal or bracketed IPv6.
   if (url->tipo_de_host == url::TipoDeHost::ipv4 || url->tipo_de_host == url::TipoDeHost::ipv6) {
     c.sinal("ip_no_lugar_do_nome", host);
-    c.dado("dado-leva-para", host);
+    c.dado("dado-leva-para", std::string(host));
     return c.terminar();
   }
 

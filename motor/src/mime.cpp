@@ -13,7 +13,7 @@
 #include "comum/gobjeto.hpp"
 #include "mime_leitura.hpp"
 #include "motor/email.hpp"
-#include "motor/texto_comum.hpp"
+#include "utf8_em_pedacos.hpp"
 #include "utf8_valido.hpp"
 
 namespace motor::mime {
@@ -96,23 +96,85 @@ std::optional<std::string> nome_de(GMimeObject* objeto) {
   return utf8_valido(nome);
 }
 
-// The text of a text part, as valid UTF-8. A part that says it is UTF-8 and is valid UTF-8 is taken
-// as the transfer decoding leaves it: the character set conversion would give the same bytes and
-// takes a third of the time of a large message. Any other part is converted by the parser.
+constexpr std::size_t folga_para_o_assunto = 4096;
+
+// The filters a part's content goes through, in order, and the text they give: the piece by piece
+// work of GMime's stream filters, without a stream to hold what comes out.
+class Filtros {
+ public:
+  void juntar(GMimeFilter* filtro) {
+    if (filtro != nullptr) filtros_.push_back(glib::adotar(filtro));
+  }
+
+  // The fonte's bytes filtered into `texto`, until it takes no more.
+  void ler(GMimeStream* fonte, Utf8ValidoEmPedacos& texto) {
+    std::vector<char> bloco(64 * 1024);
+    g_mime_stream_reset(fonte);
+    while (!g_mime_stream_eos(fonte)) {
+      const ssize_t lidos = g_mime_stream_read(fonte, bloco.data(), bloco.size());
+      if (lidos <= 0) break;
+      if (!texto.acrescentar(passar(bloco.data(), static_cast<std::size_t>(lidos), false))) {
+        g_mime_stream_reset(fonte);
+        return;
+      }
+    }
+    (void)texto.acrescentar(passar(bloco.data(), 0, true));
+    g_mime_stream_reset(fonte);
+  }
+
+ private:
+  std::string_view passar(char* dados, std::size_t tamanho, bool fim) {
+    std::size_t reserva = 0;
+    for (const auto& f : filtros_) {
+      auto* const filtrar = fim ? g_mime_filter_complete : g_mime_filter_filter;
+      filtrar(f.get(), dados, tamanho, reserva, &dados, &tamanho, &reserva);
+    }
+    return {dados, tamanho};
+  }
+
+  std::vector<glib::Objeto<GMimeFilter>> filtros_;
+};
+
+// The text of a text part as the parser's own text gives it: the content with its transfer
+// encoding undone, converted from its declared character set when GMime can, up to its first NUL
+// byte, made valid UTF-8. Read in pieces into one text that stops at `max_bytes_do_corpo`: the
+// parser's text would hold the whole conversion several times over. A part declared UTF-8 that
+// is valid UTF-8 is taken without the conversion, which would give the same text in a third more
+// time; GMime's conversion drops the bytes it cannot read, so a part that is not valid UTF-8 is
+// converted after all.
 std::string texto_da_parte(GMimeTextPart* parte) {
   GMimeDataWrapper* conteudo = g_mime_part_get_content(GMIME_PART(parte));
+  GMimeStream* fonte = conteudo == nullptr ? nullptr : g_mime_data_wrapper_get_stream(conteudo);
+  if (fonte == nullptr) return {};
   const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(parte), "charset");
-  if (conteudo != nullptr && charset != nullptr &&
+  const GMimeContentEncoding codificacao = g_mime_data_wrapper_get_encoding(conteudo);
+  const gint64 tamanho = g_mime_stream_length(fonte);
+
+  const auto ler = [&](bool converter) {
+    Filtros filtros;
+    if (codificacao == GMIME_CONTENT_ENCODING_BASE64 ||
+        codificacao == GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE ||
+        codificacao == GMIME_CONTENT_ENCODING_UUENCODE) {
+      filtros.juntar(g_mime_filter_basic_new(codificacao, FALSE));
+    }
+    if (converter && charset != nullptr)
+      filtros.juntar(g_mime_filter_charset_new(charset, "utf-8"));
+    Utf8ValidoEmPedacos texto(max_bytes_do_corpo);
+    if (!converter) texto.so_valido();
+    // Room for each byte read as it is, or as a character of three bytes, and for the subject
+    // line that the check puts before the body.
+    const std::size_t bytes = tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0;
+    texto.reservar(bytes * (converter ? 3 : 1) + folga_para_o_assunto);
+    filtros.ler(fonte, texto);
+    return texto;
+  };
+
+  if (charset != nullptr &&
       (g_ascii_strcasecmp(charset, "utf-8") == 0 || g_ascii_strcasecmp(charset, "utf8") == 0)) {
-    auto fluxo = glib::adotar(g_mime_stream_mem_new());
-    g_mime_data_wrapper_write_to_stream(conteudo, fluxo.get());
-    const GByteArray* dados = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(fluxo.get()));
-    std::string_view texto(reinterpret_cast<const char*>(dados->data), dados->len);
-    texto = texto.substr(0, texto.find('\0'));  // the parser's text ends at the first NUL
-    if (e_utf8_valido(texto)) return std::string(texto);
+    auto como_esta = ler(false);
+    if (!como_esta.substituiu()) return std::move(como_esta).terminar();
   }
-  const glib::Texto convertido(g_mime_text_part_get_text(parte));
-  return texto_de(convertido.get());
+  return std::move(ler(true)).terminar();
 }
 
 // One leaf of the root message that may be its body: a text/plain or text/html part not marked as
@@ -232,27 +294,51 @@ std::optional<Mensagem> ler_mensagem(std::string_view bytes) {
   Percurso percurso;
   percurso.percorrer(g_mime_message_get_mime_part(leitura.mensagem.get()), 0, 0, 0);
   const Corpos corpos = escolher_corpos(percurso.candidatas);
-  std::optional<std::string> texto, html;
-  if (corpos.texto != nullptr) texto = texto_da_parte(corpos.texto);
-  if (corpos.html != nullptr) html = texto_da_parte(corpos.html);
+  if (corpos.texto != nullptr) m.texto = texto_da_parte(corpos.texto);
+  if (corpos.html != nullptr) m.html = texto_da_parte(corpos.html);
   for (auto& item : percurso.itens) {
     if (item.corpo_possivel == nullptr ||
         (item.corpo_possivel != corpos.texto && item.corpo_possivel != corpos.html)) {
       m.anexos.push_back(std::move(item.nome));
     }
   }
-  // The parser's objects are let go before a body is converted: each holds memory of its own.
-  leitura.mensagem.reset();
-  leitura.leitor.reset();
-  leitura.fluxo.reset();
-  if (texto) {
-    m.texto = std::move(*texto);
-    m.html = html ? std::move(*html) : motor::escapar_html(m.texto);
-  } else if (html) {
-    m.html = std::move(*html);
-    m.texto = html_para_texto(m.html);
-  }
   return m;
+}
+
+namespace {
+
+void ler_duas_vezes(GMimeObject* objeto, int profundidade, std::vector<DuasLeituras>& leituras) {
+  if (objeto == nullptr || profundidade > max_profundidade) return;
+  if (GMIME_IS_MESSAGE_PART(objeto)) {
+    GMimeMessage* interna = g_mime_message_part_get_message(GMIME_MESSAGE_PART(objeto));
+    if (interna != nullptr) {
+      ler_duas_vezes(g_mime_message_get_mime_part(interna), profundidade + 1, leituras);
+    }
+  } else if (GMIME_IS_MULTIPART(objeto)) {
+    GMimeMultipart* multi = GMIME_MULTIPART(objeto);
+    const int n = g_mime_multipart_get_count(multi);
+    for (int i = 0; i < n; ++i) {
+      ler_duas_vezes(g_mime_multipart_get_part(multi, i), profundidade + 1, leituras);
+    }
+  } else if (GMIME_IS_TEXT_PART(objeto)) {
+    GMimeTextPart* parte = GMIME_TEXT_PART(objeto);
+    const glib::Texto do_gmime(g_mime_text_part_get_text(parte));
+    Utf8ValidoEmPedacos cortado(max_bytes_do_corpo);
+    if (do_gmime) (void)cortado.acrescentar(do_gmime.get());
+    leituras.push_back({texto_da_parte(parte), std::move(cortado).terminar()});
+  }
+}
+
+}  // namespace
+
+std::vector<DuasLeituras> textos_das_partes(std::string_view bytes) {
+  std::vector<DuasLeituras> leituras;
+  if (email_com_partes_demais(bytes)) return leituras;
+  Leitura leitura(bytes);
+  if (leitura.mensagem) {
+    ler_duas_vezes(g_mime_message_get_mime_part(leitura.mensagem.get()), 0, leituras);
+  }
+  return leituras;
 }
 
 }  // namespace motor::mime

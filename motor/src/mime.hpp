@@ -42,17 +42,28 @@ struct Mensagem {
   std::optional<Enderecos> responder_para;  // the last Reply-To field
   std::optional<std::string> assunto;       // the last Subject field, decoded
   std::optional<DiaEscrito> data;           // the last Date field, when it parses
-  std::string texto;                        // the first plain-text body, or the HTML body made text
-  std::string html;  // the first HTML body, or the plain-text body escaped as HTML
+  // The first plain-text body; none when the message offers only an HTML body, whose text then
+  // stands for it (`html_para_texto`).
+  std::optional<std::string> texto;
+  // The first HTML body; none when the message offers only a plain-text body, which written as
+  // HTML (every "<" escaped) would hold no tag.
+  std::optional<std::string> html;
   std::vector<std::optional<std::string>> anexos;  // attachment names, in order
 };
+
+// A body's text is read up to this many bytes, cut at a character's start. Decoded as it is
+// written, a body is never longer than its file; only a conversion from another character set
+// (three bytes for each byte of a Thai text) or bytes that are not UTF-8 (each becoming U+FFFD)
+// make it longer, and then the rest is not read.
+inline constexpr std::size_t max_bytes_do_corpo = std::size_t{50} << 20;
 
 // Nested messages are followed this many levels below the root.
 inline constexpr int niveis_aninhados = 3;
 
 // Parses a message from raw bytes; none when GMime finds no message in them, or when they hold
 // too much to be parsed at all (`recusa_do_email`). A first line "From " is taken as a mailbox
-// separator. Every text is valid UTF-8.
+// separator. Every text is valid UTF-8; a body's text ends at its first NUL byte, as the parser's
+// own text does.
 [[nodiscard]] std::optional<Mensagem> ler_mensagem(std::string_view bytes);
 
 // What reading one header field costs GMime and the check, estimated from its name and value: the
@@ -97,5 +108,14 @@ inline constexpr Estrutura sem_limites{SIZE_MAX,   SIZE_MAX, SIZE_MAX,
 // and message, the bytes of their names and raw values and their cost, and the most groups GMime
 // builds from one address field and the most ":" in one.
 [[nodiscard]] Estrutura estrutura_construida(std::string_view bytes);
+
+// Each text part of a message (nested messages included) read twice: as the reader takes its text
+// and as GMime's own text of the part gives it, made valid UTF-8 and cut the same way. The two
+// must be equal; the tests and the fuzz target hold the reader to it.
+struct DuasLeituras {
+  std::string lida;
+  std::string pelo_gmime;
+};
+[[nodiscard]] std::vector<DuasLeituras> textos_das_partes(std::string_view bytes);
 
 }  // namespace motor::mime

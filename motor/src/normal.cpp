@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "normalizador.hpp"
 #include "paginas_grandes.hpp"
 #include "termos.hpp"
 #include "unicode.hpp"
@@ -37,6 +40,7 @@ struct Forma {
   std::array<char, 7> bytes{};
   std::uint8_t tamanho = 0;
   bool espaco = false;
+  bool lento = false;  // does not fit here: worked out each time instead
 };
 
 Forma calcular_forma(char32_t cp) {
@@ -48,12 +52,14 @@ Forma calcular_forma(char32_t cp) {
   std::array<char32_t, 3> baixas;
   const std::size_t n = unicode::minusculas(cp, baixas);
   std::string saida;
-  // No lower-case mapping yields whitespace (the test over every character holds us to it).
-  for (std::size_t i = 0; i < n; ++i) utf8::acrescentar(saida, dobrar(baixas[i]));
-  if (saida.size() > f.bytes.size()) {
-    saida.clear();
-    utf8::acrescentar(saida, cp);
+  for (std::size_t i = 0; i < n; ++i) {
+    // No lower-case mapping yields whitespace (the test over every character holds us to it),
+    // but should one, the character takes the long way, which handles it.
+    if (unicode::e_espaco_branco(baixas[i])) f.lento = true;
+    utf8::acrescentar(saida, dobrar(baixas[i]));
   }
+  if (saida.size() > f.bytes.size()) f.lento = true;
+  if (f.lento) return f;
   for (std::size_t i = 0; i < saida.size(); ++i) f.bytes[i] = saida[i];
   f.tamanho = static_cast<std::uint8_t>(saida.size());
   return f;
@@ -69,6 +75,30 @@ const std::array<Forma, limite_da_tabela>& formas() {
     return t;
   }();
   return tabela;
+}
+
+// Above the table, forms are worked out a block of 256 characters at a time, when a text first
+// holds one of the block, and kept: a text of capitals from any script (fullwidth Latin,
+// Georgian, Deseret) then costs a lookup per character, not a call into ICU.
+constexpr std::size_t caracteres_por_bloco = 256;
+using Bloco = std::array<Forma, caracteres_por_bloco>;
+
+const Forma& forma_acima_da_tabela(char32_t cp) {
+  static std::array<std::atomic<const Bloco*>, 0x110000 / caracteres_por_bloco> blocos{};
+  std::atomic<const Bloco*>& lugar = blocos[cp / caracteres_por_bloco];
+  const Bloco* bloco = lugar.load(std::memory_order_acquire);
+  if (bloco == nullptr) {
+    auto novo = std::make_unique<Bloco>();
+    const char32_t primeiro = cp - cp % caracteres_por_bloco;
+    for (std::size_t i = 0; i < caracteres_por_bloco; ++i) {
+      (*novo)[i] = calcular_forma(primeiro + static_cast<char32_t>(i));
+    }
+    // Two threads may build the same block; the first one kept serves both.
+    if (lugar.compare_exchange_strong(bloco, novo.get(), std::memory_order_acq_rel)) {
+      bloco = novo.release();
+    }
+  }
+  return (*bloco)[cp % caracteres_por_bloco];
 }
 
 // ASCII at a glance: the lower-case letter, "'" for "`", `branco` for whitespace, else the byte.
@@ -142,17 +172,14 @@ bool aceito(std::string_view texto, std::size_t p, std::size_t tamanho, bool pre
 
 }  // namespace
 
-std::string normalizar(std::string_view texto) {
+void Normalizador::acrescentar(std::string_view texto, std::string& saida) {
   const auto& tabela = formas();
   // Written through an index into a buffer grown ahead of need: push_back per byte costs more
   // than the mapping itself. A character never gives more than 12 bytes.
   constexpr std::size_t folga = 16;
-  std::string saida;
-  saida.reserve(texto.size() + folga);
-  pedir_paginas_grandes(saida.data(), texto.size() + folga);
-  saida.resize(texto.size() + folga);
-  std::size_t n = 0;
-  bool em_espaco = false;
+  std::size_t n = saida.size();
+  saida.resize(n + texto.size() + folga);
+  bool em_espaco = em_espaco_;
   auto espaco = [&] {
     if (!em_espaco) saida[n++] = ' ';
     em_espaco = true;
@@ -200,27 +227,16 @@ std::string normalizar(std::string_view texto) {
       largura = d.bytes;
     }
     pos += largura;
-    if (cp < limite_da_tabela) {
-      const Forma& f = tabela[cp];
-      if (f.espaco) {
-        espaco();
-      } else {
-        // The whole array is copied, there is room for it; only `tamanho` bytes count.
-        std::memcpy(saida.data() + n, f.bytes.data(), f.bytes.size());
-        n += f.tamanho;
-        em_espaco = false;
-      }
-      continue;
-    }
-    if (unicode::e_espaco_branco(cp)) {
+    const Forma& f = cp < limite_da_tabela ? tabela[cp] : forma_acima_da_tabela(cp);
+    if (f.espaco) {
       espaco();
       continue;
     }
-    // Most characters up here (emoji, CJK, symbols) neither fold nor change case: copied as
-    // they came, without asking ICU for a mapping.
-    if (dobrar(cp) == cp && !unicode::muda_em_minusculas(cp)) {
-      escrever(cp == utf8::substituto ? std::string_view("\uFFFD")
-                                      : texto.substr(pos - largura, largura));
+    if (!f.lento) {
+      // The whole array is copied, there is room for it; only `tamanho` bytes count.
+      std::memcpy(saida.data() + n, f.bytes.data(), f.bytes.size());
+      n += f.tamanho;
+      em_espaco = false;
       continue;
     }
     std::array<char32_t, 3> baixas;
@@ -236,7 +252,29 @@ std::string normalizar(std::string_view texto) {
     }
   }
   saida.resize(n);
+  em_espaco_ = em_espaco;
+}
+
+std::string normalizar(std::string_view texto) {
+  std::string saida;
+  saida.reserve(texto.size() + 16);
+  pedir_paginas_grandes(saida.data(), texto.size() + 16);
+  Normalizador().acrescentar(texto, saida);
   return saida;
+}
+
+std::size_t corte_entre_caracteres(std::string_view texto, std::size_t pos) noexcept {
+  if (pos >= texto.size()) return texto.size();
+  // Not inside a sequence: the byte there is no continuation byte, or four of them stand before
+  // it (no sequence reaches that far, so the decoder takes each as a character of its own).
+  for (std::size_t p = pos; p > 0; --p) {
+    if (utf8::e_inicio(texto, p)) return p;
+    if (p >= 4 && !utf8::e_inicio(texto, p - 1) && !utf8::e_inicio(texto, p - 2) &&
+        !utf8::e_inicio(texto, p - 3) && !utf8::e_inicio(texto, p - 4)) {
+      return p;
+    }
+  }
+  return 0;
 }
 
 Achado contem_termo(std::string_view texto, std::string_view termo) noexcept {
@@ -354,23 +392,17 @@ std::vector<Achado> BuscaDeTermos::primeiros(std::string_view texto) const {
   std::vector<Achado> achados(termos_.size());
   std::uint32_t faltam = pesquisaveis_;
   if (faltam == 0) return achados;
-  std::uint32_t linha = 0;
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    linha = transicao_[linha + classe_[static_cast<unsigned char>(texto[i])]];
-    if (linha < primeira_linha_com_saida_) continue;
-    const std::uint32_t estado = linha / classes_;
-    const std::uint32_t de = inicio_saida_[estado];
-    const std::uint32_t ate = inicio_saida_[estado + 1];
-    for (std::uint32_t k = de; k < ate; ++k) {
-      const std::uint32_t t = saidas_[k];
-      if (achados[t].achou) continue;
-      const std::size_t p = i + 1 - termos_[t].tamanho;
-      if (!aceito(texto, p, termos_[t].tamanho, termos_[t].prefixo)) continue;
-      achados[t] = {true, p};
-      if (--faltam == 0) return achados;
-    }
-  }
+  Leitura leitura;
+  ler(texto, 0, leitura, [&](std::uint32_t t, std::size_t p) {
+    if (achados[t].achou || !aceita(texto, p, t)) return true;
+    achados[t] = {true, p};
+    return --faltam != 0;
+  });
   return achados;
+}
+
+bool BuscaDeTermos::aceita(std::string_view texto, std::size_t p, std::uint32_t termo) const {
+  return aceito(texto, p, termos_[termo].tamanho, termos_[termo].prefixo);
 }
 
 }  // namespace motor

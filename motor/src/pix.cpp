@@ -47,10 +47,6 @@ bool todos(std::string_view texto, Predicado aceita) {
   return true;
 }
 
-bool tem_espaco_branco(std::string_view texto) {
-  return !todos(texto, [](char32_t c) { return !unicode::e_espaco_branco(c); });
-}
-
 std::size_t contar_digitos(std::string_view texto) {
   return static_cast<std::size_t>(
       std::count_if(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }));
@@ -102,15 +98,17 @@ bool e_email_gratis(std::string_view dominio) {
 namespace {
 
 void conferir_email(std::string_view chave, ChaveConferida& r) {
-  const std::string minusculo = minusculas_ascii(chave);
-  const std::size_t arroba = minusculo.find('@');
-  const std::string dominio = minusculo.substr(arroba + 1);
+  // Lower-casing leaves the at sign where it is: each part is copied once, lowered on the way.
+  const std::size_t arroba = chave.find('@');
+  const std::string dominio = minusculas_ascii(chave.substr(arroba + 1));
   if (e_email_gratis(dominio)) {
     // Anyone can open such a mailbox: only a brand's name in it says something.
-    std::string local = minusculo.substr(0, arroba);
+    std::string local = minusculas_ascii(chave.substr(0, arroba));
     std::replace_if(
         local.begin(), local.end(), [](char c) { return c == '.' || c == '-' || c == '_'; }, ' ');
-    if (const Marca* marca = achar_marca_no_texto(normalizar(local))) {
+    const std::string normal = normalizar(local);
+    std::string().swap(local);
+    if (const Marca* marca = achar_marca_no_texto(normal)) {
       r.sinais.push_back(
           com_trecho(novo_sinal("marca_em_email_gratis", "marca_em_email_gratis",
                                 {{"marca", std::string(marca->nome)}, {"dominio", dominio}}),
@@ -181,18 +179,46 @@ bool crc_confere(std::string_view codigo) {
   return valor == crc16_ccitt_false(codigo.substr(0, codigo.size() - 4));
 }
 
+// Whether the text holds exactly 14 ASCII letters and digits, a letter among them: the letters
+// and digits of an alphanumeric CNPJ, counted without copying a text of any length.
+bool quatorze_alfanumericos_com_letra(std::string_view texto) noexcept {
+  std::size_t n = 0;
+  bool letra = false;
+  for (char c : texto) {
+    if (!e_alfanumerico_ascii(c)) continue;
+    if (++n > 14) return false;
+    letra = letra || e_letra_ascii(c);
+  }
+  return n == 14 && letra;
+}
+
 const CampoEmv* primeiro(const std::vector<CampoEmv>& campos, std::string_view id) {
   const auto it =
       std::find_if(campos.begin(), campos.end(), [&](const CampoEmv& c) { return c.id == id; });
   return it == campos.end() ? nullptr : &*it;
 }
 
-std::string limpar_codigo(std::string_view texto) {
-  std::string codigo;
-  for (char c : aparar(texto)) {
-    if (c != '\n' && c != '\r') {
-      codigo.push_back(c);
+// The code as checked: trimmed, without line breaks. Kept up to one character past the longest
+// code: a longer text is no code, and its start is all its result shows.
+struct CodigoLimpo {
+  std::string texto;
+  bool longo = false;  // more than `maior_codigo_pix` characters
+};
+
+CodigoLimpo limpar_codigo(std::string_view texto) {
+  CodigoLimpo codigo;
+  const std::string_view aparado = aparar(texto);
+  std::size_t caracteres = 0;
+  for (std::size_t pos = 0; pos < aparado.size();) {
+    const auto d = utf8::decodificar(aparado, pos);
+    if (d.cp != U'\n' && d.cp != U'\r') {
+      if (++caracteres > maior_codigo_pix + 1) {
+        break;
+      }
+      codigo.longo = caracteres > maior_codigo_pix;
+      codigo.texto.append(aparado.substr(pos, d.bytes));
     }
+    pos += d.bytes;
   }
   return codigo;
 }
@@ -232,9 +258,7 @@ std::optional<TipoDeChave> tipo_de_chave(std::string_view texto) {
         return std::nullopt;
     }
   }
-  const std::string s = so_alfanumericos(t);
-  if (s.size() == 14 && std::any_of(s.begin(), s.end(), e_letra_ascii<char>) &&
-      t.find('/') != std::string_view::npos) {
+  if (quatorze_alfanumericos_com_letra(t) && t.find('/') != std::string_view::npos) {
     return TipoDeChave::Cnpj;
   }
   return std::nullopt;
@@ -340,14 +364,23 @@ std::uint16_t crc16_ccitt_false(std::string_view bytes) noexcept {
 }
 
 Analise conferir_pix(std::string_view texto) {
-  const std::string codigo = limpar_codigo(texto);
-  const bool crc = crc_confere(codigo);
-  const auto campos = campos_emv(codigo);
-
+  const CodigoLimpo limpo = limpar_codigo(texto);
+  const std::string& codigo = limpo.texto;
   std::vector<Sinal> sinais;
   std::vector<Dado> dados;
   std::vector<std::string> conselhos{traduzir_atual("conselho-confirmar-pix")};
   std::vector<std::string> dominios;
+
+  // Longer than any code can be: not one, however its fields would read. Its input is cut here
+  // from the start that was kept, as the whole text would be.
+  if (limpo.longo) {
+    sinais.push_back(sinal("pix_alterado"));
+    return montar_analise(Tipo::pix, cortar(codigo, 4000), std::move(sinais), std::move(dados),
+                          std::move(conselhos), std::move(dominios));
+  }
+
+  const bool crc = crc_confere(codigo);
+  const auto campos = campos_emv(codigo);
   sinais.push_back(crc && campos ? sinal("pix_integro") : sinal("pix_alterado"));
   if (!campos) {
     return montar_analise(Tipo::pix, codigo, std::move(sinais), std::move(dados),

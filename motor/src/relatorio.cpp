@@ -1,7 +1,13 @@
-// The HTML report of one result.
+// The HTML report of one result. Every text of the result is isolated (`bdi`), so it reads in
+// its own direction whatever the report's language, and cannot reorder what stands around it;
+// its direction controls are written by name (<U+202E>) instead of being applied, so an override
+// in a file name or a sender's name shows as what it is.
 #include "motor/relatorio.hpp"
 
 #include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "motor/produto.hpp"
 
@@ -58,6 +64,120 @@ std::string id_do_tipo(Tipo tipo) {
   return id;
 }
 
+// Which direction controls a text shows by name. What the user checked: every embedding,
+// override and isolate. The result's own texts: embeddings and overrides only, which no
+// catalogue uses; the Arabic catalogues isolate their arguments with U+2066, U+2068 and U+2069.
+enum class Controles { embutimentos, todos };
+
+// The direction control whose UTF-8 form starts at `i`, or 0: U+202A-U+202E are E2 80 AA-AE,
+// U+2066-U+2069 are E2 81 A6-A9.
+char32_t controle_em(std::string_view t, std::size_t i, Controles quais) {
+  if (i + 2 >= t.size()) return 0;
+  const auto segundo = static_cast<unsigned char>(t[i + 1]);
+  const auto terceiro = static_cast<unsigned char>(t[i + 2]);
+  if (segundo == 0x80 && terceiro >= 0xAA && terceiro <= 0xAE) return 0x2000 + (terceiro & 0x3F);
+  if (quais == Controles::todos && segundo == 0x81 && terceiro >= 0xA6 && terceiro <= 0xA9) {
+    return 0x2040 + (terceiro & 0x3F);
+  }
+  return 0;
+}
+
+// `texto` escaped, each of its direction controls written as its name in a left-to-right
+// isolate of its own, which reads the same in any direction and decides no direction around it.
+void escrever_texto(std::string& h, std::string_view texto, Controles quais) {
+  std::size_t copiado = 0;
+  for (std::size_t i = texto.find('\xE2'); i != std::string_view::npos;
+       i = texto.find('\xE2', i + 1)) {
+    const char32_t controle = controle_em(texto, i, quais);
+    if (controle == 0) continue;
+    escapar_html_em(h, texto.substr(copiado, i - copiado));
+    h += "<bdi dir=\"ltr\">&lt;U+";
+    for (int deslocamento = 12; deslocamento >= 0; deslocamento -= 4) {
+      h += "0123456789ABCDEF"[(controle >> deslocamento) & 0xF];
+    }
+    h += "&gt;</bdi>";
+    copiado = i + 3;
+    i += 2;
+  }
+  escapar_html_em(h, texto.substr(copiado));
+}
+
+// `texto` as an isolate of its own.
+void escrever_isolado(std::string& h, std::string_view texto, Controles quais) {
+  h += "<bdi>";
+  escrever_texto(h, texto, quais);
+  h += "</bdi>";
+}
+
+// A sender as the engine joins it, "name <address>": the whole takes the direction of the name
+// and the address is isolated within it, so the closing ">" stays with the address. Any other
+// text (an excerpt cut short) is isolated whole.
+void escrever_remetente(std::string& h, std::string_view texto) {
+  const std::size_t abre = texto.rfind(" <");
+  if (abre == std::string_view::npos || !texto.ends_with('>')) {
+    return escrever_isolado(h, texto, Controles::todos);
+  }
+  h += "<bdi>";
+  escrever_texto(h, texto.substr(0, abre), Controles::todos);
+  h += ' ';
+  escrever_isolado(h, texto.substr(abre + 1), Controles::todos);
+  h += "</bdi>";
+}
+
+// The signal whose excerpt is a sender as the engine joins it.
+constexpr std::string_view sinal_do_remetente = "nome_de_marca_remetente_alheio";
+
+// One header line of an e-mail's copy, "label: value": an isolate that takes the direction of
+// its label (the language of the check), the value isolated within it.
+void escrever_campo_do_email(std::string& h, std::string_view linha, bool remetente) {
+  const std::size_t dois_pontos = linha.find(": ");
+  if (dois_pontos == std::string_view::npos) return escrever_texto(h, linha, Controles::todos);
+  h += "<bdi>";
+  escrever_texto(h, linha.substr(0, dois_pontos + 1), Controles::todos);
+  h += ' ';
+  const std::string_view valor = linha.substr(dois_pontos + 2);
+  if (remetente) {
+    escrever_remetente(h, valor);
+  } else {
+    escrever_isolado(h, valor, Controles::todos);
+  }
+  h += "</bdi>";
+}
+
+// What was checked. An e-mail's copy opens with two header lines in the language of the check
+// (sender, then subject); each is isolated, so the copy takes its direction from the body.
+void escrever_entrada(std::string& h, const Analise& analise) {
+  std::string_view resto = analise.entrada;
+  if (analise.tipo == Tipo::email) {
+    for (const bool remetente : {true, false}) {
+      const std::size_t fim = resto.find('\n');
+      escrever_campo_do_email(h, resto.substr(0, fim), remetente);
+      if (fim == std::string_view::npos) return;
+      h += '\n';
+      resto.remove_prefix(fim + 1);
+    }
+  }
+  escrever_texto(h, resto, Controles::todos);
+}
+
+// The message `id` escaped, with `valor` written where its argument `nome` stands. The argument
+// is formatted as one control character, which no catalogue text holds, to find its place.
+template <typename Escrever>
+void escrever_mensagem(std::string& h, std::string_view id, std::string_view nome, Escrever valor,
+                       std::initializer_list<Argumento> outros = {}) {
+  constexpr char lugar = '\x01';
+  std::vector<Argumento> args(outros);
+  args.push_back({nome, std::string(1, lugar)});
+  const std::string texto = traduzir_atual(id, args);
+  std::size_t copiado = 0;
+  for (std::size_t i = texto.find(lugar); i != std::string::npos; i = texto.find(lugar, copiado)) {
+    escapar_html_em(h, std::string_view(texto).substr(copiado, i - copiado));
+    valor();
+    copiado = i + 1;
+  }
+  escapar_html_em(h, std::string_view(texto).substr(copiado));
+}
+
 }  // namespace
 
 std::string relatorio_html(const Analise& analise, std::int64_t dia) {
@@ -96,7 +216,7 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
   h += "\">";
   h += traduzir_atual(veredito.mensagem);
   h += "</b><br>";
-  escapar_html_em(h, analise.resumo);
+  escrever_isolado(h, analise.resumo, Controles::embutimentos);
   h += "</div>";
 
   if (!analise.dados.empty()) {
@@ -105,9 +225,10 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
     h += "</h2><table>";
     for (const auto& dado : analise.dados) {
       h += "<tr><td>";
-      escapar_html_em(h, dado.rotulo);
+      escrever_isolado(h, dado.rotulo, Controles::embutimentos);
       h += "</td><td>";
-      escapar_html_em(h, dado.valor);
+      // Values are read from what was checked.
+      escrever_isolado(h, dado.valor, Controles::todos);
       h += "</td></tr>";
     }
     h += "</table>";
@@ -122,14 +243,20 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
       h += "<li><b class=\"";
       h += g.classe;
       h += "\">";
-      escapar_html_em(
-          h, traduzir_atual("relatorio-sinal",
-                            {{"gravidade", traduzir_atual(g.mensagem)}, {"titulo", sinal.titulo}}));
+      escrever_mensagem(h, "relatorio-sinal", "titulo",
+                        [&] { escrever_isolado(h, sinal.titulo, Controles::embutimentos); },
+                        {{"gravidade", traduzir_atual(g.mensagem)}});
       h += "</b><br>";
-      escapar_html_em(h, sinal.explicacao);
+      escrever_isolado(h, sinal.explicacao, Controles::embutimentos);
       if (sinal.trecho) {
         h += "<br><small>";
-        escapar_html_em(h, traduzir_atual("relatorio-trecho", {{"trecho", *sinal.trecho}}));
+        escrever_mensagem(h, "relatorio-trecho", "trecho", [&] {
+          if (sinal.codigo == sinal_do_remetente) {
+            escrever_remetente(h, *sinal.trecho);
+          } else {
+            escrever_isolado(h, *sinal.trecho, Controles::todos);
+          }
+        });
         h += "</small>";
       }
       h += "</li>";
@@ -142,7 +269,7 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
   h += "</h2><ul>";
   for (const auto& conselho : analise.conselhos) {
     h += "<li>";
-    escapar_html_em(h, conselho);
+    escrever_isolado(h, conselho, Controles::embutimentos);
     h += "</li>";
   }
   h += "</ul>";
@@ -165,7 +292,7 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
   h += "<h2>";
   texto("relatorio-conferido");
   h += "</h2><pre dir=\"auto\">";
-  escapar_html_em(h, analise.entrada);
+  escrever_entrada(h, analise);
   h += "</pre>\n<p><small>";
   texto("relatorio-rodape");
   h += "</small></p></body></html>";

@@ -23,6 +23,43 @@ class BuscaDeTermos {
   // One entry per term, in the order given: where `contem_termo(texto, termo)` accepts it.
   [[nodiscard]] std::vector<Achado> primeiros(std::string_view texto) const;
 
+  // Where the search stands in a text read piece by piece.
+  struct Leitura {
+    std::uint32_t linha = 0;
+  };
+
+  // Reads `pedaco`, which stands at byte `posicao` of the whole text, after what `leitura` has
+  // read, and calls `ocorrencia(termo, inicio)` for each occurrence of a term that ends in it, in
+  // the order of their ends, with `inicio` a byte offset into the whole text. Word boundaries are
+  // not tested here (`aceita`): they need the characters around, which may lie in the next piece.
+  // Stops, returning false, as soon as `ocorrencia` returns false.
+  template <typename Ocorrencia>
+  bool ler(std::string_view pedaco, std::size_t posicao, Leitura& leitura,
+           Ocorrencia&& ocorrencia) const {
+    std::uint32_t linha = leitura.linha;
+    for (std::size_t i = 0; i < pedaco.size(); ++i) {
+      linha = transicao_[linha + classe_[static_cast<unsigned char>(pedaco[i])]];
+      if (linha < primeira_linha_com_saida_) continue;
+      const std::uint32_t estado = linha / classes_;
+      for (std::uint32_t k = inicio_saida_[estado]; k < inicio_saida_[estado + 1]; ++k) {
+        const std::uint32_t t = saidas_[k];
+        if (!ocorrencia(t, posicao + i + 1 - termos_[t].tamanho)) {
+          leitura.linha = linha;
+          return false;
+        }
+      }
+    }
+    leitura.linha = linha;
+    return true;
+  }
+
+  // Whether the occurrence of term number `termo` at byte `p` of `texto` is accepted, as
+  // `contem_termo` decides; `texto` must hold the characters just around it.
+  [[nodiscard]] bool aceita(std::string_view texto, std::size_t p, std::uint32_t termo) const;
+
+  // How many terms can be found at all (an empty term or "*" alone never is).
+  [[nodiscard]] std::uint32_t pesquisaveis() const noexcept { return pesquisaveis_; }
+
  private:
   struct Termo {
     std::uint32_t tamanho;  // bytes matched, without the "*"

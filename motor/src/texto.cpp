@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -17,6 +18,8 @@
 #include "motor/normal.hpp"
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "normalizador.hpp"
+#include "taticas_em_pedacos.hpp"
 #include "termos.hpp"
 #include "unicode.hpp"
 
@@ -420,38 +423,113 @@ constexpr std::string_view reticencias = "\u2026";
 
 // The excerpt around an occurrence at `p` of a phrase stored with `tamanho` bytes: 31 characters
 // back, 40 bytes past the phrase (moved to the end of a character), trimmed, "…" where cut.
-std::string trecho_em_volta(std::string_view texto, std::size_t p, std::size_t tamanho) {
+// `janela` is the part of the normal text that begins at byte `base`; it holds those characters,
+// and ends the text when `fim_do_texto`.
+std::string trecho_em_volta(std::string_view janela, std::size_t base, std::size_t p,
+                            std::size_t tamanho, bool fim_do_texto) {
+  p -= base;
   std::size_t inicio = p;
   for (int i = 0; i < 31 && inicio > 0; ++i) {
     do {
       --inicio;
-    } while (inicio > 0 && !utf8::e_inicio(texto, inicio));
+    } while (inicio > 0 && !utf8::e_inicio(janela, inicio));
   }
-  std::size_t fim = std::min(p + tamanho + 40, texto.size());
-  while (fim < texto.size() && !utf8::e_inicio(texto, fim)) ++fim;
+  std::size_t fim = std::min(p + tamanho + 40, janela.size());
+  while (fim < janela.size() && !utf8::e_inicio(janela, fim)) ++fim;
   std::string trecho;
-  if (inicio != 0) trecho.append(reticencias);
-  trecho.append(aparar(texto.substr(inicio, fim - inicio)));
-  if (fim < texto.size()) trecho.append(reticencias);
+  if (base + inicio != 0) trecho.append(reticencias);
+  trecho.append(aparar(janela.substr(inicio, fim - inicio)));
+  if (fim < janela.size() || !fim_do_texto) trecho.append(reticencias);
   return trecho;
+}
+
+// Per phrase of the search: where it was first accepted, and the excerpt there.
+struct Frases {
+  std::vector<Achado> achados;
+  std::vector<std::string> trechos;
+};
+
+// The text is normalised a piece at a time and only a window of its normal form is kept: a text
+// of 50 MiB (or its normal form, three times that for invalid bytes) is never copied whole.
+constexpr std::size_t pedaco_de_leitura = std::size_t{256} << 10;
+// Normal text kept behind the newest piece: an excerpt reaches 31 characters back.
+constexpr std::size_t historia = 4096;
+// What an occurrence needs read past its stored length before it is judged: the character after
+// it and the 40 bytes of its excerpt, to the end of a character.
+constexpr std::size_t contexto_depois = 40 + 4;
+
+Frases procurar_frases(std::string_view texto, std::size_t pedaco) {
+  const Busca& b = busca();
+  Frases r{std::vector<Achado>(b.termos.size()), std::vector<std::string>(b.termos.size())};
+  std::uint32_t faltam = b.automato.pesquisaveis();
+  if (faltam == 0) return r;
+
+  Normalizador normalizador;
+  BuscaDeTermos::Leitura leitura;
+  std::string janela;
+  std::size_t base = 0;  // where the window begins in the normal text
+  struct Ocorrencia {
+    std::uint32_t termo;
+    std::size_t inicio;
+  };
+  std::vector<Ocorrencia> pendentes;  // read, in the order of their ends, not yet judged
+
+  // Judges the occurrences whose surroundings have been read; false once every phrase is found.
+  const auto julgar = [&](bool fim_do_texto) {
+    std::size_t julgadas = 0;
+    for (; julgadas < pendentes.size(); ++julgadas) {
+      const auto [t, inicio] = pendentes[julgadas];
+      const std::size_t tamanho = b.termos[t].size();
+      if (!fim_do_texto && inicio + tamanho + contexto_depois >= base + janela.size()) break;
+      if (r.achados[t].achou || !b.automato.aceita(janela, inicio - base, t)) continue;
+      r.achados[t] = {true, inicio};
+      r.trechos[t] = trecho_em_volta(janela, base, inicio, tamanho, fim_do_texto);
+      if (--faltam == 0) return false;
+    }
+    pendentes.erase(pendentes.begin(), pendentes.begin() + static_cast<std::ptrdiff_t>(julgadas));
+    return true;
+  };
+
+  for (std::size_t pos = 0; pos < texto.size();) {
+    std::size_t fim = corte_entre_caracteres(texto, pos + pedaco);
+    if (fim <= pos) fim = pos + utf8::decodificar(texto, pos).bytes;  // a piece within a character
+    const std::size_t antes = janela.size();
+    normalizador.acrescentar(texto.substr(pos, fim - pos), janela);
+    pos = fim;
+    b.automato.ler(std::string_view(janela).substr(antes), base + antes, leitura,
+                   [&](std::uint32_t t, std::size_t inicio) {
+                     if (!r.achados[t].achou) pendentes.push_back({t, inicio});
+                     return true;
+                   });
+    if (!julgar(pos == texto.size())) break;
+    // What is left to judge lies within the last few bytes; the window keeps the history behind.
+    if (janela.size() > 2 * historia) {
+      std::size_t corte = janela.size() - historia;
+      while (corte > 0 && !utf8::e_inicio(janela, corte)) --corte;
+      janela.erase(0, corte);
+      base += corte;
+    }
+  }
+  return r;
 }
 
 }  // namespace
 
-Taticas taticas(std::string_view texto) {
-  const std::string normal = normalizar(texto);
+Taticas taticas(std::string_view texto) { return taticas_em_pedacos(texto, pedaco_de_leitura); }
+
+Taticas taticas_em_pedacos(std::string_view texto, std::size_t pedaco) {
   const Busca& b = busca();
-  const std::vector<Achado> achados = b.automato.primeiros(normal);
+  const auto [achados, trechos] = procurar_frases(texto, std::max<std::size_t>(pedaco, 1));
 
   Taticas r;
   std::array<bool, 11> achou{};
   for (std::size_t linha = 0; linha < frases::tabela.size(); ++linha) {
     const auto& tatica = frases::tabela[linha];
     for (std::size_t i = 0; i < tatica.frases.size(); ++i) {
-      const Achado& a = achados[b.inicio_da_linha[linha] + i];
-      if (!a.achou) continue;
-      r.sinais.push_back(com_trecho(novo_sinal(tatica.codigo, tatica.codigo.texto()),
-                                    trecho_em_volta(normal, a.posicao, tatica.frases[i].size())));
+      const std::size_t termo = b.inicio_da_linha[linha] + i;
+      if (!achados[termo].achou) continue;
+      r.sinais.push_back(
+          com_trecho(novo_sinal(tatica.codigo, tatica.codigo.texto()), trechos[termo]));
       achou[linha] = true;
       break;
     }
@@ -693,8 +771,18 @@ bool parece_link(std::string_view palavra) {
   }
   if (p.find('@') != std::string_view::npos && p.find('/') == std::string_view::npos) return false;
 
-  std::string_view host = p.substr(0, std::min(p.find_first_of("/?#"), p.size()));
+  const auto fim_do_host = [](char c) { return c == '/' || c == '?' || c == '#'; };
+  std::string_view host = p.substr(
+      0, static_cast<std::size_t>(std::find_if(p.begin(), p.end(), fim_do_host) - p.begin()));
   host = host.substr(0, std::min(host.find(':'), host.size()));
+
+  // The ending first: a long word with no known ending after its last dot is refused without
+  // going through its labels.
+  const std::size_t ultimo_ponto = host.rfind('.');
+  if (ultimo_ponto == std::string_view::npos ||
+      !e_terminacao_de_link(host.substr(ultimo_ponto + 1))) {
+    return false;
+  }
 
   std::size_t rotulos = 0;
   std::string_view ultimo;
@@ -717,7 +805,12 @@ bool parece_link(std::string_view palavra) {
 }
 
 std::vector<std::string> achar_links_no_texto(std::string_view texto) {
+  return achar_links_no_texto(texto, std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<std::string> achar_links_no_texto(std::string_view texto, std::size_t limite) {
   std::vector<std::string> links;
+  if (limite == 0) return links;
   std::unordered_set<std::string_view> vistos;
   // Every link has a "." (a host, "www."), a "://" (an http address without a dot) or the ":" of
   // a scheme that runs code or opens a file: only the words around those are looked at, so a
@@ -737,6 +830,8 @@ std::vector<std::string> achar_links_no_texto(std::string_view texto) {
         std::any_of(palavra.begin(), palavra.end(), [](char c) { return c == '.' || c == ':'; });
     if (candidata && parece_link(palavra) && vistos.insert(palavra).second) {
       links.emplace_back(palavra);
+      // Links past those the caller checks are neither kept nor looked for.
+      if (links.size() == limite) break;
     }
     k = fim;
   }

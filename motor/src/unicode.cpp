@@ -7,7 +7,7 @@
 
 namespace motor::unicode {
 
-bool e_espaco_branco(char32_t cp) noexcept {
+bool e_espaco_branco_fora_do_ascii(char32_t cp) noexcept {
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_WHITE_SPACE) != 0;
 }
 
@@ -16,6 +16,10 @@ bool e_alfanumerico(char32_t cp) noexcept {
   if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC) != 0) return true;
   const auto tipo = u_charType(c);
   return tipo == U_DECIMAL_DIGIT_NUMBER || tipo == U_LETTER_NUMBER || tipo == U_OTHER_NUMBER;
+}
+
+bool e_ignoravel(char32_t cp) noexcept {
+  return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
 }
 
 bool muda_em_minusculas(char32_t cp) noexcept {

@@ -6,11 +6,23 @@
 
 namespace motor::unicode {
 
-// The Unicode White_Space property.
-[[nodiscard]] bool e_espaco_branco(char32_t cp) noexcept;
+// The Unicode White_Space property, from ICU.
+[[nodiscard]] bool e_espaco_branco_fora_do_ascii(char32_t cp) noexcept;
+
+// The Unicode White_Space property. Outside U+1680 to U+3000, where most of any text lies, its
+// few characters are known by heart and ICU is not asked (a test holds this to ICU).
+[[nodiscard]] inline bool e_espaco_branco(char32_t cp) noexcept {
+  if (cp < 0x1680) return cp == U' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0;
+  if (cp > 0x3000) return false;
+  return e_espaco_branco_fora_do_ascii(cp);
+}
 
 // Alphabetic, or numeric (general category Nd, Nl or No): a character that continues a word.
 [[nodiscard]] bool e_alfanumerico(char32_t cp) noexcept;
+
+// The Default_Ignorable_Code_Point property: characters shown as nothing (soft hyphen, zero-width
+// characters, variation selectors).
+[[nodiscard]] bool e_ignoravel(char32_t cp) noexcept;
 
 // Whether the lower-case mapping of `cp` differs from `cp` (cheap: no mapping is built).
 [[nodiscard]] bool muda_em_minusculas(char32_t cp) noexcept;

@@ -11,9 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "dns.hpp"
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "paginas_grandes.hpp"
 #include "unicode.hpp"
+#include "utf8_valido.hpp"
 
 namespace motor::url {
 
@@ -74,18 +77,33 @@ void codificar(std::string& saida, unsigned char c, const Conjunto& conjunto) {
   }
 }
 
-// Percent-encodes a whole text, copying runs that need no encoding in one go.
+// Percent-encodes a whole text. The room is counted first and taken once: a text of megabytes
+// outside ASCII grows threefold, and growing by doubling would hold two copies at once.
 void codificar(std::string& saida, std::string_view s, const Conjunto& conjunto) {
-  std::size_t inicio = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto c = static_cast<unsigned char>(s[i]);
+  const auto codificados = static_cast<std::size_t>(std::count_if(
+      s.begin(), s.end(), [&](char c) { return conjunto[static_cast<unsigned char>(c)]; }));
+  if (codificados == 0) {
+    saida.append(s);
+    return;
+  }
+  std::size_t n = saida.size();
+  const std::size_t total = n + s.size() + 2 * codificados;
+  if (total > saida.capacity()) {
+    saida.reserve(total);
+    pedir_paginas_grandes(saida.data() + n, total - n);
+  }
+  saida.resize(total);
+  char* destino = saida.data();
+  for (const char x : s) {
+    const auto c = static_cast<unsigned char>(x);
     if (conjunto[c]) {
-      saida.append(s, inicio, i - inicio);
-      codificar(saida, c, conjunto);
-      inicio = i + 1;
+      destino[n++] = '%';
+      destino[n++] = hexa[c >> 4];
+      destino[n++] = hexa[c & 0xF];
+    } else {
+      destino[n++] = x;
     }
   }
-  saida.append(s, inicio, s.size() - inicio);
 }
 
 constexpr int valor_hexa(int c) {
@@ -104,12 +122,20 @@ constexpr int valor_hexa(int c) {
 std::string decodificar_percentual(std::string_view s) {
   std::string saida;
   saida.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() && valor_hexa(s[i + 1]) >= 0 && valor_hexa(s[i + 2]) >= 0) {
+  // Runs without "%" are copied in one go.
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t por_cento = std::min(s.find('%', i), s.size());
+    saida.append(s, i, por_cento - i);
+    i = por_cento;
+    if (i == s.size()) {
+      break;
+    }
+    if (i + 2 < s.size() && valor_hexa(s[i + 1]) >= 0 && valor_hexa(s[i + 2]) >= 0) {
       saida.push_back(static_cast<char>(valor_hexa(s[i + 1]) * 16 + valor_hexa(s[i + 2])));
-      i += 2;
+      i += 3;
     } else {
       saida.push_back(s[i]);
+      ++i;
     }
   }
   return saida;
@@ -390,14 +416,28 @@ bool e_ascii(std::string_view s) {
   return true;
 }
 
-std::optional<Host> host_especial(std::string_view entrada) {
+std::optional<Host> host_especial(std::string_view entrada, const Opcoes& opcoes) {
   if (!entrada.empty() && entrada.front() == '[') {
     return host_ipv6(entrada);
   }
-  const std::string dominio = decodificar_percentual(entrada);
+  std::string dominio = decodificar_percentual(entrada);
   std::string ascii;
   if (e_ascii(dominio)) {
-    ascii = minusculas_ascii(dominio);
+    abaixar_ascii(dominio);
+    ascii = std::move(dominio);
+  } else if (opcoes.so_converte_o_que_cabe_no_dns && !cabe_no_dns(dominio)) {
+    // Left as written, ASCII lower-cased; the forbidden code points are still refused, and so are
+    // bytes that are not UTF-8, which the conversion would have refused too.
+    if (!e_utf8_valido(dominio)) {
+      return std::nullopt;
+    }
+    abaixar_ascii(dominio);
+    for (char c : dominio) {
+      if (proibido_no_dominio[static_cast<unsigned char>(c)]) {
+        return std::nullopt;
+      }
+    }
+    return Host{TipoDeHost::dominio, std::move(dominio)};
   } else {
     auto convertido = unicode::dominio_para_ascii(dominio);
     if (!convertido) {
@@ -520,7 +560,7 @@ std::string preparar(std::string_view entrada) {
 
 class Analisador {
  public:
-  explicit Analisador(std::string_view s) : s_(s) {}
+  Analisador(std::string_view s, const Opcoes& opcoes) : s_(s), opcoes_(opcoes) {}
 
   std::optional<Url> executar();
 
@@ -536,6 +576,16 @@ class Analisador {
                : std::string_view{};
   }
   bool barra(int c) const { return c == '/' || (especial_ && c == '\\'); }
+  // Where the next of `marcas` (or a "\" that a special URL reads as "/") stands from `de` on, or
+  // the input's end: a long host or user part is crossed in one go.
+  std::ptrdiff_t proximo(std::ptrdiff_t de, std::string_view marcas) const {
+    auto i = static_cast<std::size_t>(de);
+    while (i < s_.size() && marcas.find(s_[i]) == std::string_view::npos &&
+           !(especial_ && s_[i] == '\\')) {
+      ++i;
+    }
+    return static_cast<std::ptrdiff_t>(i);
+  }
   // The input from `inicio` up to the current position.
   std::string_view trecho(std::ptrdiff_t inicio) const {
     return s_.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(p_ - inicio));
@@ -545,7 +595,7 @@ class Analisador {
     return s_.substr(static_cast<std::size_t>(p_), fim - static_cast<std::size_t>(p_));
   }
   bool definir_host(std::string_view buffer) {
-    auto host = especial_ ? host_especial(buffer) : host_opaco(buffer);
+    auto host = especial_ ? host_especial(buffer, opcoes_) : host_opaco(buffer);
     if (!host) {
       return false;
     }
@@ -554,10 +604,20 @@ class Analisador {
     return true;
   }
   void encurtar_caminho();
+  void fechar_segmento(std::string& buffer, bool com_barra);
+  void codificar_no_caminho(std::string& destino, std::string_view segmento) const {
+    if (opcoes_.caminho_como_escrito) {
+      destino.append(segmento);
+    } else {
+      codificar(destino, segmento, conjunto_caminho);
+    }
+  }
 
   std::string_view s_;
+  Opcoes opcoes_;
   std::ptrdiff_t p_ = 0;
   bool especial_ = false;
+  bool segmento_aberto_ = false;  // the current segment was written straight into the path
   Url url_;
 };
 
@@ -570,6 +630,30 @@ void Analisador::encurtar_caminho() {
   const std::size_t ultima = caminho.rfind('/');
   if (ultima != std::string::npos) {
     caminho.erase(ultima);
+  }
+}
+
+// Ends the current path segment: a dot segment, or the segment in the buffer (already encoded).
+void Analisador::fechar_segmento(std::string& buffer, bool com_barra) {
+  if (segmento_aberto_) {
+    segmento_aberto_ = false;
+    return;
+  }
+  if (ponto_duplo(buffer)) {
+    encurtar_caminho();
+    if (!com_barra) {
+      url_.caminho.push_back('/');
+    }
+  } else if (ponto_simples(buffer)) {
+    if (!com_barra) {
+      url_.caminho.push_back('/');
+    }
+  } else {
+    if (url_.esquema == "file" && url_.caminho.empty() && letra_de_unidade(buffer)) {
+      buffer[1] = ':';
+    }
+    url_.caminho.push_back('/');
+    url_.caminho += buffer;
   }
 }
 
@@ -642,14 +726,16 @@ std::optional<Url> Analisador::executar() {
             (senha_vista ? url_.senha : url_.usuario) += "%40";
           }
           arroba = true;
-          for (char x : trecho(inicio)) {
-            if (x == ':' && !senha_vista) {
-              senha_vista = true;
-              continue;
-            }
-            codificar(senha_vista ? url_.senha : url_.usuario, static_cast<unsigned char>(x),
-                      conjunto_usuario);
+          // The first ":" (once) starts the password; the rest is encoded as it stands.
+          std::string_view parte = trecho(inicio);
+          if (!senha_vista) {
+            const std::size_t dois_pontos = parte.find(':');
+            codificar(url_.usuario, parte.substr(0, dois_pontos), conjunto_usuario);
+            parte = dois_pontos == std::string_view::npos ? std::string_view{}
+                                                          : parte.substr(dois_pontos + 1);
+            senha_vista = dois_pontos != std::string_view::npos;
           }
+          codificar(url_.senha, parte, conjunto_usuario);
           inicio = p_ + 1;
         } else if (c == -1 || barra(c) || c == '?' || c == '#') {
           if (arroba && p_ == inicio) {
@@ -657,6 +743,8 @@ std::optional<Url> Analisador::executar() {
           }
           p_ = inicio - 1;
           estado = Estado::host;
+        } else {
+          p_ = proximo(p_ + 1, "@/?#") - 1;
         }
         break;
 
@@ -683,6 +771,8 @@ std::optional<Url> Analisador::executar() {
           colchetes = true;
         } else if (c == ']') {
           colchetes = false;
+        } else {
+          p_ = proximo(p_ + 1, ":/?#[]") - 1;
         }
         break;
 
@@ -736,7 +826,7 @@ std::optional<Url> Analisador::executar() {
             estado = Estado::caminho;  // the drive letter stays in the buffer, for the path
           } else {
             if (!buffer.empty()) {
-              auto host = host_especial(buffer);
+              auto host = host_especial(buffer, opcoes_);
               if (!host) {
                 return std::nullopt;
               }
@@ -776,23 +866,8 @@ std::optional<Url> Analisador::executar() {
 
       case Estado::caminho:
         if (c == -1 || barra(c) || c == '?' || c == '#') {
-          const bool com_barra = barra(c);
-          if (ponto_duplo(buffer)) {
-            encurtar_caminho();
-            if (!com_barra) {
-              url_.caminho.push_back('/');
-            }
-          } else if (ponto_simples(buffer)) {
-            if (!com_barra) {
-              url_.caminho.push_back('/');
-            }
-          } else {
-            if (url_.esquema == "file" && url_.caminho.empty() && letra_de_unidade(buffer)) {
-              buffer[1] = ':';
-            }
-            url_.caminho.push_back('/');
-            url_.caminho += buffer;
-          }
+          // An empty segment: what follows the last "/" or a drive letter left in the buffer.
+          fechar_segmento(buffer, barra(c));
           buffer.clear();
           if (c == '?') {
             url_.consulta.emplace();
@@ -802,14 +877,23 @@ std::optional<Url> Analisador::executar() {
             estado = Estado::fragmento;
           }
         } else {
-          // The rest of the segment in one go.
+          // The rest of the segment in one go. Encoding keeps every byte of "." and "%2e", so a
+          // dot segment is told from the segment as written; any other is encoded straight into
+          // the path, which may grow to three times the input, without a copy beside it.
           std::size_t j = static_cast<std::size_t>(p_);
           while (j < s_.size() && s_[j] != '/' && s_[j] != '?' && s_[j] != '#' &&
                  !(especial_ && s_[j] == '\\')) {
             ++j;
           }
-          codificar(buffer, trecho_ate(j), conjunto_caminho);
+          const std::string_view segmento = trecho_ate(j);
           p_ = static_cast<std::ptrdiff_t>(j) - 1;
+          if (!buffer.empty() || segmento.size() <= 6) {
+            codificar_no_caminho(buffer, segmento);
+            break;
+          }
+          url_.caminho.push_back('/');
+          codificar_no_caminho(url_.caminho, segmento);
+          segmento_aberto_ = true;
         }
         break;
 
@@ -820,6 +904,10 @@ std::optional<Url> Analisador::executar() {
         } else if (c == '#') {
           url_.fragmento.emplace();
           estado = Estado::fragmento;
+        } else if (opcoes_.caminho_como_escrito && c != -1) {
+          const auto j = static_cast<std::size_t>(proximo(p_, "?#"));
+          url_.caminho.append(trecho_ate(j));
+          p_ = static_cast<std::ptrdiff_t>(j) - 1;
         } else if (c == ' ') {
           const std::string_view r = resto();
           url_.caminho += r.starts_with('?') || r.starts_with('#') ? "%20" : " ";
@@ -836,13 +924,15 @@ std::optional<Url> Analisador::executar() {
           // Up to the fragment in one go.
           const Conjunto& conjunto = especial_ ? conjunto_consulta_especial : conjunto_consulta;
           const std::size_t j = std::min(s_.find('#', static_cast<std::size_t>(p_)), s_.size());
-          codificar(*url_.consulta, trecho_ate(j), conjunto);
+          if (!opcoes_.sem_consulta_nem_fragmento) {
+            codificar(*url_.consulta, trecho_ate(j), conjunto);
+          }
           p_ = static_cast<std::ptrdiff_t>(j) - 1;
         }
         break;
 
       case Estado::fragmento:
-        if (c != -1) {
+        if (c != -1 && !opcoes_.sem_consulta_nem_fragmento) {
           codificar(*url_.fragmento, trecho_ate(s_.size()), conjunto_fragmento);
         }
         p_ = static_cast<std::ptrdiff_t>(s_.size());
@@ -865,20 +955,18 @@ bool e_especial(std::string_view esquema) noexcept {
          esquema == "ftp" || esquema == "file";
 }
 
-std::optional<Url> analisar(std::string_view entrada) {
-  // Most links need no cleaning: ASCII without tabs, newlines or spaces at the ends.
+std::optional<Url> analisar(std::string_view entrada, Opcoes opcoes) {
+  // Most links need no cleaning: valid UTF-8 without tabs or newlines, no spaces at the ends.
   const bool limpo = std::none_of(entrada.begin(), entrada.end(),
-                                  [](char c) {
-                                    const auto b = static_cast<unsigned char>(c);
-                                    return b >= 0x80 || b == '\t' || b == '\n' || b == '\r';
-                                  }) &&
+                                  [](char c) { return c == '\t' || c == '\n' || c == '\r'; }) &&
                      (entrada.empty() || (static_cast<unsigned char>(entrada.front()) > 0x20 &&
-                                          static_cast<unsigned char>(entrada.back()) > 0x20));
+                                          static_cast<unsigned char>(entrada.back()) > 0x20)) &&
+                     e_utf8_valido(entrada);
   if (limpo) {
-    return Analisador(entrada).executar();
+    return Analisador(entrada, opcoes).executar();
   }
   const std::string s = preparar(entrada);
-  return Analisador(s).executar();
+  return Analisador(s, opcoes).executar();
 }
 
 std::string serializar(const Url& url) {

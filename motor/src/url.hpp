@@ -41,8 +41,21 @@ struct Url {
   friend bool operator==(const Url&, const Url&) = default;
 };
 
+// How far a parse may depart from the standard, for a caller that needs less.
+struct Opcoes {
+  // A domain outside ASCII that DNS could never hold (see dns.hpp) is kept as written, ASCII
+  // lower-cased, instead of converted: UTS 46 takes time in the number of its labels times their
+  // length, and the link check refuses such a host whatever it converts to.
+  bool so_converte_o_que_cabe_no_dns = false;
+  // The path's segments as written, dot segments resolved but nothing percent-encoded (a byte
+  // outside ASCII would take three): what a reader of its file extension needs.
+  bool caminho_como_escrito = false;
+  // Whether there is a query and a fragment, but not what they hold.
+  bool sem_consulta_nem_fragmento = false;
+};
+
 // Parses an absolute URL; nullopt when the standard's parser would fail without a base URL.
-[[nodiscard]] std::optional<Url> analisar(std::string_view entrada);
+[[nodiscard]] std::optional<Url> analisar(std::string_view entrada, Opcoes opcoes = {});
 
 // The URL serialised (the standard's "href").
 [[nodiscard]] std::string serializar(const Url& url);

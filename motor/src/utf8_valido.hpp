@@ -7,10 +7,14 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "paginas_grandes.hpp"
 
 namespace motor {
 
-// Calls `invalido(inicio, tamanho)` for each ill-formed subpart, in order.
+// Calls `invalido(inicio, tamanho)` for each ill-formed subpart, in order; stops early when it
+// returns false.
 template <typename F>
 void percorrer_utf8(std::string_view bytes, F&& invalido) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
@@ -49,20 +53,31 @@ void percorrer_utf8(std::string_view bytes, F&& invalido) {
       const unsigned char max = aceitos == 1 ? alto : 0xBF;
       if (b < min || b > max) break;
     }
-    if (n == 0 || aceitos < n) invalido(i, aceitos);
+    if (n == 0 || aceitos < n) {
+      if constexpr (std::is_same_v<std::invoke_result_t<F&, std::size_t, std::size_t>, bool>) {
+        if (!invalido(i, aceitos)) return;
+      } else {
+        invalido(i, aceitos);
+      }
+    }
     i += aceitos;
   }
 }
 
 [[nodiscard]] inline bool e_utf8_valido(std::string_view bytes) {
   bool valido = true;
-  percorrer_utf8(bytes, [&](std::size_t, std::size_t) { valido = false; });
+  percorrer_utf8(bytes, [&](std::size_t, std::size_t) { return valido = false; });
   return valido;
 }
 
 [[nodiscard]] inline std::string utf8_valido(std::string_view bytes) {
+  // The room is counted first: each ill-formed subpart becomes three bytes, so a text of invalid
+  // bytes grows threefold, and growing by doubling would hold two copies at once.
+  std::size_t tamanho = bytes.size();
+  percorrer_utf8(bytes, [&](std::size_t, std::size_t n) { tamanho = tamanho + 3 - n; });
   std::string saida;
-  saida.reserve(bytes.size());
+  saida.reserve(tamanho);
+  pedir_paginas_grandes(saida.data(), tamanho);
   std::size_t valido_desde = 0;  // well-formed bytes are copied in runs
   percorrer_utf8(bytes, [&](std::size_t inicio, std::size_t tamanho) {
     saida.append(bytes.substr(valido_desde, inicio - valido_desde));

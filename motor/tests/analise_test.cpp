@@ -129,6 +129,48 @@ TEST(ComTrecho, CortaEm160NasDuasFormas) {
   EXPECT_EQ(com_trecho(sinal("a", Gravidade::info), std::string("curto")).trecho, "curto");
 }
 
+TEST(NovoSinal, ArgumentoDeTextoLongoECortado) {
+  const std::string curto(160, 'h');
+  const std::string longo = std::string(170, 'h') + "FIM";
+  const Sinal inteiro =
+      novo_sinal("arroba_no_link", "arroba_no_link", {{"host", curto}, {"usuario", "u"}});
+  EXPECT_NE(inteiro.explicacao.find(curto), std::string::npos);
+  const Sinal cortado =
+      novo_sinal("arroba_no_link", "arroba_no_link", {{"host", longo}, {"usuario", "u"}});
+  EXPECT_NE(cortado.explicacao.find(std::string(159, 'h') + "\u2026"), std::string::npos);
+  EXPECT_EQ(cortado.explicacao.find("FIM"), std::string::npos);
+  EXPECT_EQ(cortado.explicacao.find(std::string(160, 'h')), std::string::npos);
+  // Numbers are passed as they are.
+  const Sinal porta = novo_sinal("porta_estranha", "porta_estranha", {{"porta", 8080.0}});
+  EXPECT_NE(porta.explicacao.find("8080"), std::string::npos);
+}
+
+TEST(MontarAnalise, ValoresEDominiosCortadosComoTrechos) {
+  const std::string no_limite(160, 'v');
+  const std::string longo(161, 'v');
+  std::string longo_com_acentos;
+  for (int i = 0; i < 200; ++i) longo_com_acentos += "\u00e9";
+  const auto a = montar_analise(
+      Tipo::mensagem, "x", {},
+      {{"r1", no_limite}, {"r2", longo}, {"r3", longo_com_acentos}, {"r4", "curto"}}, {},
+      {no_limite + ".com", std::string(300, 'd') + ".com", std::string(300, 'd') + ".net"});
+  const std::string acentos_cortados = [] {
+    std::string s;
+    for (int i = 0; i < 159; ++i) s += "\u00e9";
+    return s + "\u2026";
+  }();
+  EXPECT_EQ(a.dados, (std::vector<Dado>{{"r1", no_limite},
+                                        {"r2", std::string(159, 'v') + "\u2026"},
+                                        {"r3", acentos_cortados},
+                                        {"r4", "curto"}}));
+  // Two domains that differ only past the cut are one domain once cut.
+  EXPECT_EQ(a.dominios, (std::vector<std::string>{std::string(159, 'v') + "\u2026",
+                                                  std::string(159, 'd') + "\u2026"}));
+  // Assembling again changes nothing.
+  EXPECT_EQ(acrescentar(a, {}, {}).dados, a.dados);
+  EXPECT_EQ(acrescentar(a, {}, {}).dominios, a.dominios);
+}
+
 TEST(Acrescentar, ReMontaComNovosSinais) {
   auto base = montar_analise(Tipo::link, "  link  ", {}, {{"r", "v"}}, {"c"}, {"d.com"});
   ASSERT_EQ(base.risco, Risco::sem_sinais);

@@ -371,6 +371,37 @@ TEST(ConferirTexto, CodigoPixDentroDaMensagem) {
   EXPECT_TRUE(analise(conferir_texto("pix: " + no_meio, hoje)).dados.empty());
 }
 
+// A quoted code is no longer than a code can be: megabytes between "000201" and "6304" are none.
+TEST(ConferirTexto, CodigoPixCitadoNaoPassaDoMaiorCodigo) {
+  const std::string codigo = codigo_pix();
+  const auto tem_pix = [](const std::string& texto) {
+    const Analise a = analise(conferir_texto(texto, hoje));
+    return !com_codigo(a, "pix_integro").empty() || !com_codigo(a, "pix_alterado").empty();
+  };
+  // The code ends with its 8 check characters; line breaks inside do not count.
+  const std::size_t resto = maior_codigo_pix - codigo.size();
+  const std::string enchimento(resto, 'x');
+  struct Caso {
+    std::string texto;
+    bool pix;
+  } casos[] = {
+      {"pague: " + codigo + " ok", true},
+      {"pague: 000201" + enchimento + codigo.substr(6) + " ok", true},
+      {"pague: 000201" + enchimento + "\r\n\n" + codigo.substr(6) + " ok", true},
+      {"pague: 000201" + enchimento + "x" + codigo.substr(6) + " ok", false},
+      {"pague 000201 " + std::string(8 << 20, '7') + " 6304ABCD fim", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto.substr(0, 40));
+    EXPECT_EQ(tem_pix(c.texto), c.pix);
+  }
+  // Digits of distinct link names that happen to hold both, far apart.
+  std::string links;
+  for (int i = 999'000; i < 1'007'000; ++i) links += "a" + std::to_string(i) + ".co ";
+  ASSERT_NE(links.find("000201"), std::string::npos);
+  EXPECT_FALSE(tem_pix(links));
+}
+
 TEST(ConferirTexto, LinhaDeBoletoDentroDaMensagem) {
   const Analise boleto = conferir_boleto(linha_boleto, std::nullopt, hoje);
   const Analise a =

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,52 @@ TEST(Dominio, RefusesTextsThatAreNoHost) {
        {"", " ", "...", "a..b", ".a", "a b", "a/b", "a@b", "a\u00A0b", "a\u3000b"}) {
     SCOPED_TRACE(entrada);
     EXPECT_FALSE(analisar_dominio(entrada).has_value());
+  }
+}
+
+// A host DNS could never hold is no host: 63 bytes a label, 253 in all, so 127 labels at most.
+TEST(Dominio, RefusesHostsDnsCannotHold) {
+  const auto rotulos = [](std::size_t n) {
+    std::string h;
+    for (std::size_t i = 0; i < n; ++i) h += i == 0 ? "a" : ".a";
+    return h;
+  };
+  const std::string e_agudo = "\u00e9";
+  const auto vezes = [](std::string_view t, std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += t;
+    return s;
+  };
+  struct Caso {
+    std::string host;
+    bool usavel;
+  } casos[] = {
+      {std::string(63, 'a') + ".com", true},
+      {std::string(64, 'a') + ".com", false},
+      {"sub." + std::string(64, 'b') + ".com", false},
+      {std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." +
+           std::string(57, 'd') + ".com",
+       true},  // 253 bytes
+      {std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." +
+           std::string(58, 'd') + ".com",
+       false},  // 254 bytes
+      {rotulos(127), true},
+      {rotulos(127) + ".", true},  // a trailing dot is the root's
+      {rotulos(128), false},
+      // Outside ASCII a label is refused when even its shortest ASCII form is too long: every
+      // character but the invisible ones takes at least a byte, four joined at most into one.
+      {vezes(e_agudo, 252) + ".com", true},
+      {vezes(e_agudo, 253) + ".com", false},
+      {std::string(63, 'a') + vezes("\ufe0f", 400) + ".com", true},
+      {std::string(64, 'a') + e_agudo + ".com", false},
+      // Full stops that UTS 46 reads as dots split labels, and count among them.
+      {std::string(40, 'a') + "\u3002" + std::string(40, 'b') + ".com", true},
+      {vezes("a\u3002", 127) + "com", false},
+      {vezes(e_agudo + ".", 127) + "com", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.host.substr(0, 80));
+    EXPECT_EQ(analisar_dominio(c.host).has_value(), c.usavel);
   }
 }
 
@@ -290,6 +337,37 @@ TEST(Dominio, BrandTableRows) {
       EXPECT_LE(oficial->marca, &m) << o;
     }
   }
+}
+
+// One search for every term finds what looking for each term in table order finds.
+TEST(Dominio, BrandInTextAsEachTermInTurn) {
+  const auto um_a_um = [](std::string_view texto) -> const Marca* {
+    for (const Marca& m : marcas()) {
+      std::vector<std::string> termos{normalizar(m.nome)};
+      for (std::string_view k : m.palavras) termos.push_back(normalizar(k));
+      for (const std::string& t : termos) {
+        const bool usavel = t.size() > 3 || t.find(' ') != std::string::npos;
+        if (usavel && contem_termo(texto, t)) return &m;
+      }
+    }
+    return nullptr;
+  };
+  std::vector<std::string> pecas{" ",         " ",      "-",      "x",        "1",       "\u00e9",
+                                 ".",         "itau",   "ita",    "banco do", " brasil", "caixa",
+                                 "caixabank", "amazon", "mazon",  "gov",      "br",      "mercado",
+                                 "pago",      "livre",  "nubank", "paypal",   "whatsap", "p"};
+  for (const Marca& m : marcas()) pecas.push_back(normalizar(m.nome));
+  std::mt19937 gerador(2025);
+  std::uniform_int_distribution<std::size_t> qual(0, pecas.size() - 1);
+  std::uniform_int_distribution<int> quantas(0, 12);
+  for (int n = 0; n < 4000; ++n) {
+    std::string texto;
+    for (int i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(achar_marca_no_texto(texto), um_a_um(texto));
+  }
+  // A word of megabytes is read once, whichever terms begin like it.
+  EXPECT_EQ(achar_marca_no_texto(std::string(8 << 20, 'a') + " amazon"), um_a_um("amazon"));
 }
 
 TEST(Dominio, BrandInText) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "mime.hpp"
+#include "motor/texto.hpp"
+#include "motor/texto_comum.hpp"
 #include "sinal_esperado.hpp"
 
 namespace motor {
@@ -186,6 +188,9 @@ TEST(HtmlParaTexto, Casos) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.html);
     EXPECT_EQ(html_para_texto(c.html), c.texto);
+    string no_lugar(c.html);
+    html_para_texto_no_lugar(no_lugar);
+    EXPECT_EQ(no_lugar, c.texto);
   }
 }
 
@@ -303,6 +308,16 @@ TEST(ConferirAnexos, ListaOsNomesEAconselha) {
 
 // ---- The MIME reader ----------------------------------------------------------------------------
 
+// The two bodies as a message offers them: the plain-text body, or else the HTML body made text;
+// the HTML body, or else the plain-text body written as HTML. The reader keeps only the parts
+// the message has.
+string texto_oferecido(const mime::Mensagem& m) {
+  return m.texto ? *m.texto : html_para_texto(m.html.value_or(""));
+}
+string html_oferecido(const mime::Mensagem& m) {
+  return m.html ? *m.html : escapar_html(m.texto.value_or(""));
+}
+
 TEST(LerMensagem, CamposDaRaiz) {
   const auto m = mime::ler_mensagem(
       "From: Primeiro <a@um.com>\r\n"
@@ -329,7 +344,7 @@ TEST(LerMensagem, CamposDaRaiz) {
   EXPECT_EQ(m->data->mes, 1);
   EXPECT_EQ(m->data->dia, 2);
   EXPECT_EQ(m->texto, "corpo\r\n");
-  EXPECT_EQ(m->html, "corpo\r\n");
+  EXPECT_EQ(m->html, nullopt);
   EXPECT_TRUE(m->anexos.empty());
 }
 
@@ -359,6 +374,65 @@ TEST(LerMensagem, CorpoDeclaradoUtf8) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->texto, c.texto);
   }
+}
+
+// The reader takes a body's text in pieces, without GMime's own text of the part; both must give
+// the same text for every character set, transfer encoding and broken byte.
+TEST(LerMensagem, TextoComoOGmimeLe) {
+  const auto parte = [](std::string_view tipo, std::string_view codificacao,
+                        std::string_view corpo) {
+    return "From: a@b.com\r\nContent-Type: " + string(tipo) +
+           "\r\nContent-Transfer-Encoding: " + string(codificacao) + "\r\n\r\n" + string(corpo);
+  };
+  struct Caso {
+    string mensagem;
+    const char* texto;
+  } casos[] = {
+      {parte("text/plain; charset=tis-620", "8bit", "\xA1\xA2 ok"), "\u0E01\u0E02 ok"},
+      {parte("text/plain; charset=windows-1252", "8bit", "\x80 \x93x\x94"), "\u20AC \u201Cx\u201D"},
+      {parte("text/plain; charset=koi8-r", "quoted-printable", "=C1=C2=\r\n=D7"),
+       "\u0430\u0431\u0432"},
+      {parte("text/plain; charset=utf-16le", "base64", "PdgA3iAAYQA="), "\U0001F600 a"},
+      {parte("text/plain; charset=utf-16le", "base64", "YQA="), "a"},
+      {parte("text/plain; charset=iso-2022-jp", "7bit", "\x1B$B$3$s\x1B(B!"), "\u3053\u3093!"},
+      {parte("text/plain; charset=big5", "8bit", "\xA4\xA4\xA4\xE5"), "\u4E2D\u6587"},
+      {parte("text/plain; charset=gb18030", "8bit", "\x90\x30\x81\x30"), "\U00010000"},
+      {parte("text/plain; charset=utf-8", "8bit", "ol\xC3\xA1\xFF fim"), "ol\xC3\xA1 fim"},
+      {parte("text/plain; charset=us-ascii", "8bit",
+             "a\xFF"
+             "b"),
+       "ab"},
+      {parte("text/plain", "8bit",
+             "a\xFF\xC3"
+             "b"),
+       "a\uFFFD\uFFFD"
+       "b"},
+      {parte("text/plain; charset=x-desconhecido", "8bit", "a\xE9"), "a\uFFFD"},
+      {parte("text/plain; charset=iso-8859-1", "8bit", string("a\0b", 3)), "a"},
+      {parte("text/html; charset=tis-620", "uuencode", "begin 644 x\r\n$H:)A\"@``\r\n`\r\nend\r\n"),
+       "\u0E01\u0E02a\n"},
+      {parte("text/plain; charset=utf-8", "base64", "w6k="), "\xC3\xA9"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    const auto leituras = mime::textos_das_partes(c.mensagem);
+    ASSERT_EQ(leituras.size(), 1u);
+    EXPECT_EQ(leituras[0].lida, leituras[0].pelo_gmime);
+    const auto m = mime::ler_mensagem(c.mensagem);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(texto_oferecido(*m), c.texto);
+  }
+}
+
+// Only a conversion makes a body's text longer than its file: the text then ends at the limit, at
+// a character's start.
+TEST(LerMensagem, ConversaoNaoPassaDoLimite) {
+  const string tailandes(mime::max_bytes_do_corpo / 3 + 10, '\xA1');
+  const auto m = mime::ler_mensagem(
+      "From: a@b.com\r\nContent-Type: text/plain; charset=tis-620\r\n\r\n" + tailandes);
+  ASSERT_TRUE(m && m->texto);
+  EXPECT_EQ(m->texto->size(), mime::max_bytes_do_corpo / 3 * 3);
+  EXPECT_TRUE(m->texto->ends_with("\u0E01"));
 }
 
 TEST(LerMensagem, CorposEAnexos) {
@@ -473,8 +547,8 @@ TEST(LerMensagem, ParteComNomeEAnexo) {
     SCOPED_TRACE(c.nome);
     const auto m = mime::ler_mensagem(c.mensagem);
     ASSERT_TRUE(m);
-    EXPECT_EQ(aparar(m->texto), c.texto);
-    EXPECT_EQ(aparar(m->html), c.html);
+    EXPECT_EQ(aparar(texto_oferecido(*m)), c.texto);
+    EXPECT_EQ(aparar(html_oferecido(*m)), c.html);
     EXPECT_EQ(m->anexos, c.anexos);
   }
 }
@@ -570,21 +644,27 @@ TEST(LerMensagem, CorpoComNome) {
     SCOPED_TRACE(c.nome);
     const auto m = mime::ler_mensagem(c.mensagem);
     ASSERT_TRUE(m);
-    EXPECT_EQ(aparar(m->texto), c.texto);
-    EXPECT_EQ(aparar(m->html), c.html);
+    EXPECT_EQ(aparar(texto_oferecido(*m)), c.texto);
+    EXPECT_EQ(aparar(html_oferecido(*m)), c.html);
     EXPECT_EQ(m->anexos, c.anexos);
   }
 }
 
+// A body the message does not have is not made from the other one: a plain text of 50 MiB written
+// as HTML could take six times the room.
 TEST(LerMensagem, SoHtmlESoTexto) {
   const auto so_html =
       mime::ler_mensagem("From: a@b.com\r\nContent-Type: text/html\r\n\r\n<p>Ola &amp; tchau</p>");
   ASSERT_TRUE(so_html);
-  EXPECT_EQ(so_html->texto, " Ola & tchau ");
+  EXPECT_EQ(so_html->texto, nullopt);
+  EXPECT_EQ(so_html->html, "<p>Ola &amp; tchau</p>");
+  EXPECT_EQ(texto_oferecido(*so_html), " Ola & tchau ");
   const auto so_texto = mime::ler_mensagem("From: a@b.com\r\n\r\n<a href=x>1 & 2</a>");
   ASSERT_TRUE(so_texto);
-  EXPECT_EQ(so_texto->html, "&lt;a href=x&gt;1 &amp; 2&lt;/a&gt;");
-  EXPECT_TRUE(achar_ancoras(so_texto->html).empty());
+  EXPECT_EQ(so_texto->texto, "<a href=x>1 & 2</a>");
+  EXPECT_EQ(so_texto->html, nullopt);
+  EXPECT_EQ(html_oferecido(*so_texto), "&lt;a href=x&gt;1 &amp; 2&lt;/a&gt;");
+  EXPECT_TRUE(achar_ancoras(html_oferecido(*so_texto)).empty());
 }
 
 string aninhar(int niveis, const string& interna) {
@@ -986,6 +1066,37 @@ TEST(ConferirEmail, QuarentaLinksSoTrintaEUmConferidos) {
   const auto linhas = valores(a, "dado-links-levam-para");
   ASSERT_EQ(linhas.size(), max_links_do_email);
   EXPECT_EQ(linhas.back(), "d130x.com");
+}
+
+// A long plain-text body is searched for links only until the 31 are checked, in stretches: the
+// links checked are those a search of the whole body gives, words that cross a stretch included.
+TEST(ConferirEmail, LinksDeUmCorpoLongo) {
+  string corpo = "Veja http://a1-exemplo.com/x e www.a1-exemplo.com";
+  for (int i = 0; i < 40000; ++i) corpo += " y";
+  corpo += " " + string(70000, 'z') + ".com.br ";
+  for (int i = 0; i < 45; ++i) {
+    corpo += "http://l" + std::to_string(i % 40 == 7 ? 3 : i) + "-exemplo.com/ " +
+             string(static_cast<std::size_t>(i) * 500, 'w') + " ";
+  }
+  const std::vector<string> destinos{"http://a1-exemplo.com/x", "http://l5-exemplo.com/"};
+  string html;
+  for (const auto& d : destinos) html += "<a href=\"" + d + "\">aqui</a>";
+  const auto a = conferir(
+      "From: a@loja-exemplo.com.br\r\nContent-Type: multipart/alternative; boundary=B\r\n\r\n"
+      "--B\r\nContent-Type: text/plain\r\n\r\n" +
+      corpo + "\r\n--B\r\nContent-Type: text/html\r\n\r\n" + html + "\r\n--B--\r\n");
+
+  ListasDoEmail esperado;
+  std::vector<std::string_view> conferidos;
+  const string rotulo = traduzir_atual("dado-links-levam-para");
+  for (const auto& d : destinos) conferir_links_do_email(conferidos, rotulo, d, esperado);
+  for (const auto& link : achar_links_no_texto(corpo + "\r\n")) {
+    conferir_links_do_email(conferidos, rotulo, link, esperado);
+  }
+  ASSERT_EQ(conferidos.size(), max_links_do_email);
+  std::vector<string> linhas;
+  for (const auto& d : esperado.dados) linhas.push_back(d.valor);
+  EXPECT_EQ(valores(a, "dado-links-levam-para"), linhas);
 }
 
 TEST(ConferirEmail, MesmoLinkUmaVezEUmaLinhaPorDominio) {

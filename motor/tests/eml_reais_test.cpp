@@ -1,13 +1,18 @@
 // Real phishing e-mails from the shared evaluation set: each one, read as a file, must give a
-// result of kind e-mail (and the sanitizers of the test build must stay quiet). Skipped, saying
-// so, when the shared folder is absent.
+// result of kind e-mail (and the sanitizers of the test build must stay quiet), and the reader must
+// take the text of each of its parts as GMime's own text gives it. Skipped, saying so, when the
+// shared folder is absent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "amostras.hpp"
+#include "mime.hpp"
 #include "motor/arquivo.hpp"
 
 namespace motor {
@@ -15,14 +20,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(EmlReais, CadaUmDaUmaAnalise) {
-  const fs::path pasta = teste::caminho_das_amostras("eml");
-  if (!fs::is_directory(pasta)) GTEST_SKIP() << teste::sem_amostras("eml");
+std::vector<fs::path> arquivos_eml(const fs::path& pasta) {
   std::vector<fs::path> arquivos;
   for (const auto& entrada : fs::directory_iterator(pasta)) {
     if (entrada.path().extension() == ".eml") arquivos.push_back(entrada.path());
   }
   std::sort(arquivos.begin(), arquivos.end());
+  return arquivos;
+}
+
+TEST(EmlReais, CadaUmDaUmaAnalise) {
+  const fs::path pasta = teste::caminho_das_amostras("eml");
+  if (!fs::is_directory(pasta)) GTEST_SKIP() << teste::sem_amostras("eml");
+  const auto arquivos = arquivos_eml(pasta);
   ASSERT_FALSE(arquivos.empty());
   for (const auto& arquivo : arquivos) {
     SCOPED_TRACE(arquivo.filename().string());
@@ -31,6 +41,19 @@ TEST(EmlReais, CadaUmDaUmaAnalise) {
     const auto& a = std::get<Analise>(r);
     EXPECT_EQ(a.tipo, Tipo::email);
     EXPECT_FALSE(a.dados.empty());
+  }
+}
+
+TEST(EmlReais, TextoDeCadaParteComoOGmimeLe) {
+  const fs::path pasta = teste::caminho_das_amostras("eml");
+  if (!fs::is_directory(pasta)) GTEST_SKIP() << teste::sem_amostras("eml");
+  for (const auto& arquivo : arquivos_eml(pasta)) {
+    SCOPED_TRACE(arquivo.filename().string());
+    std::ifstream entrada(arquivo, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(entrada), {}};
+    for (const auto& leituras : mime::textos_das_partes(bytes)) {
+      EXPECT_EQ(leituras.lida, leituras.pelo_gmime);
+    }
   }
 }
 

@@ -38,7 +38,8 @@ TEST(Link, ReadsTheLinkText) {
   } casos[] = {
       {"  (\"https://Exemplo.com/a\")  ", "https://exemplo.com/a"},
       {"<exemplo.com>", "http://exemplo.com/"},
-      {"[www.exemplo.com/x?y#z]", "http://www.exemplo.com/x?y#z"},
+      {"[www.exemplo.com/x?y#z]", "http://www.exemplo.com/x?#"},  // query and fragment unread
+      {"https://exemplo.com/\u00e9 x.APK", "https://exemplo.com/\u00e9 x.APK"},  // path as written
       {"HTTPS://exemplo.com", "https://exemplo.com/"},
       {"JavaScript:alert(1)", "javascript:alert(1"},  // the closing parenthesis is stripped
       {"ftp://exemplo.com:21/a", "ftp://exemplo.com/a"},
@@ -291,16 +292,60 @@ TEST(Link, BadPunycodeShownAsWritten) {
   }
 }
 
-TEST(Link, HugeHostIsCheckedInLinearTime) {
-  std::string host;
-  for (int i = 0; i < 20000; ++i) {
-    host += "a.";
+// A host DNS could never hold is a link without a destination; one it could hold, however
+// deep, is taken apart as any other.
+TEST(Link, HostDnsCannotHoldHasNoDestination) {
+  const auto rotulos = [](std::size_t n, std::string_view rotulo) {
+    std::string h;
+    for (std::size_t i = 0; i < n; ++i) (h += rotulo) += '.';
+    return h;
+  };
+  const std::string fundo =
+      "https://" + rotulos(120, "a") + "exemplo.com/";  // 122 labels, 251 bytes
+  const LinkConferido fundo_r = conferir_link(fundo);
+  ASSERT_FALSE(fundo_r.sinais.empty());
+  EXPECT_EQ(fundo_r.sinais.back().codigo, "muitos_subdominios");
+  EXPECT_EQ(fundo_r.dominio, "exemplo.com");
+
+  struct Caso {
+    std::string link;
+  } casos[] = {
+      {"https://" + rotulos(20000, "a") + "exemplo.com/"},
+      {"https://" + std::string(64, 'a') + ".com/"},
+      {"https://xn--" + std::string(4 << 20, 'a') + ".com/"},
+      {"https://" + rotulos(200, "\u00e9") + "com/"},
+      {"https://" +
+       [] {
+         std::string s;
+         for (int i = 0; i < 100000; ++i) s += "\u00e9";
+         return s;
+       }() +
+       ".com/"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.link.substr(0, 60));
+    const LinkConferido r = conferir_link(c.link);
+    ASSERT_EQ(r.sinais.size(), 1u);
+    EXPECT_EQ(r.sinais[0], sinal("link_ilegivel", G::atencao, c.link, {}, "link_sem_destino"));
+    EXPECT_TRUE(r.dados.empty());
+    EXPECT_FALSE(r.dominio.has_value());
   }
-  host += "exemplo.com";
-  const LinkConferido r = conferir_link("https://" + host + "/");
+}
+
+// What the check carries from the link is cut as an excerpt is, however long the link.
+TEST(Link, LongUserPartIsCut) {
+  const std::string usuario(3 << 20, 'u');
+  const LinkConferido r = conferir_link("https://" + usuario + "@bit.ly/x");
   ASSERT_FALSE(r.sinais.empty());
-  EXPECT_EQ(r.sinais.back().codigo, "muitos_subdominios");
-  EXPECT_EQ(r.dominio, "exemplo.com");
+  const Sinal& arroba = r.sinais.front();
+  EXPECT_EQ(arroba.codigo, "arroba_no_link");
+  EXPECT_EQ(arroba, sinal("arroba_no_link", G::grave, "https://" + usuario + "@bit.ly/x",
+                          {{"host", "bit.ly"s}, {"usuario", std::string(159, 'u') + "\u2026"}}));
+  for (const Sinal& s : r.sinais) {
+    EXPECT_LT(s.titulo.size() + s.explicacao.size(), 2000u) << s.codigo;
+    EXPECT_LE(utf8::contar(*s.trecho), 160u) << s.codigo;
+  }
+  EXPECT_EQ(r.dominio, "bit.ly");
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
-// Normalisation of texts and whole-word search of table terms.
+// Normalisation of texts (whole and piece by piece) and whole-word search of table terms.
 #include "motor/normal.hpp"
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "motor/utf8.hpp"
+#include "normalizador.hpp"
 
 namespace motor {
 namespace {
@@ -111,6 +117,53 @@ TEST(Normalizar, TextosQueCrescem) {
   for (int i = 0; i < 500; ++i) i_esperado += "i\u0307a";
   EXPECT_EQ(normalizar(i_com_ponto), i_esperado);
   EXPECT_EQ(normalizar(std::string(100000, 'X') + "\t\t"), std::string(100000, 'x') + " ");
+}
+
+// Normalised a piece at a time, cut where `corte_entre_caracteres` says, a text gives what it
+// gives whole: white-space runs, characters and invalid bytes across the cuts included.
+TEST(Normalizador, AosPedacosComoInteiro) {
+  const std::string_view pecas[] = {" ",      "  ",         "\t",         "\u00a0",   "\u3000",
+                                    "a",      "B",          "\u00c9",     "\u0130",   "\u023a",
+                                    "\u1c90", "\uff21",     "\x80",       "\xe2\x82", "\xf0\x9f",
+                                    "\xff",   "\U0001F600", "\U00010400", "\xc3",     "xyz"};
+  std::mt19937 gerador(7);
+  std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
+  std::uniform_int_distribution<int> quantas(0, 60);
+  for (int n = 0; n < 3000; ++n) {
+    std::string texto;
+    for (int i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
+    SCOPED_TRACE(texto);
+    std::uniform_int_distribution<std::size_t> passo(1, 9);
+    std::string aos_pedacos;
+    Normalizador normalizador;
+    for (std::size_t pos = 0; pos < texto.size();) {
+      std::size_t fim = corte_entre_caracteres(texto, pos + passo(gerador));
+      if (fim <= pos) fim = texto.size();
+      ASSERT_LE(fim, texto.size());
+      normalizador.acrescentar(std::string_view(texto).substr(pos, fim - pos), aos_pedacos);
+      pos = fim;
+    }
+    ASSERT_EQ(aos_pedacos, normalizar(texto));
+  }
+}
+
+TEST(Normalizador, CorteEntreCaracteres) {
+  // Decoding from the start passes through every cut it gives.
+  const std::string texto =
+      "a\u00e9\xe2\x82\x80\x80\x80\x80\x80\xf0\x9f\x98\x80"
+      "b\xe2\x82\xac";
+  std::vector<std::size_t> fronteiras{0};
+  for (std::size_t pos = 0; pos < texto.size();) {
+    pos += utf8::decodificar(texto, pos).bytes;
+    fronteiras.push_back(pos);
+  }
+  for (std::size_t pos = 0; pos <= texto.size() + 2; ++pos) {
+    SCOPED_TRACE(pos);
+    const std::size_t corte = corte_entre_caracteres(texto, pos);
+    EXPECT_LE(corte, std::min(pos, texto.size()));
+    EXPECT_NE(std::find(fronteiras.begin(), fronteiras.end(), corte), fronteiras.end());
+    EXPECT_GE(corte + 4, std::min(pos, texto.size()));
+  }
 }
 
 TEST(ContemTermo, TabelaDeCasos) {

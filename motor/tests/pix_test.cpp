@@ -231,6 +231,16 @@ TEST(ConferirChavePix, BrandInAFreeMailbox) {
   }
 }
 
+// A local part of megabytes is searched once; its excerpt is cut.
+TEST(ConferirChavePix, LongLocalPart) {
+  const std::string chave = std::string(4 << 20, 'a') + ".itau@gmail.com";
+  const ChaveConferida r = conferir_chave_pix(chave);
+  ASSERT_THAT(codigos(r.sinais), ElementsAre("marca_em_email_gratis"));
+  EXPECT_EQ(r.sinais[0].trecho, std::string(159, 'a') + "\u2026");
+  EXPECT_THAT(codigos(conferir_chave_pix(std::string(4 << 20, 'a') + "@gmail.com").sinais),
+              IsEmpty());
+}
+
 TEST(ConferirChavePix, OtherMailDomainsGoThroughTheLinkCheck) {
   struct Caso {
     std::string_view chave;
@@ -325,6 +335,43 @@ TEST(ConferirPix, CutCode) {
   EXPECT_THAT(a.dados, IsEmpty());
   EXPECT_THAT(a.conselhos, Contains(t("conselho-confirmar-pix")));
   EXPECT_THAT(a.dominios, IsEmpty());
+}
+
+// No code is longer than 100 fields of 103 characters: past that, a text is altered whatever its
+// fields and check value say, and its input is cut as it would be whole.
+TEST(ConferirPix, LongerThanAnyCode) {
+  // The format field, 98 full fields and empty ones: 6 + 98 * 103 + 4 * vazios characters.
+  const auto corpo_com = [](std::size_t vazios) {
+    std::string corpo = "000201";
+    for (int i = 0; i < 98; ++i) corpo += campo("99", std::string(99, 'v'));
+    for (std::size_t i = 0; i < vazios; ++i) corpo += "0000";
+    return corpo;
+  };
+  // The longest: fields and the 8 characters of the check field.
+  const std::string no_limite = com_crc(corpo_com(48));
+  ASSERT_EQ(no_limite.size(), maior_codigo_pix);
+  EXPECT_THAT(codigos(conferir_pix(no_limite).sinais), Contains("pix_integro"));
+  // Line breaks are not counted; white space at the ends neither.
+  EXPECT_THAT(codigos(conferir_pix("  " + no_limite.substr(0, 5000) + "\r\n" +
+                                   no_limite.substr(5000) + "\n ")
+                          .sinais),
+              Contains("pix_integro"));
+
+  const std::string longo = com_crc(corpo_com(49));
+  ASSERT_EQ(longo.size(), maior_codigo_pix + 4);
+  ASSERT_TRUE(campos_emv(longo).has_value());
+  struct Caso {
+    std::string texto;
+  } casos[] = {{longo},
+               {"000201" + std::string(8 << 20, ' ') + "6304ABCD"},
+               {"00020126" + std::string(8 << 20, '9')}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto.substr(0, 60));
+    const Analise a = conferir_pix(c.texto);
+    EXPECT_THAT(codigos(a.sinais), ElementsAre("pix_alterado"));
+    EXPECT_THAT(a.dados, IsEmpty());
+    EXPECT_EQ(a.entrada, cortar(c.texto, 4000));
+  }
 }
 
 TEST(ConferirPix, Rows) {

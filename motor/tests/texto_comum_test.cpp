@@ -3,10 +3,14 @@
 #include "motor/texto_comum.hpp"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
+
+#include "motor/utf8.hpp"
 
 namespace motor {
 namespace {
@@ -130,6 +134,31 @@ TEST(TextoComum, Aparar) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.entrada);
     EXPECT_EQ(aparar(c.entrada), c.esperado);
+  }
+}
+
+// Finding white space by its first bytes agrees with decoding every character.
+TEST(TextoComum, TemEspacoBranco) {
+  const auto decodificando = [](std::string_view t) {
+    for (std::size_t pos = 0; pos < t.size();) {
+      const auto d = utf8::decodificar(t, pos);
+      if (u_hasBinaryProperty(static_cast<UChar32>(d.cp), UCHAR_WHITE_SPACE)) return true;
+      pos += d.bytes;
+    }
+    return false;
+  };
+  const std::string_view pecas[] = {
+      "a",      "\u00e9", "\x80",   "\xc2",   "\xe2\x80", "\xe2",      "\u2000", "\u2028",
+      "\u3000", "\u00a0", "\u0085", "\u1680", "\u1c90",   "\uffff",    " ",      "\t",
+      "\x0b",   "\x1c",   "\u200b", "\u180e", "\xf0\x9f", "\U0001F600"};
+  std::mt19937 gerador(11);
+  std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
+  std::uniform_int_distribution<int> quantas(0, 8);
+  for (int n = 0; n < 20000; ++n) {
+    std::string texto;
+    for (int i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(tem_espaco_branco(texto), decodificando(texto));
   }
 }
 

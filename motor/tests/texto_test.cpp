@@ -14,6 +14,7 @@
 #include "motor/normal.hpp"
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "taticas_em_pedacos.hpp"
 #include "termos.hpp"
 
 namespace motor {
@@ -217,6 +218,88 @@ TEST(Taticas, FrasesDasTabelasJaEstaoNormalizadas) {
 }
 
 // The automaton must give, for every term, exactly what the plain search gives.
+// The phrases are searched in the normal form made a piece at a time: whatever lies across the
+// joins between pieces, what is found and its excerpt are those of the same words in a short text.
+TEST(Taticas, TextoLongoComoOCurto) {
+  constexpr std::size_t pedaco = std::size_t{256} << 10;  // how much is read at a time
+  struct Caso {
+    const char* nome;
+    std::string antes;  // repeated up to the join, then the end of the text
+    std::string frase;  // placed across the join
+    std::string depois;
+  } casos[] = {
+      {"palavras", "kk ", "ultima chance de pagar", " e mais kk"},
+      {"brancos", "kk ", "ultima \t\n\u00a0\u3000  chance, pague", " hoje"},
+      {"acentos", "\u00e7\u00e3 ", "\u00daLTIMA CHANCE \u00e0 pagar", " \u00e9\u00e9"},
+      {"invalidos", "\x80\x80\xff ", "urgente: pague", "\xe2\x82 \x80"},
+      {"so continuacoes", "\x80", "\x80urgente\x80", "\x80"},
+      {"prefixo", "k ", "sera bloqueada", std::string(60, 'k')},
+      {"largas", "\u023a", " urgente ", "\u023a\u023a"},
+  };
+  for (const auto& c : casos) {
+    for (std::ptrdiff_t desvio : {-60, -41, -20, -9, -3, -2, -1, 0, 1, 2, 3, 9, 30}) {
+      SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(desvio));
+      // The phrase starts `desvio` bytes from the join, on a character of the filler.
+      std::string longo;
+      const auto ate = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pedaco) + desvio);
+      while (longo.size() + c.antes.size() <= ate) longo += c.antes;
+      std::string curto;
+      while (curto.size() < 400) curto += c.antes;
+      const Taticas l = taticas(longo + c.frase + c.depois);
+      const Taticas k = taticas(curto + c.frase + c.depois);
+      ASSERT_EQ(l.sinais.size(), k.sinais.size());
+      ASSERT_FALSE(k.sinais.empty());
+      for (std::size_t i = 0; i < k.sinais.size(); ++i) {
+        EXPECT_EQ(l.sinais[i], k.sinais[i]);
+      }
+      EXPECT_EQ(l.conselhos, k.conselhos);
+    }
+  }
+  // The whole of a long text is searched, to its very end.
+  EXPECT_EQ(taticas(std::string(3 * pedaco + 7, 'k') + " urgente").sinais.size(), 1u);
+}
+
+// However small the pieces the text is read in, the tactics come out the same.
+TEST(Taticas, AosPedacosComoInteira) {
+  const std::string_view pecas[] = {"urgente",
+                                    "pague",
+                                    "o",
+                                    " ",
+                                    "  ",
+                                    "\u00a0",
+                                    "codigo",
+                                    "de",
+                                    "seguranca",
+                                    "\u00c9",
+                                    "\x80",
+                                    "\xe2\x82",
+                                    "\u023a",
+                                    "\u1c90",
+                                    "pix",
+                                    "nao",
+                                    "compartilhe",
+                                    "k",
+                                    "troquei de numero",
+                                    "\U0001F600",
+                                    ",",
+                                    "sera",
+                                    "bloqueada"};
+  std::mt19937 gerador(160);
+  std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
+  std::uniform_int_distribution<int> quantas(0, 40);
+  for (int n = 0; n < 1500; ++n) {
+    std::string texto;
+    for (int i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
+    SCOPED_TRACE(texto);
+    const Taticas inteira = taticas(texto);
+    for (std::size_t pedaco : {1, 2, 3, 5, 8, 13, 64}) {
+      const Taticas aos_pedacos = taticas_em_pedacos(texto, pedaco);
+      ASSERT_EQ(aos_pedacos.sinais, inteira.sinais) << pedaco;
+      ASSERT_EQ(aos_pedacos.conselhos, inteira.conselhos) << pedaco;
+    }
+  }
+}
+
 TEST(BuscaDeTermos, ConcordaComABuscaFraseAFrase) {
   std::vector<std::string_view> termos;
   for (const auto& t : frases::taticas())
@@ -492,8 +575,27 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
     std::string texto;
     for (int i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
     SCOPED_TRACE(texto);
-    ASSERT_EQ(achar_links_no_texto(texto), simples(texto));
+    const std::vector<std::string> todos = simples(texto);
+    ASSERT_EQ(achar_links_no_texto(texto), todos);
+    // With a limit: the first ones of the same list.
+    for (std::size_t limite : {0, 1, 2, 3}) {
+      const std::vector<std::string> primeiros(
+          todos.begin(),
+          todos.begin() + static_cast<std::ptrdiff_t>(std::min(limite, todos.size())));
+      ASSERT_EQ(achar_links_no_texto(texto, limite), primeiros) << limite;
+    }
   }
+}
+
+// Past the links a caller checks, the text is not read: distinct links fill megabytes.
+TEST(AcharLinksNoTexto, SoOsQueSeraoConferidos) {
+  std::string texto;
+  for (int i = 0; i < 400000; ++i) texto += "a" + std::to_string(i) + ".co ";
+  const std::vector<std::string> vinte = achar_links_no_texto(texto, 20);
+  ASSERT_EQ(vinte.size(), 20u);
+  EXPECT_EQ(vinte.front(), "a0.co");
+  EXPECT_EQ(vinte.back(), "a19.co");
+  EXPECT_TRUE(achar_links_no_texto("nada aqui", 20).empty());
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 TEST(Url, ParsesAbsoluteUrls) {
   struct Caso {
-    std::string_view entrada;
-    std::optional<std::string_view> href;  // none: refused
+    std::string entrada;
+    std::optional<std::string> href;  // none: refused
     TipoDeHost tipo = TipoDeHost::dominio;
   } casos[] = {
       // numeric hosts in every form, written back in one
@@ -36,6 +36,9 @@ TEST(Url, ParsesAbsoluteUrls) {
       {"https://a%2Fb/", std::nullopt},
       // user part and port
       {"http://u:p@a:80/", "http://u:p@a/"},
+      {"http://us:er:p w@a/", "http://us:er%3Ap%20w@a/"},
+      {"http://u:p@v:q@a/", "http://u:p%40v%3Aq@a/"},
+      {"http://u@v:w@a/", "http://u%40v:w@a/"},
       {"https://a:80", "https://a:80/"},
       {"http://a:/", "http://a/"},
       {"http://a:65536/", std::nullopt},
@@ -43,6 +46,10 @@ TEST(Url, ParsesAbsoluteUrls) {
       {"http://u@/", std::nullopt},
       // path, query and fragment
       {"http://a/b/../c/./d", "http://a/c/d"},
+      {"http://a/bbbbbbbbbb/../c", "http://a/c"},
+      {"http://a/bbbbbbbbbb/cccccccccc/..", "http://a/bbbbbbbbbb/"},
+      {"http://a/%2e%2e/bbbbbbbbbb/%2E", "http://a/bbbbbbbbbb/"},
+      {"http://a/\u00e9\u00e9\u00e9\u00e9/x", "http://a/%C3%A9%C3%A9%C3%A9%C3%A9/x"},
       {"http://a/%2e%2E/x/..", "http://a/"},
       {"http://a/ é", "http://a/%20%C3%A9"},
       {"http://a/?q'1 #f`", "http://a/?q%271%20#f%60"},
@@ -74,6 +81,60 @@ TEST(Url, ParsesAbsoluteUrls) {
     // Parsing what we wrote gives the same URL.
     EXPECT_EQ(analisar(serializar(*url)), url);
   }
+}
+
+// For the link check, a host outside ASCII that DNS could never hold is kept as written; any
+// other parses as the standard says.
+TEST(Url, SoConverteOQueCabeNoDns) {
+  constexpr Opcoes so_dns{.so_converte_o_que_cabe_no_dns = true};
+  const std::string longo(300, 'a');
+  struct Caso {
+    std::string entrada;
+    std::optional<std::string> href;  // none: refused
+  } casos[] = {
+      {"http://" + std::string(300, 'A') + "\u00e9.com/", "http://" + longo + "\u00e9.com/"},
+      {"http://\u00e9" + longo + "/x/y", "http://\u00e9" + longo + "/x/y"},
+      {"http://\u00e9" + longo + "%25/", std::nullopt},  // "%" is still forbidden
+      {"http://\u00e9" + longo + "%2F/", std::nullopt},
+      {"http://\u00e9" + std::string(62, 'a') + "/",
+       "http://xn--" + std::string(62, 'a') + "-9nf/"},
+      {"https://B\u00fccher.DE/", "https://xn--bcher-kva.de/"},
+      {"http://" + longo + "/", "http://" + longo + "/"},  // ASCII is only lower-cased anyway
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada.substr(0, 40));
+    const auto url = analisar(c.entrada, so_dns);
+    ASSERT_EQ(url.has_value(), c.href.has_value());
+    if (!url) continue;
+    EXPECT_EQ(serializar(*url), *c.href);
+    EXPECT_EQ(url->tipo_de_host, TipoDeHost::dominio);
+    EXPECT_EQ(analisar(serializar(*url), so_dns), url);
+  }
+  // The path as written and no query or fragment, for a reader of the path's extension alone.
+  constexpr Opcoes so_o_caminho{.caminho_como_escrito = true, .sem_consulta_nem_fragmento = true};
+  struct Leitura {
+    std::string entrada;
+    std::string caminho;
+    bool consulta, fragmento;
+  } leituras[] = {
+      {"http://a/b c/\u00e9.exe?x=\u00e9#\u00e9", "/b c/\u00e9.exe", true, true},
+      {"http://a/bbbbbbbbbb/../%2e%2E/c\\d.APK", "/c/d.APK", false, false},
+      {"http://a/x#f", "/x", false, true},
+      {"javascript:alert(1) \u00e9?q", "alert(1) \u00e9", true, false},
+  };
+  for (const auto& l : leituras) {
+    SCOPED_TRACE(l.entrada);
+    const auto url = analisar(l.entrada, so_o_caminho);
+    ASSERT_TRUE(url.has_value());
+    EXPECT_EQ(url->caminho, l.caminho);
+    EXPECT_EQ(url->consulta, l.consulta ? std::optional<std::string>("") : std::nullopt);
+    EXPECT_EQ(url->fragmento, l.fragmento ? std::optional<std::string>("") : std::nullopt);
+  }
+
+  // Without the option the long label is converted, as the standard says.
+  const auto padrao = analisar("http://\u00e9" + longo + "/");
+  ASSERT_TRUE(padrao.has_value());
+  EXPECT_TRUE(padrao->host.starts_with("xn--"));
 }
 
 TEST(Url, Components) {

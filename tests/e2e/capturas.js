@@ -1,11 +1,12 @@
 // Screenshots of every screen of the real program in light, dark and Arabic, for people to
 // look at: the check form, a result, the two guides and the history; and the answer to a press
-// (a saved report, a failed look-up) in view, the language list open under the pointer, and, in
-// Arabic, results made in Japanese and in Portuguese. Run under a display:
-// tools/capturas.sh [folder].
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+// (a saved report, a failed look-up, a clearing of the history that failed) in view, the language
+// list open under the pointer, and, in Arabic, results made in Japanese and in Portuguese, and an
+// e-mail whose attachment's name holds a right-to-left override: its result, its history row and
+// its saved report. Run under a display: tools/capturas.sh [folder].
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import {
   aguardar,
   dormir,
@@ -13,6 +14,7 @@ import {
   janelaDe,
   prepararAmbiente,
   raiz,
+  responderSeletor,
   xdotool,
 } from './programa.js';
 
@@ -23,11 +25,37 @@ const MENSAGEM =
 const FORA_DO_AR = 'receita-restituicao-lote.top';
 const MENSAGEM_SEM_IDADE = `Receita Federal: sua restituicao foi liberada. Confirme seus dados hoje em https://${FORA_DO_AR}/cpf`;
 
-/** The title of the save dialog in one page language, as the page's catalogue words it. */
-function tituloDoSalvar(idioma) {
+/** A dialog's title in one page language, as the page's catalogue words it. */
+function tituloDoDialogo(idioma, id = 'dlg-salvar-titulo') {
   const catalogo = readFileSync(path.join(raiz, 'ui/locales', `${idioma}.ftl`), 'utf8');
-  return /^dlg-salvar-titulo = (.*?)\r?$/m.exec(catalogo)[1];
+  return new RegExp(`^${id} = (.*?)\\r?$`, 'm').exec(catalogo)[1];
 }
+const tituloDoSalvar = (idioma) => tituloDoDialogo(idioma);
+
+// An e-mail whose attachment's name opens with a right-to-left override (U+202E): "gnp.exe"
+// would show as "exe.png".
+const ANEXO = '\u202Egnp.exe';
+const EMAIL = [
+  'From: "Microsoft account team" <no-reply@microsoft-conta.top>',
+  'To: ana@example.com',
+  'Subject: Sua fatura',
+  'Date: Mon, 14 Dec 2026 10:00:00 -0300',
+  'MIME-Version: 1.0',
+  'Content-Type: multipart/mixed; boundary="limite"',
+  '',
+  '--limite',
+  'Content-Type: text/plain; charset=utf-8',
+  '',
+  'Veja a fatura no anexo.',
+  '--limite',
+  `Content-Type: application/octet-stream; name*=UTF-8''${encodeURIComponent(ANEXO)}`,
+  `Content-Disposition: attachment; filename*=UTF-8''${encodeURIComponent(ANEXO)}`,
+  'Content-Transfer-Encoding: base64',
+  '',
+  'TVqQAA==',
+  '--limite--',
+  '',
+].join('\r\n');
 
 const variantes = [
   { nome: 'claro', idioma: 'pt-BR', tema: 'light' },
@@ -177,12 +205,70 @@ async function main() {
       xdotool('key', 'Escape');
       xdotool('mousemove', '0', '0');
 
+      // In Arabic, an e-mail read in Arabic: its data rows and excerpts, then its saved report
+      // shown in a frame of the page (the report is a page of its own).
+      if (v.idioma === 'ar') {
+        console.error(`${v.nome}: an e-mail with an override`);
+        const eml = amb.caminho('arquivos', 'fatura.eml');
+        writeFileSync(eml, EMAIL);
+        await secao(0);
+        if (await existe('.foot .btn-primary')) await clicar('.foot .btn-primary');
+        await aguardar(() => existe('#entrada'));
+        await clicar('.acoes .btn-outline');
+        await responderSeletor(s.pid, tituloDoDialogo('ar', 'dlg-escolher-titulo'), eml);
+        await aguardar(() => existe('.verdict'), { oQue: 'the e-mail result' });
+        await s.executar(
+          'document.querySelector("table.smart").scrollIntoView({ block: "start" })',
+        );
+        await parado();
+        await foto(`${v.nome}-resultado-email`);
+        const antes = await caminhoSalvo();
+        await salvar(v.idioma);
+        const relatorio = await caminhoSalvo();
+        if (relatorio !== antes && existsSync(relatorio)) {
+          await s.executar(
+            `const f = document.createElement('iframe');
+             f.id = 'mk-relatorio';
+             f.style.cssText =
+               'position:fixed;inset:0;width:100%;height:100%;border:0;background:#fff;z-index:9';
+             f.srcdoc = arguments[0];
+             document.body.append(f);`,
+            readFileSync(relatorio, 'utf8'),
+          );
+          await aguardar(() =>
+            s.executar('return !!document.querySelector("#mk-relatorio").contentDocument?.querySelector("pre")'),
+          );
+          await s.executar(
+            'document.querySelector("#mk-relatorio").contentDocument.querySelector("h2").scrollIntoView()',
+          );
+          await foto(`${v.nome}-relatorio-email`);
+          await s.executar('document.querySelector("#mk-relatorio").remove()');
+        }
+      }
+
       await secao(1);
       await aguardar(() => existe('.lista'));
       await foto(`${v.nome}-jacai`);
       await secao(2);
       await aguardar(() => existe('.item.clica'));
       await foto(`${v.nome}-historico`);
+
+      // Another copy of the program holds the history's lock past the wait: clearing fails.
+      // `cat` holds the lock until its input is closed.
+      const trava = spawn('flock', ['-x', `${amb.historico}.lock`, '-c', 'echo preso; exec cat'], {
+        stdio: ['pipe', 'pipe', 'ignore'],
+      });
+      const solta = new Promise((pronto) => trava.once('exit', pronto));
+      try {
+        await new Promise((pronto) => trava.stdout.once('data', pronto));
+        await clicar('.stage .acoes .btn-ghost');
+        await aguardar(() => existe('.erro-box'), { oQue: 'the clearing error' });
+        await parado();
+        await foto(`${v.nome}-historico-erro-ao-apagar`);
+      } finally {
+        trava.stdin.end();
+        await solta;
+      }
       await secao(3);
       await aguardar(() => existe('.lista'));
       await foto(`${v.nome}-dicas`);

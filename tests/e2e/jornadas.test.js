@@ -3,7 +3,9 @@
 // and the title bar, and the language of the environment. Each journey checks what is on screen
 // and what is left on disk.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { existsSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { Tecla } from './webdriver.js';
 import { pdfComTexto } from './pdf.js';
@@ -13,6 +15,7 @@ import {
   encerrar,
   janelaDe,
   prepararAmbiente,
+  raiz,
   responderSeletor,
   xdotool,
 } from './programa.js';
@@ -328,7 +331,37 @@ test('6. history: newest first, reopening one, clearing', async () => {
   );
   assert.deepEqual(amb.lerHistorico(), guardado);
 
+  // Another copy of the program holds the history's lock past the 3 s wait: clearing fails,
+  // the list stays and the error box says so.
   await secao('historico');
+  // The lock is held by `cat`, which ends, letting it go, when its input is closed.
+  const arquivoDaTrava = path.join(path.dirname(amb.historico), 'historico.json.lock');
+  const trava = spawn('flock', ['-x', arquivoDaTrava, '-c', 'echo preso; exec cat'], {
+    stdio: ['pipe', 'pipe', 'ignore'],
+  });
+  const solta = new Promise((pronto) => trava.once('exit', pronto));
+  try {
+    await new Promise((pronto) => trava.stdout.once('data', pronto));
+    await clicarTexto('.acoes .btn-ghost', 'Apagar o histórico');
+    const erro = await aguardar(() => existe('.erro-box') && texto('.erro-box'), {
+      oQue: 'the clearing error',
+    });
+    assert.equal(erro, 'Não foi possível ler o arquivo (Resource temporarily unavailable).');
+    assert.equal((await textos('.item.clica')).length, guardado.length, 'the list stays');
+    assert.deepEqual(amb.lerHistorico(), guardado, 'the stored history stays');
+    await aguardar(
+      () =>
+        s.executar(`
+          const r = document.querySelector('.erro-box').getBoundingClientRect();
+          const v = document.querySelector('.scroll').getBoundingClientRect();
+          return r.top >= v.top && r.bottom <= v.bottom;`),
+      { oQue: 'the error in view' },
+    );
+  } finally {
+    trava.stdin.end();
+    await solta;
+  }
+
   await clicarTexto('.acoes .btn-ghost', 'Apagar o histórico');
   const vazio = await aguardar(() => existe('.stage p.muted') && texto('.stage p.muted'), {
     oQue: 'the empty history',
@@ -496,6 +529,269 @@ test('9. the page and the engine speak the language of LANG, even without that l
       resumo,
       'Sinais fortes de golpe. Não clique, não pague e não passe códigos ou senhas.',
     );
+  } finally {
+    await encerrar(s2);
+    await outro.fechar();
+  }
+});
+
+// Where each character of a text lands on the screen: the left and right edges of every
+// character of the first occurrence of `parte` in the text of the element `seletor` (of the
+// report's frame when `quadro`). Characters are UTF-16 units here; the texts measured are BMP.
+const MEDIR = `
+  const [seletor, partes, quadro] = arguments;
+  const doc = quadro ? document.querySelector('#mk-relatorio').contentDocument : document;
+  const raiz = doc.querySelector(seletor);
+  if (!raiz) return null;
+  const texto = raiz.textContent;
+  const medidas = {};
+  for (const parte of partes) {
+    const inicio = texto.indexOf(parte);
+    if (inicio < 0) return { faltou: parte, texto };
+    const caixas = [];
+    for (let i = inicio; i < inicio + parte.length; i += 1) {
+      let resto = i;
+      const andar = doc.createTreeWalker(raiz, NodeFilter.SHOW_TEXT);
+      for (let no = andar.nextNode(); no; no = andar.nextNode()) {
+        if (resto < no.data.length) {
+          const r = doc.createRange();
+          r.setStart(no, resto);
+          r.setEnd(no, resto + 1);
+          const c = r.getBoundingClientRect();
+          caixas.push({ esquerda: c.left, direita: c.right, topo: c.top });
+          break;
+        }
+        resto -= no.data.length;
+      }
+    }
+    medidas[parte] = caixas;
+  }
+  return medidas;`;
+
+/** Measures `partes` in the element `seletor`; fails when one is missing. */
+async function medir(sessao, seletor, partes, { quadro = false } = {}) {
+  const m = await sessao.executar(MEDIR, seletor, partes, quadro);
+  assert.ok(m && !m.faltou, `${seletor}: ${JSON.stringify(m)}`);
+  return m;
+}
+
+// Glyphs may overlap their neighbours by a pixel or two (kerning, rounding).
+const FOLGA = 2;
+const meio = (c) => (c.esquerda + c.direita) / 2;
+
+/** The characters stand left to right in their order, on one line, each after the one before. */
+function emOrdem(caixas, oQue) {
+  for (let i = 1; i < caixas.length; i += 1) {
+    const [a, b] = [caixas[i - 1], caixas[i]];
+    assert.ok(Math.abs(b.topo - a.topo) < 4, `${oQue}: character ${i} on another line`);
+    assert.ok(
+      meio(b) > meio(a) && b.esquerda >= a.direita - FOLGA,
+      `${oQue}: character ${i} stands before ${i - 1}: ${JSON.stringify(caixas)}`,
+    );
+  }
+}
+
+/** Every character of `a` stands to the right of every character of `b`. */
+function aDireita(a, b, oQue) {
+  const menor = Math.min(...a.map((c) => c.esquerda));
+  const maior = Math.max(...b.map((c) => c.direita));
+  assert.ok(menor >= maior - FOLGA, `${oQue}: ${menor} against ${maior}`);
+}
+
+const RLO = '\u202E';
+const NOME = 'Microsoft account team';
+const ENDERECO = 'no-reply@microsoft-conta.top';
+const ANEXO = `${RLO}gnp.exe`;
+const EMAIL_ARABE = [
+  `From: "${NOME}" <${ENDERECO}>`,
+  'To: ana@example.com',
+  'Subject: Sua conta',
+  'Date: Mon, 14 Dec 2026 10:00:00 -0300',
+  'MIME-Version: 1.0',
+  'Content-Type: multipart/mixed; boundary="limite"',
+  '',
+  '--limite',
+  'Content-Type: text/plain; charset=utf-8',
+  '',
+  'Veja a fatura no anexo.',
+  '--limite',
+  `Content-Type: application/octet-stream; name*=UTF-8''${encodeURIComponent(ANEXO)}`,
+  `Content-Disposition: attachment; filename*=UTF-8''${encodeURIComponent(ANEXO)}`,
+  'Content-Transfer-Encoding: base64',
+  '',
+  'TVqQAA==',
+  '--limite--',
+  '',
+].join('\r\n');
+
+test('10. an e-mail checked in Arabic, a text with an override: both read in order', async () => {
+  const outro = await prepararAmbiente();
+  let s2;
+  try {
+    s2 = await outro.abrir();
+    // A dialog's title in a page language, as the page's catalogue words it.
+    const textoDaTela = (codigo, id) => {
+      const catalogo = readFileSync(path.join(raiz, 'ui/locales', `${codigo}.ftl`), 'utf8');
+      return new RegExp(`^${id} = (.*?)\\r?$`, 'm').exec(catalogo)[1];
+    };
+    const existe2 = (sel) => s2.executar('return !!document.querySelector(arguments[0])', sel);
+    const idioma = async (codigo) => {
+      await (await s2.buscar('.tb-lang [role=combobox]')).clicar();
+      await (await s2.buscar(`.tb-lang [role=option][lang="${codigo}"]`)).clicar();
+      const lingua = 'return document.documentElement.lang === arguments[0]';
+      await aguardar(() => s2.executar(lingua, codigo), { oQue: `the page in ${codigo}` });
+    };
+    const secao2 = async (indice) => (await s2.buscarTodos('.rail .nav-b'))[indice].clicar();
+    const formulario = async () => {
+      await secao2(0);
+      if (await existe2('.foot .btn-primary')) {
+        await (await s2.buscar('.foot .btn-primary')).clicar();
+      }
+      await aguardar(() => existe2('#entrada'), { oQue: 'the check form' });
+    };
+    // Saves the shown result's report through the dialog; gives its text, shown in a frame of
+    // the page so that WebKit lays it out.
+    const salvarRelatorio = async (nome, codigo) => {
+      const destino = outro.caminho('relatorios', nome);
+      await (await s2.buscar('.foot .btn-outline')).clicar();
+      const titulo = textoDaTela(codigo, 'dlg-salvar-titulo');
+      await responderSeletor(s2.pid, titulo, destino, { salvar: true });
+      await aguardar(() => existsSync(destino), { oQue: `the report ${nome}` });
+      const html = readFileSync(destino, 'utf8');
+      await s2.executar(
+        `document.querySelector('#mk-relatorio')?.remove();
+         const f = document.createElement('iframe');
+         f.id = 'mk-relatorio';
+         f.style.cssText = 'position:fixed;left:0;top:0;width:1000px;height:3000px;z-index:9';
+         f.srcdoc = arguments[0];
+         document.body.append(f);`,
+        html,
+      );
+      const pronto = `return !!document.querySelector('#mk-relatorio').contentDocument
+                        ?.querySelector('pre')`;
+      await aguardar(() => s2.executar(pronto), { oQue: 'the report laid out' });
+      return html;
+    };
+    const semRelatorio = () => s2.executar(`document.querySelector('#mk-relatorio')?.remove()`);
+
+    // A text holding the override, checked under the Arabic page.
+    await idioma('ar');
+    const TEXTO = `Abra o anexo ${ANEXO} agora`;
+    await formulario();
+    await s2.executar(
+      `const e = document.querySelector('#entrada');
+       e.value = arguments[0];
+       e.dispatchEvent(new Event('input', { bubbles: true }));`,
+      TEXTO,
+    );
+    await (await s2.buscar('#entrada')).clicar();
+    await s2.teclas([
+      { down: Tecla.CONTROL },
+      { down: Tecla.ENTER },
+      { up: Tecla.ENTER },
+      { up: Tecla.CONTROL },
+    ]);
+    await aguardar(() => existe2('.verdict'), { oQue: 'the result of the text' });
+    let html = await salvarRelatorio('texto.html', 'ar');
+    assert.ok(!html.includes(RLO), 'the report applies no override');
+    assert.ok(html.includes(`<bdi dir="ltr">&lt;U+202E&gt;</bdi>gnp.exe agora`), 'named');
+    let m = await medir(s2, 'pre', ['<U+202E>gnp.exe agora'], { quadro: true });
+    emOrdem(m['<U+202E>gnp.exe agora'], 'report of the text');
+    await semRelatorio();
+
+    // An e-mail with an attachment named with the override, checked under the Arabic page.
+    const eml = outro.caminho('arquivos', 'conta.eml');
+    writeFileSync(eml, EMAIL_ARABE);
+    await formulario();
+    await (await s2.buscar('.acoes .btn-outline')).clicar();
+    await responderSeletor(s2.pid, textoDaTela('ar', 'dlg-escolher-titulo'), eml);
+    await aguardar(() => existe2('.verdict'), { oQue: 'the result of the e-mail' });
+    const historico = outro.lerHistorico();
+    const rotulo = historico[0].analise.entrada.split(': ')[0];
+    assert.match(rotulo, /^[\u0600-\u06ff]+$/, 'the e-mail was read in Arabic');
+    const linhaDoRemetente = `${rotulo}: ${NOME} <${ENDERECO}>`;
+    assert.equal(historico[0].analise.entrada.split('\n')[0], linhaDoRemetente);
+
+    // The result's data rows and the attachment's excerpt, under the Arabic page and then the
+    // Portuguese one (a data row: its label at the start side, its value in order).
+    const dados = async (rtl) => {
+      const linhas = await s2.executar(
+        `return [...document.querySelectorAll('table.smart tr')].map((r) => r.cells[1].textContent)`,
+      );
+      for (const valor of [ENDERECO, NOME]) {
+        const i = linhas.indexOf(valor);
+        assert.ok(i >= 0, `a data row holds ${valor}: ${JSON.stringify(linhas)}`);
+        const linha = `table.smart tr:nth-child(${i + 1})`;
+        const celulas = await s2.executar(
+          `const r = document.querySelector(arguments[0]);
+           return [r.cells[0].textContent, r.cells[1].textContent];`,
+          linha,
+        );
+        m = await medir(s2, linha, [celulas[0], valor]);
+        emOrdem(m[valor], `data row ${valor}`);
+        if (rtl) aDireita(m[celulas[0]], m[valor], `label right of ${valor}`);
+        else aDireita(m[valor], m[celulas[0]], `label left of ${valor}`);
+      }
+      const trechos = await s2.executar(
+        `return [...document.querySelectorAll('.item-t .mono')].map((e) => e.textContent)`,
+      );
+      const i = trechos.findIndex((t) => t.includes('<U+202E>gnp.exe'));
+      assert.ok(i >= 0, `an excerpt names the override: ${JSON.stringify(trechos)}`);
+      m = await medir(s2, `.lista .item:nth-child(${i + 1}) .mono`, ['<U+202E>gnp.exe']);
+      emOrdem(m['<U+202E>gnp.exe'], 'the attachment excerpt');
+    };
+    await dados(true);
+
+    // The sender line, wherever it is shown: its label first in its own direction (right to
+    // left), then the sender, which reads left to right: the name, then the address, the ">" at
+    // the address's end.
+    const linhaDoEmail = async (seletor, oQue, opcoes) => {
+      const partes = [rotulo, NOME, `<${ENDERECO}>`];
+      const mm = await medir(s2, seletor, partes, opcoes);
+      emOrdem(mm[NOME], `${oQue}: the name`);
+      emOrdem(mm[`<${ENDERECO}>`], `${oQue}: the address`);
+      aDireita(mm[rotulo], mm[NOME], `${oQue}: the label right of the name`);
+      aDireita(mm[rotulo], mm[`<${ENDERECO}>`], `${oQue}: the label right of the address`);
+      aDireita(mm[`<${ENDERECO}>`], mm[NOME], `${oQue}: the name left of the address`);
+    };
+    html = await salvarRelatorio('email-ar.html', 'ar');
+    assert.ok(!html.includes(RLO), 'the report applies no override');
+    await linhaDoEmail('pre', 'Arabic report, sender line', { quadro: true });
+    for (const valor of [ENDERECO, NOME]) {
+      m = await medir(s2, 'table', [valor], { quadro: true });
+      emOrdem(m[valor], `Arabic report, data row ${valor}`);
+    }
+    await semRelatorio();
+
+    // The history rows under the Arabic page, then under the Portuguese one.
+    const linhas = async (oQue) => {
+      await secao2(2);
+      await aguardar(() => existe2('.item.clica'), { oQue: 'the history rows' });
+      const titulos = await s2.executar(
+        `return [...document.querySelectorAll('.item.clica .item-t b')].map((b) => b.textContent)`,
+      );
+      assert.deepEqual(titulos, [linhaDoRemetente, 'Abra o anexo <U+202E>gnp.exe agora']);
+      await linhaDoEmail('.item.clica:nth-child(1) .item-t b', `${oQue} history row`);
+      const linha = 'Abra o anexo <U+202E>gnp.exe agora';
+      m = await medir(s2, '.item.clica:nth-child(2) .item-t b', [linha]);
+      emOrdem(m[linha], `${oQue} history row of the text`);
+    };
+    await linhas('Arabic');
+    await idioma('pt-BR');
+    await linhas('Portuguese');
+
+    // Reopened under the Portuguese page: data rows left to right, and its report.
+    await (await s2.buscarTodos('.item.clica'))[0].clicar();
+    await aguardar(() => existe2('.verdict'), { oQue: 'the reopened e-mail' });
+    await dados(false);
+    html = await salvarRelatorio('email-pt.html', 'pt-BR');
+    assert.match(html, /^<!doctype html><html lang="pt-BR" dir="ltr">/);
+    await linhaDoEmail('pre', 'Portuguese report, sender line', { quadro: true });
+    for (const valor of [ENDERECO, NOME]) {
+      m = await medir(s2, 'table', [valor], { quadro: true });
+      emOrdem(m[valor], `Portuguese report, data row ${valor}`);
+    }
+    await semRelatorio();
   } finally {
     await encerrar(s2);
     await outro.fechar();

@@ -110,13 +110,15 @@ async function servidorRdap(idadeEmDias, foraDoAr = []) {
  * program's pid and exit status, the RDAP server and WebKitWebDriver. `fechar` ends them all.
  * `ambiente` sets (or, with null, removes) variables of the program's environment; `binario`
  * launches another WebKitGTK program in the program's place (measurements compare against one);
- * `foraDoAr` lists domains whose age the service cannot tell (it answers 503).
+ * `foraDoAr` lists domains whose age the service cannot tell (it answers 503); `driver` false
+ * starts no WebKitWebDriver, for tests that start the program as a person does (`iniciar`).
  */
 export async function prepararAmbiente({
   idadeDoDominio = 3,
   foraDoAr,
   ambiente = {},
   binario,
+  driver: comDriver = true,
 } = {}) {
   const pasta = mkdtempSync(path.join(os.tmpdir(), 'mk-e2e-'));
   const p = (...c) => path.join(pasta, ...c);
@@ -199,16 +201,17 @@ export async function prepararAmbiente({
     else env[nome] = valor;
   }
 
-  const porta = await portaLivre();
-  const driver = spawn('WebKitWebDriver', [`--port=${porta}`], {
-    env,
-    stdio: ['ignore', 'ignore', 'pipe'],
-  });
+  const porta = comDriver ? await portaLivre() : null;
+  const driver = comDriver
+    ? spawn('WebKitWebDriver', [`--port=${porta}`], { env, stdio: ['ignore', 'ignore', 'pipe'] })
+    : null;
   let erroDoDriver = '';
-  driver.stderr.on('data', (d) => {
+  driver?.stderr.on('data', (d) => {
     erroDoDriver = (erroDoDriver + d).slice(-4000);
   });
-  await aguardar(() => estadoDoDriver(porta), { limite: 20000, oQue: 'WebKitWebDriver' });
+  if (driver) {
+    await aguardar(() => estadoDoDriver(porta), { limite: 20000, oQue: 'WebKitWebDriver' });
+  }
 
   const amb = {
     pasta,
@@ -251,11 +254,38 @@ export async function prepararAmbiente({
       const f = `${p('saida')}.${pid}`;
       return existsSync(f) ? Number(readFileSync(f, 'utf8').trim()) : null;
     },
+    /**
+     * Starts the program as a person does, without WebDriver, with `ambiente` added to its
+     * environment; gives its pid, its window once shown, and `fechar`, which ends it.
+     */
+    async iniciar(ambiente = {}) {
+      const filho = spawn(programa(), [], {
+        env: { ...env, ...ambiente },
+        stdio: ['ignore', 'ignore', 'pipe'],
+      });
+      let erro = '';
+      filho.stderr.on('data', (d) => {
+        erro = (erro + d).slice(-8000);
+      });
+      const terminou = new Promise((r) => filho.once('exit', r));
+      const janela = await aguardar(() => janelaDe(filho.pid, '^Marlowen Korvane$'), {
+        oQue: 'the window',
+      });
+      return {
+        pid: filho.pid,
+        janela,
+        erro: () => erro,
+        async fechar() {
+          if (filho.exitCode === null && filho.signalCode === null) filho.kill('SIGTERM');
+          await terminou;
+        },
+      };
+    },
     erroDoDriver: () => erroDoDriver,
     /** What the program wrote to its error stream, all runs. */
     erroDoPrograma: () => (existsSync(p('erro.log')) ? readFileSync(p('erro.log'), 'utf8') : ''),
     async fechar() {
-      driver.kill();
+      driver?.kill();
       await rdap.fechar();
       rmSync(pasta, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     },

@@ -1,11 +1,12 @@
 // Writes screenshots of every screen to ui/screenshots/ for people to look at: light, dark,
 // Arabic, and the window at its minimum size. Besides the screens: the answer to a press (a saved
-// report, a failed look-up) in view, results made in Japanese and in Portuguese under the Arabic
-// page, and the language list open.
+// report, a failed look-up, a failed clearing of the history) in view, results made in Japanese
+// and in Portuguese under the Arabic page, the language list open, and the history row and the
+// result of an e-mail checked in Arabic, whose attachment's name holds a right-to-left override.
 import { mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { parado, preparar } from './ambiente.js';
-import { ANALISE, DOMINIO } from './analise.js';
+import { ANALISE, DOMINIO, HISTORICO } from './analise.js';
 
 const pasta = fileURLToPath(new URL('../screenshots/', import.meta.url));
 const variantes = [
@@ -109,6 +110,29 @@ try {
     await parado(semRede);
     await semRede.screenshot({ path: `${pasta}${v.nome}-11-erro-consulta.png` });
     await semRede.close();
+
+    // A history of an e-mail checked in Arabic and a text with an override, against a stand-in
+    // that cannot clear it (another copy of the program holds its lock); the e-mail reopened.
+    const misto = await ambiente.novaPagina({
+      ...opcoes,
+      nativo: {
+        respostas: { historico: HISTORICO },
+        recusas: { limpar_historico: 'Resource temporarily unavailable' },
+      },
+    });
+    await clicarSecao(misto, 2);
+    await misto.waitForSelector('.item.clica');
+    await misto.screenshot({ path: `${pasta}${v.nome}-15-historico-misto.png` });
+    await misto.locator('.stage .acoes .btn-ghost').click();
+    await misto.locator('.erro-box').waitFor();
+    await parado(misto);
+    await misto.screenshot({ path: `${pasta}${v.nome}-16-historico-erro-ao-apagar.png` });
+    await misto.locator('.item.clica').first().click();
+    await misto.waitForSelector('.diag');
+    await misto.locator('table.smart').evaluate((e) => e.scrollIntoView({ block: 'start' }));
+    await misto.waitForTimeout(200);
+    await misto.screenshot({ path: `${pasta}${v.nome}-17-resultado-email-arabe.png` });
+    await misto.close();
 
     // Results made in another language, then the page switched to Arabic.
     if (v.idioma === 'ar') {

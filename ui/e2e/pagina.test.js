@@ -3,7 +3,16 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { parado, preparar } from './ambiente.js';
-import { ANALISE, DOMINIO, MENSAGEM } from './analise.js';
+import {
+  ANALISE,
+  DOMINIO,
+  EMAIL_ARABE,
+  HISTORICO,
+  LINHA_DO_REMETENTE,
+  MENSAGEM,
+  REMETENTE,
+  TEXTO_COM_ANEXO,
+} from './analise.js';
 import { fontesIniciais } from '../src/visual/fontesIniciais.js';
 
 let ambiente;
@@ -475,6 +484,141 @@ describe('the built page', () => {
       esquerda: true,
       data: 'isolate',
     });
+    await pagina.close();
+    await semProblemas();
+  });
+
+  it('reads rows of mixed directions in order, and names direction controls', async () => {
+    // Where the characters of each part land: the left and right edges of each character of the
+    // first occurrence of each part in the element's text.
+    const medir = (pagina, seletor, partes) =>
+      pagina.evaluate(
+        ([s, ps]) => {
+          const raiz = document.querySelector(s);
+          const texto = raiz.textContent;
+          const caixa = (i) => {
+            let resto = i;
+            const andar = document.createTreeWalker(raiz, NodeFilter.SHOW_TEXT);
+            for (let no = andar.nextNode(); no; no = andar.nextNode()) {
+              if (resto < no.data.length) {
+                const r = document.createRange();
+                r.setStart(no, resto);
+                r.setEnd(no, resto + 1);
+                const c = r.getBoundingClientRect();
+                return { esquerda: c.left, direita: c.right, topo: c.top };
+              }
+              resto -= no.data.length;
+            }
+            return null;
+          };
+          return Object.fromEntries(
+            ps.map((p) => {
+              const inicio = texto.indexOf(p);
+              if (inicio < 0) return [p, null];
+              return [p, [...Array(p.length).keys()].map((i) => caixa(inicio + i))];
+            }),
+          );
+        },
+        [seletor, partes],
+      );
+    // Glyphs may overlap their neighbours by a pixel or two (kerning, rounding).
+    const folga = 2;
+    const meio = (c) => (c.esquerda + c.direita) / 2;
+    const emOrdem = (caixas, oQue) => {
+      assert.ok(caixas, `${oQue}: not found`);
+      for (let i = 1; i < caixas.length; i += 1) {
+        const [a, b] = [caixas[i - 1], caixas[i]];
+        assert.ok(Math.abs(b.topo - a.topo) < 4, `${oQue}: ${i} wraps`);
+        assert.ok(meio(b) > meio(a) && b.esquerda >= a.direita - folga, `${oQue}: ${i} out of order`);
+      }
+    };
+    const aDireita = (a, b, oQue) => {
+      const menor = Math.min(...a.map((c) => c.esquerda));
+      const maior = Math.max(...b.map((c) => c.direita));
+      assert.ok(menor >= maior - folga, `${oQue}: ${menor} against ${maior}`);
+    };
+    const rotulo = LINHA_DO_REMETENTE.split(': ')[0];
+    const endereco = `<${REMETENTE.endereco}>`;
+    const comAnexo = 'Abra o anexo <U+202E>gnp.exe agora';
+
+    for (const idioma of ['ar', 'pt-BR']) {
+      const pagina = await ambiente.novaPagina({
+        idioma,
+        nativo: { respostas: { historico: HISTORICO } },
+      });
+      await pagina.locator('.rail .nav-b').nth(2).click();
+      await pagina.locator('.item.clica').first().waitFor();
+      const titulos = await pagina.locator('.item.clica .item-t b').allTextContents();
+      assert.deepEqual(titulos, [LINHA_DO_REMETENTE, comAnexo]);
+      // The sender line reads from its label, right to left, in any page: the label, then the
+      // sender, a Latin text that reads left to right: the name, then the address with its
+      // closing ">" at its own end.
+      let m = await medir(pagina, '.item.clica:nth-child(1) .item-t b', [
+        rotulo,
+        REMETENTE.nome,
+        endereco,
+      ]);
+      emOrdem(m[REMETENTE.nome], `${idioma} history: the name`);
+      emOrdem(m[endereco], `${idioma} history: the address`);
+      aDireita(m[rotulo], m[REMETENTE.nome], `${idioma} history: label, then name`);
+      aDireita(m[rotulo], m[endereco], `${idioma} history: label, then address`);
+      aDireita(m[endereco], m[REMETENTE.nome], `${idioma} history: name, then address`);
+      // The override is named and applies to nothing.
+      m = await medir(pagina, '.item.clica:nth-child(2) .item-t b', [comAnexo]);
+      emOrdem(m[comAnexo], `${idioma} history: the text with an override`);
+
+      await pagina.locator('.item.clica').first().click();
+      await pagina.waitForSelector('.diag');
+      const rtl = idioma === 'ar';
+      for (const [i, dado] of EMAIL_ARABE.dados.entries()) {
+        const valor = dado.valor.replace('\u202E', '<U+202E>');
+        m = await medir(pagina, `table.smart tr:nth-child(${i + 1})`, [dado.rotulo, valor]);
+        emOrdem(m[valor], `${idioma} data row ${i}: the value`);
+        if (rtl) aDireita(m[dado.rotulo], m[valor], `${idioma} data row ${i}: label at the right`);
+        else aDireita(m[valor], m[dado.rotulo], `${idioma} data row ${i}: label at the left`);
+      }
+      const trechos = await pagina.locator('.item-t .mono').allTextContents();
+      assert.deepEqual(trechos, [
+        '\u201C<U+202E>gnp.exe\u201D',
+        `\u201C${REMETENTE.nome} ${endereco}\u201D`,
+      ]);
+      m = await medir(pagina, '.lista .item:nth-child(1) .mono', ['<U+202E>gnp.exe']);
+      emOrdem(m['<U+202E>gnp.exe'], `${idioma} the attachment's excerpt`);
+      m = await medir(pagina, '.lista .item:nth-child(2) .mono', [REMETENTE.nome, endereco]);
+      emOrdem(m[endereco], `${idioma} the sender's excerpt: the address`);
+      aDireita(m[endereco], m[REMETENTE.nome], `${idioma} the sender's excerpt: name, address`);
+      const explicacao = await pagina.locator('.lista .item:nth-child(1) .item-t .small').textContent();
+      assert.ok(explicacao.includes('<U+202E>gnp.exe'), explicacao);
+      assert.doesNotMatch(await pagina.locator('.stage').textContent(), /[\u202A-\u202E]/);
+      await pagina.close();
+    }
+    await semProblemas();
+  });
+
+  it('keeps the history and shows why when clearing it fails', async () => {
+    const pagina = await ambiente.novaPagina({
+      nativo: {
+        respostas: { historico: HISTORICO },
+        recusas: { limpar_historico: 'Resource temporarily unavailable' },
+      },
+    });
+    await pagina.locator('.rail .nav-b').nth(2).click();
+    await pagina.locator('.item.clica').first().waitFor();
+    await pagina.getByRole('button', { name: 'Apagar o histórico' }).click();
+    const erro = pagina.getByRole('alert');
+    await erro.waitFor();
+    assert.equal(
+      await erro.textContent(),
+      'Não foi possível ler o arquivo (Resource temporarily unavailable).',
+    );
+    assert.equal(await pagina.locator('.item.clica').count(), 2);
+    await parado(pagina);
+    const emVista = await pagina.evaluate(() => {
+      const r = document.querySelector('.erro-box').getBoundingClientRect();
+      const v = document.querySelector('.scroll').getBoundingClientRect();
+      return r.top >= v.top && r.bottom <= v.bottom;
+    });
+    assert.ok(emVista, 'the error is in view');
     await pagina.close();
     await semProblemas();
   });

@@ -3,6 +3,7 @@
 // marked with its language and direction, so a Japanese result under the Arabic page keeps its
 // full stops at the end. The summary tells the language: every language has its own.
 import resumos from 'virtual:resumos';
+import { ControlesVisiveis } from './textoDeFora.jsx';
 import { direcaoDoIdioma, idiomaDaTela } from './textos.js';
 
 const idiomaPorResumo = new Map(Object.entries(resumos));
@@ -59,13 +60,16 @@ export function herdarIdiomas(nova, anterior) {
 
 /**
  * A text of a result, isolated in its own language and direction; one whose language is not known
- * takes its direction from its own letters.
+ * takes its direction from its own letters. A text's embeddings and overrides, which can only
+ * have come from what was checked (a sender's name in an explanation), are shown by name.
  */
 export function TextoNoIdioma({ idioma, children }) {
-  if (!idioma) return <bdi>{children}</bdi>;
+  const conteudo =
+    typeof children === 'string' ? <ControlesVisiveis texto={children} soEmbutimentos /> : children;
+  if (!idioma) return <bdi>{conteudo}</bdi>;
   return (
     <bdi lang={idioma} dir={direcaoDoIdioma(idioma)}>
-      {children}
+      {conteudo}
     </bdi>
   );
 }

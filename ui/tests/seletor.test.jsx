@@ -18,6 +18,11 @@ function montar(idioma = 'en') {
   const aberto = () => caixa.getAttribute('aria-expanded') === 'true' && !lista.hidden;
   const teclar = (...teclas) => {
     for (const t of teclas) {
+      if (t === 'Shift+Tab') {
+        // As the web view reports it under X: the key is ISO_Left_Tab, which it cannot name.
+        fireEvent.keyDown(caixa, { key: 'Unidentified', code: 'Tab', shiftKey: true });
+        continue;
+      }
       const [key, alt] = t.split('+').reverse();
       fireEvent.keyDown(caixa, { key, altKey: alt === 'Alt' });
     }
@@ -84,6 +89,7 @@ describe('SeletorDeIdioma', () => {
     { teclas: ['ArrowDown', 'ArrowDown', ' '], escolhido: 'es' },
     { teclas: ['ArrowDown', 'End', 'Alt+ArrowUp'], escolhido: 'ar' },
     { teclas: ['ArrowDown', 'End', 'Tab'], escolhido: 'ar' },
+    { teclas: ['ArrowDown', 'End', 'Shift+Tab'], escolhido: 'ar' },
     { teclas: ['ArrowDown', 'End', 'Escape'], escolhido: null },
     { teclas: ['ArrowDown', 'Enter'], escolhido: null },
     { teclas: ['d', 'Enter'], escolhido: 'de' },

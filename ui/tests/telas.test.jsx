@@ -327,6 +327,50 @@ describe('TelaResultado', () => {
     expect(trechos[0].textContent).toBe('\u201Cpague já\u201D');
   });
 
+  it('names the direction controls of what was checked and isolates the sender', async () => {
+    const pacote = await pacoteDoIdioma('ar');
+    const arabe = pacote.formatPattern(
+      pacote.getMessage('sinal-anexo-compactado-explicacao').value,
+      { nome: '\u202Egnp.zip' },
+    );
+    const sinais = [
+      {
+        codigo: 'anexo_compactado',
+        gravidade: 'atencao',
+        titulo: 'Anexo \u202Egnp.zip',
+        explicacao: arabe,
+        trecho: '\u202Egnp.zip',
+      },
+      {
+        codigo: 'nome_de_marca_remetente_alheio',
+        gravidade: 'grave',
+        titulo: 'T',
+        explicacao: 'E',
+        trecho: 'مايكروسوفت <no-reply@x.top>',
+      },
+    ];
+    const dados = [{ rotulo: 'Anexos', valor: '\u202Egnp.zip, \u2067a\u2069' }];
+    render(<Resultado a={{ ...base, risco: 'alto', sinais, dados }} />);
+    const trechos = [...document.querySelectorAll('.mono')].map((e) => e.textContent);
+    expect(trechos).toEqual([
+      '\u201C<U+202E>gnp.zip\u201D',
+      '\u201Cمايكروسوفت <no-reply@x.top>\u201D',
+    ]);
+    expect(document.querySelector('td:last-child').textContent).toBe(
+      '<U+202E>gnp.zip, <U+2067>a<U+2069>',
+    );
+    const anexo = document.querySelector('.item-t');
+    expect(anexo.querySelector('b').textContent).toBe('Anexo <U+202E>gnp.zip');
+    // The catalogue's own isolates stay and work; the override from the name is shown.
+    const texto = anexo.querySelector('.small').textContent;
+    expect(texto).toContain('\u2068<U+202E>gnp.zip\u2069');
+    expect(texto.replace(/[\u2066-\u2069]/g, '')).not.toMatch(/[\u202A-\u202E]/);
+    // The sender of the excerpt: the name decides its direction, the address is isolated.
+    const remetente = document.querySelectorAll('.mono')[1].querySelector('bdi bdi');
+    expect(remetente.firstChild.textContent).toBe('مايكروسوفت');
+    expect(remetente.querySelector(':scope > bdi').textContent).toBe('<no-reply@x.top>');
+  });
+
   it('offers three domains at a time and replaces the result after a look-up', async () => {
     const dominios = ['a.top', 'b.top', 'c.top', 'd.top', 'e.top'];
     const a = { ...base, risco: 'atencao', dominios };
@@ -516,9 +560,84 @@ describe('TelaHistorico', () => {
     expect(linhas[1].querySelector('small').textContent.startsWith(`${tipo} · `)).toBe(true);
     fireEvent.click(linhas[0]);
     expect(onAbrir).toHaveBeenCalledWith(lista[0].analise);
+    ponte.pedirLimparHistorico.mockResolvedValue(undefined);
     fireEvent.click(screen.getByRole('button', { name: 'Apagar o histórico' }));
     await screen.findByText('Nenhuma conferência ainda.');
     expect(ponte.pedirLimparHistorico).toHaveBeenCalledTimes(1);
+  });
+
+  it('keeps the list and shows why when clearing fails', async () => {
+    const lista = [item('linha 1', 'alto'), item('linha 2', 'sem_sinais')];
+    ponte.pedirHistorico.mockResolvedValue(lista);
+    const limpeza = adiado();
+    ponte.pedirLimparHistorico.mockReturnValue(limpeza.promessa);
+    render(<TelaHistorico onAbrir={vi.fn()} />);
+    await screen.findAllByRole('button', { name: /·/ });
+    const apagar = screen.getByRole('button', { name: 'Apagar o histórico' });
+    apagar.focus();
+    fireEvent.click(apagar);
+    // Busy while it runs: the loader turns, a second press sends nothing, the focus stays.
+    expect(apagar.getAttribute('aria-disabled')).toBe('true');
+    expect(apagar.querySelector('svg').style.animation).toContain('spin');
+    fireEvent.click(apagar);
+    expect(ponte.pedirLimparHistorico).toHaveBeenCalledTimes(1);
+    expect(document.activeElement).toBe(apagar);
+    await act(async () => limpeza.rejeitar('Resource temporarily unavailable'));
+    const caixa = await screen.findByRole('alert');
+    expect(caixa.textContent).toBe(
+      'Não foi possível ler o arquivo (Resource temporarily unavailable).',
+    );
+    expect(screen.getAllByRole('button', { name: /·/ })).toHaveLength(2);
+    expect(screen.queryByText('Nenhuma conferência ainda.')).toBeNull();
+    expect(apagar.getAttribute('aria-disabled')).toBeNull();
+    // A record is worded by its kind; the next try clears the box as it starts.
+    ponte.pedirLimparHistorico.mockRejectedValueOnce({
+      erro: 'gravacao',
+      caminho: '/home/ana/.config/historico.json',
+      mensagem: 'disco cheio',
+    });
+    fireEvent.click(apagar);
+    expect(screen.queryByRole('alert')).toBeNull();
+    await waitFor(() =>
+      expect(screen.getByRole('alert').textContent).toBe(
+        'Não foi possível salvar historico.json: disco cheio.',
+      ),
+    );
+    ponte.pedirLimparHistorico.mockResolvedValueOnce(undefined);
+    fireEvent.click(apagar);
+    await screen.findByText('Nenhuma conferência ainda.');
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('shows each row in order in any direction, direction controls by name', async () => {
+    const remetente = 'Microsoft account team <no-reply@microsoft.com>';
+    const lista = [
+      item(`من: ${remetente}\nالموضوع: x\n\ncorpo`, 'atencao', 'email'),
+      item('\u202Egnp.exe\nresto', 'alto'),
+      item('De: \u202EAna <ana@x.com>', 'alto', 'email'),
+    ];
+    ponte.pedirHistorico.mockResolvedValue(lista);
+    aplicarIdioma('ar', false);
+    render(<TelaHistorico onAbrir={vi.fn()} />);
+    await screen.findAllByRole('button', { name: /·/ });
+    const titulos = [...document.querySelectorAll('.item-t > b')];
+    expect(titulos.map((b) => b.textContent)).toEqual([
+      `من: ${remetente}`,
+      '<U+202E>gnp.exe',
+      'De: <U+202E>Ana <ana@x.com>',
+    ]);
+    // The label is the text of the row's isolate, so it gives the direction; the sender and
+    // within it the address are isolates of their own.
+    const [email] = titulos;
+    expect(email.children).toHaveLength(1);
+    const linha = email.firstElementChild;
+    expect(linha.tagName).toBe('BDI');
+    expect(linha.firstChild.textContent).toBe('من:');
+    expect(linha.querySelector(':scope > bdi').textContent).toBe(remetente);
+    expect(linha.querySelector(':scope > bdi > bdi').textContent).toBe(
+      '<no-reply@microsoft.com>',
+    );
+    for (const b of titulos) expect(b.textContent).not.toMatch(/[\u202A-\u202E\u2066-\u2069]/);
   });
 
   it('shows the empty state when the history cannot be read', async () => {

@@ -47,6 +47,10 @@ describe('useCicloDeFoco', () => {
     { de: 'ultima', tecla: { ctrlKey: true }, para: null },
     { de: 'ultima', tecla: { altKey: true }, para: null },
     { de: 'ultima', tecla: { key: 'Enter' }, para: null },
+    // Shift+Tab under X: the web view cannot name ISO_Left_Tab, only its physical key.
+    { de: 'primeira', tecla: { key: 'Unidentified', code: 'Tab', shiftKey: true }, para: 'ultima' },
+    { de: 'ultima', tecla: { key: 'Unidentified', code: 'Tab' }, para: 'primeira' },
+    { de: 'ultima', tecla: { key: 'Unidentified', code: 'KeyQ' }, para: null },
   ];
   it.each(casos)('$tecla from $de', ({ de, tecla, para }) => {
     render(<Pagina />);

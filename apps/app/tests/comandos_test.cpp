@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "corte_do_historico.hpp"
 #include "historico.hpp"
 #include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
@@ -263,6 +264,27 @@ TEST_F(Comandos_, ConferirGravaAntesDeResponder) {
   ASSERT_EQ(historico.size(), 1u);
   EXPECT_EQ(historico[0].analise.entrada, "Oi mãe");
   EXPECT_EQ(executar("historico").lido()[0]["analise"]["entrada"], "Oi mãe");
+}
+
+// The screen gets the result whole; the history keeps it cut, and lists an old oversized entry
+// cut as well.
+TEST_F(Comandos_, ConferirRespondeInteiroEGuardaCortado) {
+  const std::string longo(100'000, 'x');
+  const auto r = conferir_texto(longo);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.valor, analise_para_json(analise_de(longo)));
+  const auto historico = ler_historico(estado.pasta);
+  ASSERT_EQ(historico.size(), 1u);
+  motor::Analise cortada = analise_de(longo);
+  cortar_para_o_historico(cortada);
+  EXPECT_EQ(historico[0].analise, cortada);
+  EXPECT_TRUE(cortada.entrada.ends_with("\u2026"));
+
+  escrever(arquivo_do_historico(estado.pasta),
+           historico_para_json(std::vector<Item>(3, Item{1, analise_de(longo)})));
+  const auto listado = executar("historico");
+  ASSERT_TRUE(listado.ok);
+  EXPECT_EQ(listado.valor, historico_para_json(std::vector<Item>(3, Item{1, cortada})));
 }
 
 TEST_F(Comandos_, ConferirComPastaInutilizavelAindaResponde) {

@@ -18,6 +18,7 @@
 #include <set>
 #include <thread>
 
+#include "corte_do_historico.hpp"
 #include "pasta_temporaria.hpp"
 #include "trava_presa.hpp"
 
@@ -161,6 +162,106 @@ TEST_F(Historico, EntradaDesconhecidaNaoApagaOHistorico) {
     // Clearing still clears it.
     EXPECT_EQ(limpar_historico(pasta), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(arquivo));
+  }
+}
+
+// An entry as a hostile input made it before entries were bounded: findings and a data row full
+// of control characters, six bytes each as written; `n` is the length of an explanation.
+motor::Analise entrada_enorme(int i, std::size_t n) {
+  motor::Analise a = analise("enorme " + std::to_string(i));
+  for (int k = 0; k < 40; ++k) {
+    a.sinais.push_back({"anexo_perigoso", motor::Gravidade::grave, "Anexo perigoso",
+                        std::string(n, '\x01'), std::to_string(k) + std::string(n / 2, '\x01')});
+  }
+  a.dados.push_back({"Anexos", std::string(10 * n, '\x01')});
+  return a;
+}
+
+// A file that is already too large is listed cut, never dropped, and the next update makes it
+// small while keeping every entry.
+TEST_F(Historico, ArquivoAntigoGrandeELidoECortado) {
+  std::vector<Item> antigos;
+  for (int i = 0; i < 50; ++i) antigos.push_back({100 - i, entrada_enorme(i, 1000)});
+  guardar(antigos);
+  const std::string antes = ler(arquivo);
+  ASSERT_GT(antes.size(), 5 * limite_do_historico * maior_item_guardado);
+
+  std::vector<Item> cortados = antigos;
+  for (auto& item : cortados) cortar_para_o_historico(item.analise);
+  EXPECT_EQ(ler_historico(pasta), cortados);
+  EXPECT_EQ(ler(arquivo), antes);  // reading changes nothing
+
+  gravar_historico(pasta, entrada_enorme(-1, 1000), 500);
+  const auto lido = ler_historico(pasta);
+  ASSERT_EQ(lido.size(), limite_do_historico);
+  motor::Analise nova = entrada_enorme(-1, 1000);
+  cortar_para_o_historico(nova);
+  EXPECT_EQ(lido[0], (Item{500, nova}));
+  for (std::size_t i = 1; i < lido.size(); ++i) EXPECT_EQ(lido[i], cortados[i - 1]);
+  EXPECT_LE(std::filesystem::file_size(arquivo),
+            limite_do_historico * (maior_item_guardado + 1) + 1);
+}
+
+// Checks answered one after another while the history is an old oversized file: each is
+// recorded. Only the first update reads the file at its old size, so none of the others
+// outlasts its wait for the lock.
+TEST_F(Historico, ConferenciasSeguidasComArquivoGrandeSaoTodasGravadas) {
+  std::vector<Item> antigos;
+  for (int i = 0; i < 50; ++i) antigos.push_back({100 - i, entrada_enorme(i, 150)});
+  guardar(antigos);
+  constexpr int quantas = 6;
+  std::vector<std::thread> fios;
+  for (int i = 0; i < quantas; ++i) {
+    fios.emplace_back([&, i] { gravar_historico(pasta, analise("nova " + std::to_string(i)), i); });
+  }
+  for (auto& fio : fios) fio.join();
+  const auto lido = ler_historico(pasta);
+  ASSERT_EQ(lido.size(), limite_do_historico);
+  std::set<std::string> novas;
+  for (int i = 0; i < quantas; ++i) novas.insert(lido[static_cast<std::size_t>(i)].analise.entrada);
+  EXPECT_EQ(novas.size(), static_cast<std::size_t>(quantas));
+  for (const auto& entrada : novas) EXPECT_TRUE(entrada.starts_with("nova ")) << entrada;
+}
+
+// JSON that other writers make is never taken for a damaged file: the escape of a lone surrogate
+// (Python's json writes them) reads as U+FFFD and the entry stays; a number beyond a double
+// under a key the entry does not have is skipped; under `quando` it makes a list this version
+// cannot read, which an update leaves as it is.
+TEST_F(Historico, JsonDeOutrosEscritoresNaoESubstituido) {
+  const std::string dez = historico_para_json(itens(10));
+  const auto trocar = [&](std::string_view de, std::string_view para) {
+    std::string texto = dez;
+    const auto pos = texto.rfind(de);  // in the oldest entry
+    return texto.replace(pos, de.size(), para);
+  };
+  struct Caso {
+    std::string nome, conteudo;
+    bool lido;
+    std::string entrada_do_ultimo;
+  } casos[] = {
+      {"surrogate alto sozinho", trocar(R"("item 9")", R"("item \ud800")"), true, "item \uFFFD"},
+      {"surrogate baixo sozinho", trocar(R"("item 9")", R"("\udc00item 9")"), true, "\uFFFDitem 9"},
+      {"numero enorme em chave desconhecida",
+       trocar(R"({"quando":991,)", R"({"versao":1e999,"quando":991,)"), true, "item 9"},
+      {"numero enorme em quando", trocar(R"("quando":991)", R"("quando":1e999)"), false, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::filesystem::create_directories(pasta);
+    escrever(arquivo, caso.conteudo);
+    const auto listado = ler_historico(pasta);
+    gravar_historico(pasta, analise("novo"), 1);
+    if (caso.lido) {
+      ASSERT_EQ(listado.size(), 10u);
+      EXPECT_EQ(listado[9].analise.entrada, caso.entrada_do_ultimo);
+      const auto depois = ler_historico(pasta);
+      ASSERT_EQ(depois.size(), 11u);
+      EXPECT_EQ(depois[0].analise.entrada, "novo");
+      EXPECT_EQ(std::vector<Item>(depois.begin() + 1, depois.end()), listado);
+    } else {
+      EXPECT_TRUE(listado.empty());
+      EXPECT_EQ(ler(arquivo), caso.conteudo);
+    }
   }
 }
 

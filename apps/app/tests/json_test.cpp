@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "corte_do_historico.hpp"
+
 namespace app {
 namespace {
 
@@ -72,6 +74,32 @@ TEST(JsonEscrita, TabelaDeEscape) {
     escrever_texto(saida, caso.entrada);
     EXPECT_EQ(saida, caso.saida);
     EXPECT_TRUE(json::accept(saida));
+  }
+}
+
+// The sizes the history's bound is measured in are exactly what the writers write.
+TEST(JsonEscrita, TamanhoSemEscrever) {
+  const std::string textos[] = {"",         "abc",          "\"\\/",        "\b\t\n\f\r",
+                                "\x01\x1f", "\x7f",         "\u00e7\u65e5", "\U0001F600",
+                                "a\xff",    "\xed\xa0\x80", "\xe6\x97"};
+  for (const auto& texto : textos) {
+    SCOPED_TRACE(texto);
+    std::string escrito;
+    escrever_texto(escrito, texto);
+    EXPECT_EQ(tamanho_em_json(texto), escrito.size());
+    const motor::Sinal sinais[] = {
+        {texto, motor::Gravidade::atencao, texto, texto, texto},
+        {texto, motor::Gravidade::bom, "t", "e", std::nullopt},
+    };
+    for (const auto& sinal : sinais) {
+      std::string s;
+      escrever_sinal(s, sinal);
+      EXPECT_EQ(tamanho_em_json(sinal), s.size()) << s;
+    }
+    const motor::Dado dado{texto, texto};
+    std::string d;
+    escrever_dado(d, dado);
+    EXPECT_EQ(tamanho_em_json(dado), d.size()) << d;
   }
 }
 
@@ -309,6 +337,95 @@ TEST(JsonLeituraDoHistorico, EArrayJson) {
     SCOPED_TRACE(c.texto.substr(0, 40));
     EXPECT_EQ(e_array_json(c.texto), c.array);
   }
+}
+
+// Well-formed JSON as other writers make it: the escape of a lone surrogate (Python's json writes
+// them) reads as U+FFFD, and a number of any size is skipped under a key the record does not
+// have; under one it does have it is out of range, and the text is still an array, which an
+// update then keeps.
+TEST(JsonLeituraDoHistorico, Rfc8259) {
+  const std::string ex(exemplo_em_json);
+  const auto com_resumo = [&](std::string_view resumo) {
+    std::string t = ex;
+    const std::string_view de = R"("Resumo \"citado\"")";
+    t.replace(t.find(de), de.size(), resumo);
+    return "[" + item_em_json("1", t) + "]";
+  };
+  struct Caso {
+    std::string nome, texto;
+    bool lido;
+    std::string resumo;
+  } casos[] = {
+      {"surrogate alto sozinho", com_resumo(R"("a\ud800b")"), true, "a\uFFFDb"},
+      {"surrogate baixo sozinho", com_resumo(R"("\udc00")"), true, "\uFFFD"},
+      {"par de surrogates", com_resumo(R"("\ud83d\ude00")"), true, "\U0001F600"},
+      {"expoente enorme em chave desconhecida",
+       R"([{"versao":1e999,"quando":1,"analise":)" + ex + "}]", true, "Resumo \"citado\""},
+      {"inteiro enorme em chave desconhecida",
+       R"([{"quando":1,"analise":)" + ex.substr(0, ex.size() - 1) +
+           R"(,"x":[123456789012345678901234567890,-1E-999]}}])",
+       true, "Resumo \"citado\""},
+      {"expoente enorme em quando", "[" + item_em_json("1e999") + "]", false, ""},
+      {"inteiro enorme em quando", "[" + item_em_json("123456789012345678901234567890") + "]",
+       false, ""},
+      {"expoente enorme em pontos", "", false, ""},
+  };
+  casos[7].texto = "[" + item_em_json("1", ex) + "]";
+  casos[7].texto.replace(casos[7].texto.find("4294967295"), 10, "1e999");
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_TRUE(e_array_json(caso.texto));
+    const auto lido = historico_de_json(caso.texto);
+    ASSERT_EQ(std::holds_alternative<std::vector<Item>>(lido), caso.lido)
+        << (caso.lido ? std::get<FalhaDeLeitura>(lido).texto : "");
+    if (caso.lido) {
+      const auto& itens = std::get<std::vector<Item>>(lido);
+      ASSERT_EQ(itens.size(), 1u);
+      EXPECT_EQ(itens[0].analise.resumo, caso.resumo);
+    }
+  }
+}
+
+// Reading with the cut gives what cutting the whole list gives; entries past the maximum are
+// checked, then dropped.
+TEST(JsonLeituraDoHistorico, CorteAoLerIgualAoCorteDoTodo) {
+  const std::string controles(600, '\x01');
+  std::vector<Item> itens;
+  for (int i = 0; i < 4; ++i) {
+    Analise a = exemplo();
+    a.resumo = controles;
+    a.entrada = std::string(20'000, 'e') + std::to_string(i);
+    for (int k = 0; k < 100; ++k) {
+      a.sinais.push_back({k % 25 == 24 ? "outro" : "anexo_perigoso", motor::Gravidade::grave,
+                          controles, controles, std::to_string(k) + controles});
+      a.dados.push_back({"r", std::to_string(k) + controles});
+      a.conselhos.push_back(controles);
+      a.dominios.push_back(std::to_string(k) + ".exemplo.com");
+    }
+    itens.push_back({i, a});
+  }
+  itens.push_back({9, exemplo()});
+  const std::string texto = historico_para_json(itens);
+  std::vector<Item> esperado = itens;
+  for (auto& item : esperado) cortar_para_o_historico(item.analise);
+  EXPECT_EQ(esperado.back(), itens.back());  // an ordinary entry stays as it was
+
+  const auto cortado = ler_historico_de_json(texto, {.cortar = true});
+  ASSERT_TRUE(std::holds_alternative<std::vector<Item>>(cortado.itens))
+      << std::get<FalhaDeLeitura>(cortado.itens).texto;
+  EXPECT_EQ(std::get<std::vector<Item>>(cortado.itens), esperado);
+
+  const auto primeiros = ler_historico_de_json(texto, {.cortar = true, .maximo_de_itens = 2});
+  ASSERT_TRUE(std::holds_alternative<std::vector<Item>>(primeiros.itens));
+  EXPECT_EQ(std::get<std::vector<Item>>(primeiros.itens),
+            std::vector<Item>(esperado.begin(), esperado.begin() + 2));
+
+  // A bad entry after the maximum still fails the whole read.
+  const std::string com_erro = texto.substr(0, texto.size() - 1) + R"(,{"quando":"x"}])";
+  const auto falho =
+      ler_historico_de_json(com_erro, {.cortar = true, .maximo_de_itens = 2, .ir_ate_o_fim = true});
+  EXPECT_TRUE(std::holds_alternative<FalhaDeLeitura>(falho.itens));
+  EXPECT_TRUE(falho.array);
 }
 
 TEST(JsonLimitado, ProfundidadeContaArraysEObjetos) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ inline void escrever(const std::filesystem::path& caminho, std::string_view byte
 
 inline std::string ler(const std::filesystem::path& caminho) {
   std::ifstream entrada(caminho, std::ios::binary);
-  return {std::istreambuf_iterator<char>(entrada), {}};
+  std::ostringstream bytes;
+  bytes << entrada.rdbuf();  // in blocks: tests read files of many megabytes
+  return std::move(bytes).str();
 }
 
 }  // namespace app::teste

@@ -1,14 +1,246 @@
-// Sweep cases of the history: the size of one entry, a full file, listing and updating it.
+// Sweep cases of the history: one entry at its worst, a full file of the largest entries the
+// program stores, a check made with it, and old files written before entries were bounded
+// (findings and rows full of control characters, six bytes each as written, or a link's user
+// part of megabytes), listed and updated.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "caso.hpp"
 
 namespace varredura {
+namespace {
+
+// A JSON string as the program writes it: control characters as "\u00xx".
+void texto_json(std::string& saida, std::string_view texto) {
+  static constexpr char hexa[] = "0123456789abcdef";
+  saida += '"';
+  for (const char c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == '"' || b == '\\') {
+      saida += '\\';
+      saida += c;
+    } else if (b < 0x20) {
+      saida += "\\u00";
+      saida += hexa[b >> 4];
+      saida += hexa[b & 0xF];
+    } else {
+      saida += c;
+    }
+  }
+  saida += '"';
+}
+
+struct Achado {
+  std::string codigo, titulo, explicacao, trecho;
+};
+
+// One entry as the program wrote it, in its key order.
+std::string entrada_json(long long quando, std::string_view tipo, std::string_view risco,
+                         unsigned pontos, const std::vector<Achado>& achados,
+                         const std::vector<std::pair<std::string, std::string>>& dados,
+                         const std::vector<std::string>& conselhos,
+                         const std::vector<std::string>& dominios, std::string_view entrada) {
+  std::string s = R"({"quando":)" + std::to_string(quando) + R"(,"analise":{"tipo":")" +
+                  std::string(tipo) + R"(","risco":")" + std::string(risco) + R"(","pontos":)" +
+                  std::to_string(pontos) + R"(,"resumo":)";
+  texto_json(s, "Sinais fortes de golpe. Não clique, não pague e não passe códigos ou senhas.");
+  s += R"(,"sinais":[)";
+  for (std::size_t i = 0; i < achados.size(); ++i) {
+    if (i > 0) s += ',';
+    s += R"({"codigo":)";
+    texto_json(s, achados[i].codigo);
+    s += R"(,"gravidade":"grave","titulo":)";
+    texto_json(s, achados[i].titulo);
+    s += R"(,"explicacao":)";
+    texto_json(s, achados[i].explicacao);
+    s += R"(,"trecho":)";
+    texto_json(s, achados[i].trecho);
+    s += '}';
+  }
+  s += R"(],"dados":[)";
+  for (std::size_t i = 0; i < dados.size(); ++i) {
+    if (i > 0) s += ',';
+    s += R"({"rotulo":)";
+    texto_json(s, dados[i].first);
+    s += R"(,"valor":)";
+    texto_json(s, dados[i].second);
+    s += '}';
+  }
+  const auto lista = [&s](const std::vector<std::string>& textos) {
+    s += '[';
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+      if (i > 0) s += ',';
+      texto_json(s, textos[i]);
+    }
+    s += ']';
+  };
+  s += R"(],"conselhos":)";
+  lista(conselhos);
+  s += R"(,"dominios":)";
+  lista(dominios);
+  s += R"(,"entrada":)";
+  texto_json(s, entrada);
+  s += "}}";
+  return s;
+}
+
+// What the program kept, before entries were bounded, of an e-mail with `anexos` attachments
+// whose names are `tamanho` control characters: every name in the attachments row and, with
+// `perigosos` (names ending ".exe"), a finding per name holding it in its explanation and its
+// first 160 characters as its excerpt. 2.6 MB without findings, 6.2 MB with them, at 950 names
+// of 450 characters, as near the e-mail caps as the parts and header bounds allow.
+std::string entrada_de_anexos(long long quando, std::size_t anexos, std::size_t tamanho,
+                              bool perigosos) {
+  std::vector<Achado> achados;
+  std::string nomes;
+  for (std::size_t i = 0; i < anexos; ++i) {
+    std::string nome = std::to_string(i);
+    nome.append(tamanho > nome.size() ? tamanho - nome.size() : 0, '\x01');
+    if (perigosos) {
+      nome += ".exe";
+      achados.push_back(
+          {"anexo_perigoso", "Anexo .exe",
+           "Arquivos .exe executam programas ou abrem páginas falsas de login. O anexo \"" + nome +
+               "\" pode instalar um vírus ou roubar suas senhas.",
+           nome.substr(0, 159) + "\u2026"});
+    }
+    if (i > 0) nomes += ", ";
+    nomes += nome;
+  }
+  return entrada_json(
+      quando, "email", perigosos ? "alto" : "sem_sinais", perigosos ? 40 : 0, achados,
+      {{"Remetente de verdade", "a@b.com"}, {"Assunto", "x"}, {"Anexos", nomes}},
+      {"Não abra anexos de e-mails suspeitos.", "Na dúvida, não responda pelo mesmo canal."},
+      {"b.com"}, "De:  <a@b.com>\nAssunto: x");
+}
+
+// What the program kept, before entries were bounded, of a link whose user part is `tamanho`
+// bytes: the whole link in a data row.
+std::string entrada_de_usuario(long long quando, std::size_t tamanho) {
+  const std::string link = "https://" + std::string(tamanho, 'a') + "@bit.ly/x";
+  return entrada_json(quando, "link", "alto", 55,
+                      {{"arroba_no_link", "Endereço com @ antes do site",
+                        "O que vem antes do @ é só um nome de usuário: o site de verdade é bit.ly.",
+                        link.substr(0, 159) + "\u2026"}},
+                      {{"Endereço", link}, {"Site de verdade", "bit.ly"}},
+                      {"Não entre em links recebidos por mensagem."}, {"bit.ly"},
+                      link.substr(0, 3999) + "\u2026");
+}
+
+std::string lista_json(const std::vector<std::string>& entradas) {
+  std::string s = "[";
+  for (std::size_t i = 0; i < entradas.size(); ++i) {
+    if (i > 0) s += ',';
+    s += entradas[i];
+  }
+  return s + "]";
+}
+
+// A history of `n` copies of one entry (told apart by their moments).
+template <class Entrada>
+std::string historico_de(std::size_t n, Entrada entrada) {
+  std::vector<std::string> entradas;
+  for (std::size_t i = 0; i < n; ++i) entradas.push_back(entrada(1'800'000'000LL - i));
+  return lista_json(entradas);
+}
+
+// Every text and list of an entry far past any room the program keeps: the program's own cut
+// of it is the largest entry it stores.
+std::string entrada_transbordante(long long quando) {
+  const std::string controles(1000, '\x01');
+  std::vector<Achado> achados;
+  for (int i = 0; i < 20; ++i) {
+    // Codes told apart by their first bytes, so the room for new codes is filled too.
+    const std::string n = std::to_string(i);
+    achados.push_back({n + controles, controles, controles, n + controles});
+  }
+  std::vector<std::pair<std::string, std::string>> dados(10, {controles, controles});
+  return entrada_json(quando, "chave_pix", "sem_sinais", 4294967295u, achados, dados,
+                      std::vector<std::string>(15, controles),
+                      std::vector<std::string>(10, controles), std::string(3000, '\x01'));
+}
+
+// Runs the program itself over `chamadas` in the configuration folder `pasta`, as the sweep
+// runs it; its replies are dropped.
+void rodar_o_programa(const std::filesystem::path& pasta,
+                      const std::vector<std::string>& chamadas) {
+  std::string tudo;
+  for (const auto& c : chamadas) tudo.append(c).push_back('\n');
+  const auto entrada = gravar(pasta / "preparo.jsonl", tudo);
+  const std::string comando = "env -u APPDATA XDG_CONFIG_HOME='" + pasta.string() + "' HOME='" +
+                              pasta.string() + "' MARLOWEN_KORVANE_IDIOMA=pt-BR '" + MK_COMANDOS +
+                              "' < '" + entrada.string() + "' > /dev/null 2>&1";
+  if (std::system(comando.c_str()) != 0) {
+    std::fprintf(stderr, "mk-varredura: the program failed while preparing a history\n");
+    std::exit(2);
+  }
+}
+
+// A full history of the largest entries the program stores: oversized entries cut by the
+// program's own update, then the largest of them fifty times over.
+void historico_no_limite(const std::filesystem::path& pasta, double escala) {
+  const std::size_t n = medida(50, escala, 2);
+  gravar(arquivo_do_historico(pasta), historico_de(n, entrada_transbordante));
+  rodar_o_programa(pasta, {chamada_conferir_texto("oi")});
+  std::ifstream lido(arquivo_do_historico(pasta), std::ios::binary);
+  std::stringstream bytes;
+  bytes << lido.rdbuf();
+  const auto historico = nlohmann::ordered_json::parse(bytes.str());
+  const std::string maior = historico.at(1).dump();  // [0] is the short check's
+  gravar(arquivo_do_historico(pasta), historico_de(n, [&maior](long long) { return maior; }));
+}
+
+}  // namespace
 
 std::vector<Caso> casos_de_historico() {
+  const std::string curto = chamada_conferir_texto("Oi, tudo bem? Me liga quando puder.");
   return {
-      {"histórico: listagem", "listar um histórico vazio",
-       [](const std::filesystem::path&, double) {
+      {"histórico: uma entrada", "antiga de 6,2 MB (950 anexos .exe de controle), listada",
+       [](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta),
+                lista_json({entrada_de_anexos(1, medida(950, escala), 450, true)}));
+         return std::vector{chamada("historico", "{}")};
+       }},
+      {"histórico: arquivo cheio", "50 entradas do maior tamanho guardado, listadas",
+       [](const std::filesystem::path& pasta, double escala) {
+         historico_no_limite(pasta, escala);
+         return std::vector{chamada("historico", "{}")};
+       }},
+      {"histórico: arquivo cheio", "50 entradas do maior tamanho guardado, uma conferência",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         historico_no_limite(pasta, escala);
+         return std::vector{curto};
+       }},
+      {"histórico: arquivo antigo", "129 MB: 50 × 950 anexos de nomes de controle, listado",
+       [](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
+                  return entrada_de_anexos(q, medida(950, escala), 450, false);
+                }));
+         return std::vector{chamada("historico", "{}")};
+       }},
+      {"histórico: arquivo antigo", "309 MB: 50 × 950 anexos .exe de nomes de controle, listado",
+       [](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
+                  return entrada_de_anexos(q, medida(950, escala), 450, true);
+                }));
+         return std::vector{chamada("historico", "{}")};
+       }},
+      {"histórico: arquivo antigo", "309 MB: o mesmo, 6 conferências seguidas",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
+                  return entrada_de_anexos(q, medida(950, escala), 450, true);
+                }));
+         return std::vector<std::string>(6, curto);
+       }},
+      {"histórico: arquivo antigo", "80 MB: 4 entradas de link com usuário de 20 MB, listado",
+       [](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(4, [escala](long long q) {
+                  return entrada_de_usuario(q, medida(std::size_t{20} << 20, escala, 200));
+                }));
          return std::vector{chamada("historico", "{}")};
        }},
   };

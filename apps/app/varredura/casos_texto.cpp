@@ -1,6 +1,8 @@
 // Sweep cases of pasted text: its length, its links and hosts, PIX keys and codes, and the size of
-// the result it gives.
+// the result it gives. Each grows one thing to the cap (a pasted text or a .txt of 50 MiB).
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "caso.hpp"
 
@@ -21,19 +23,162 @@ std::string conversa(std::size_t tamanho) {
   return t;
 }
 
+// `antes`, then `unidade` as many whole times as fit, then `depois`: `tamanho` bytes at most.
+std::string encher(std::string_view antes, std::string_view unidade, std::string_view depois,
+                   std::size_t tamanho) {
+  std::string t(antes);
+  const std::size_t vezes = tamanho > antes.size() + depois.size()
+                                ? (tamanho - antes.size() - depois.size()) / unidade.size()
+                                : 1;
+  t.reserve(antes.size() + vezes * unidade.size() + depois.size());
+  for (std::size_t i = 0; i < vezes; ++i) t.append(unidade);
+  t.append(depois);
+  return t;
+}
+
+// Distinct link words, "a0.co a1.co a2.co ...", to `tamanho` bytes.
+std::string links_distintos(std::size_t tamanho) {
+  std::string t;
+  t.reserve(tamanho);
+  char palavra[32];
+  for (std::size_t i = 0;; ++i) {
+    const int n = std::snprintf(palavra, sizeof palavra, "a%zu.co ", i);
+    if (t.size() + static_cast<std::size_t>(n) > tamanho) break;
+    t.append(palavra, static_cast<std::size_t>(n));
+  }
+  return t;
+}
+
+// A PIX copy-and-paste code with its check value; `meio` goes between the format field and the
+// rest.
+std::string codigo_pix(std::string_view meio) {
+  std::string c = "000201";
+  c.append(meio);
+  c.append(
+      "26360014br.gov.bcb.pix0114+55119876543215204000053039865406100.005802BR"
+      "5913Fulano de Tal6009Sao Paulo62070503***6304");
+  unsigned crc = 0xFFFF;
+  for (unsigned char b : c) {
+    crc ^= static_cast<unsigned>(b) << 8;
+    for (int i = 0; i < 8; ++i) crc = (crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1) & 0xFFFF;
+  }
+  char hexa[5];
+  std::snprintf(hexa, sizeof hexa, "%04X", crc);
+  return c + hexa;
+}
+
+// One link that gives every finding it can, with what it carries at the longest the checks allow:
+// a long user part, a host of 253 bytes in many labels (one in another alphabet) under a brand's
+// name on free hosting, a strange port, a program to download.
+std::string link_com_tudo(std::size_t i, std::size_t tamanho_do_usuario) {
+  const std::string fim = "itau" + std::to_string(i) + ".netlify.app";
+  std::string host = "xn--80ak6aa92e.";
+  while (host.size() + 2 + fim.size() <= 253) host.append("x.");
+  host.append(fim);
+  return "http://" + std::string(tamanho_do_usuario, 'u') + ":senha@" + host + ":8080/" +
+         std::string(200, 'p') + ".apk?x=" + std::string(200, 'q');
+}
+
+// A pasted text: one call.
+template <typename Texto>
+Caso colado(std::string dimensao, std::string nome, Texto texto) {
+  return {std::move(dimensao), std::move(nome),
+          [texto](const std::filesystem::path&, double escala) {
+            return std::vector{chamada_conferir_texto(texto(medida(limite_de_arquivo, escala)))};
+          }};
+}
+
+// The same text as a .txt file: one call.
+template <typename Texto>
+Caso em_arquivo(std::string dimensao, std::string nome, Texto texto) {
+  return {std::move(dimensao), std::move(nome),
+          [texto](const std::filesystem::path& pasta, double escala) {
+            const auto arquivo =
+                gravar(pasta / "texto.txt", texto(medida(limite_de_arquivo, escala)));
+            return std::vector{chamada_conferir_arquivo(arquivo)};
+          }};
+}
+
 }  // namespace
 
 std::vector<Caso> casos_de_texto() {
+  const auto host_de_rotulos = [](std::size_t n) { return encher("http://", "a.", "com/", n); };
+  const auto usuario = [](std::size_t n) { return encher("https://", "a", "@bit.ly/x", n); };
+  const auto linha = [](std::size_t n) { return encher("", "palavra", "", n); };
   return {
       {"texto: tamanho (âncora)", "conversa comum de 8 MiB colada",
        [](const std::filesystem::path&, double escala) {
          return std::vector{chamada_conferir_texto(conversa(medida(std::size_t{8} << 20, escala)))};
        }},
-      {"texto: tamanho", "conversa comum de 50 MiB num .txt",
-       [](const std::filesystem::path& pasta, double escala) {
-         const auto arquivo =
-             gravar(pasta / "conversa.txt", conversa(medida(limite_de_arquivo, escala)));
-         return std::vector{chamada_conferir_arquivo(arquivo)};
+      em_arquivo("texto: tamanho", "conversa comum de 50 MiB num .txt", conversa),
+      colado("texto: tamanho", "conversa comum de 50 MiB colada", conversa),
+      colado("texto: comprimento da linha", "uma palavra de 50 MiB colada", linha),
+      em_arquivo("texto: comprimento da linha", "uma palavra de 50 MiB num .txt", linha),
+      colado("texto: minúsculas mais largas", "50 MiB de Ⱥ (2 bytes, minúscula de 3) colados",
+             [](std::size_t n) { return encher("", "\u023a", "", n); }),
+      colado("texto: maiúsculas fora da tabela", "50 MiB de maiúsculas largas (Ａ) coladas",
+             [](std::size_t n) { return encher("", "\uff21", "", n); }),
+      colado("texto: maiúsculas fora da tabela", "50 MiB de maiúsculas georgianas coladas",
+             [](std::size_t n) { return encher("", "\u1c90", "", n); }),
+      em_arquivo("texto: bytes inválidos", "50 MiB de bytes inválidos num .txt (U+FFFD x3)",
+                 [](std::size_t n) { return std::string(n, '\xff'); }),
+      colado("texto: brancos", "uma frase entre 50 MiB de espaços ideográficos (U+3000)",
+             [](std::size_t n) {
+               const std::string metade = encher("", "\u3000", "", n / 2);
+               return metade + "urgente" + metade;
+             }),
+      colado("texto: dígitos", "50 MiB de dígitos e separadores colados",
+             [](std::size_t n) { return encher("", "+1 2345.6789-0 ", "", n); }),
+      colado("host: rótulos", "host de rótulos de 1 byte (http://a.a.a…com/) colado de 50 MiB",
+             host_de_rotulos),
+      em_arquivo("host: rótulos", "host de rótulos de 1 byte num .txt de 50 MiB", host_de_rotulos),
+      colado("host: comprimento", "um rótulo de 50 MiB (http://aaaa….com/) colado",
+             [](std::size_t n) { return encher("http://", "a", ".com/", n); }),
+      colado("host: comprimento", "um rótulo xn-- de 50 MiB colado",
+             [](std::size_t n) { return encher("http://xn--", "a", ".com/", n); }),
+      colado("host: fora do ASCII", "um rótulo de 50 MiB de é colado",
+             [](std::size_t n) { return encher("http://", "\u00e9", ".com/", n); }),
+      colado("host: fora do ASCII", "rótulos de é (http://é.é.é…com/) colados de 50 MiB",
+             [](std::size_t n) { return encher("http://", "\u00e9.", "com/", n); }),
+      colado("links: longos", "31 links de 1,6 MiB (hosts de rótulos) colados",
+             [](std::size_t n) {
+               std::string t;
+               for (int i = 0; i < 31; ++i) {
+                 t.append(encher("http://x" + std::to_string(i) + ".", "a.", "com/", n / 31 - 1));
+                 t.push_back(' ');
+               }
+               return t;
+             }),
+      em_arquivo("links: distintos", "a0.co a1.co … num .txt de 50 MiB", links_distintos),
+      colado("links: distintos", "a0.co a1.co … colados, 50 MiB", links_distintos),
+      em_arquivo("link: parte do usuário", "https://aaaa…@bit.ly/x num .txt de 50 MiB", usuario),
+      colado("link: parte do usuário", "https://aaaa…@bit.ly/x colado, 50 MiB", usuario),
+      colado("link: caminho", "https://exemplo.com/éééé… colado, 50 MiB (codificado x3)",
+             [](std::size_t n) { return encher("https://exemplo.com/", "\u00e9", "", n); }),
+      colado("link: consulta", "https://exemplo.com/?éééé… colado, 50 MiB",
+             [](std::size_t n) { return encher("https://exemplo.com/?", "\u00e9", "#f", n); }),
+      colado("chave PIX: e-mail", "parte local de 50 MiB (aaaa…@gmail.com) colada",
+             [](std::size_t n) { return encher("", "a", "@gmail.com", n); }),
+      colado("chave PIX: e-mail", "parte local de 50 MiB com pontos (a.a.a…itau@gmail.com)",
+             [](std::size_t n) { return encher("", "a.", "itau@gmail.com", n); }),
+      colado("código PIX: colado", "código com 50 MiB de espaços colado",
+             [](std::size_t n) { return codigo_pix(std::string(n > 200 ? n - 200 : 1, ' ')); }),
+      colado("código PIX: colado", "código de um campo de 50 MiB colado",
+             [](std::size_t n) { return encher("00020126", "9", "6304ABCD", n); }),
+      colado("código PIX: citado", "000201 … 50 MiB … 6304 citados numa mensagem",
+             [](std::size_t n) { return encher("pague 000201 ", "7 ", " 6304ABCD hoje", n); }),
+      {"resultado: tamanho da resposta",
+       "20 links com todos os sinais e o que carregam no limite, táticas, telefones, PIX e "
+       "boleto, num texto de 50 MiB",
+       [](const std::filesystem::path&, double escala) {
+         const std::size_t tamanho = medida(limite_de_arquivo, escala);
+         std::string t = conversa(4096);
+         t.append(" +1 415 555 2671 +44 20 7946 0958 +33 1 23 45 67 89 pix: ");
+         t.append(codigo_pix("")).append(" boleto 34191.79001 01043.510047 91020.150008 1 ");
+         t.append("96610000010000 ");
+         for (std::size_t i = 0; i < 20; ++i) t.append(link_com_tudo(i, 100000)).push_back(' ');
+         t.append(encher("", "x", "", tamanho > t.size() ? tamanho - t.size() : 1));
+         return std::vector{chamada_conferir_texto(t)};
        }},
   };
 }

@@ -215,12 +215,16 @@ class CodigoDeSinal {
 
 // A finding of `codigo`, with the code's gravity, whose title and explanation are the messages
 // "sinal-<nome>-titulo" and "sinal-<nome>-explicacao" ("_" written "-") in the current language.
+// Each text argument is cut to 160 characters first, as an excerpt is.
 [[nodiscard]] Sinal novo_sinal(CodigoDeSinal codigo, std::string_view nome_da_mensagem,
                                Argumentos args = {});
 [[nodiscard]] inline Sinal novo_sinal(CodigoDeSinal codigo, std::string_view nome_da_mensagem,
                                       std::initializer_list<Argumento> args) {
   return novo_sinal(codigo, nome_da_mensagem, Argumentos(args.begin(), args.size()));
 }
+
+// How many characters an excerpt keeps; a text argument, a row's value and a domain too.
+inline constexpr std::size_t tamanho_de_trecho = 160;
 
 // The finding with its excerpt set to `cortar(trecho, 160)`.
 [[nodiscard]] Sinal com_trecho(Sinal sinal, std::string_view trecho);
@@ -231,7 +235,8 @@ class CodigoDeSinal {
 
 // Removes repeated findings, orders them gravest first, scores, gives the verdict and summary,
 // ends the advice with the general advice, removes repeated advice and domains, trims and cuts
-// the input.
+// the input (4000 characters). Each row's value and each domain is cut to 160 characters, as an
+// excerpt is, so that a result never grows with the input.
 [[nodiscard]] Analise montar_analise(Tipo tipo, std::string_view entrada, std::vector<Sinal> sinais,
                                      std::vector<Dado> dados, std::vector<std::string> conselhos,
                                      std::vector<std::string> dominios);

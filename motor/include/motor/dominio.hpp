@@ -69,7 +69,8 @@ using MarcaNoDominio =
                  marca_no_dominio::Parecido, marca_no_dominio::OutraTerminacao>;
 
 // Takes a host apart. None for an empty text, an empty label (two dots in a row, a leading dot),
-// or a text holding white space, "/" or "@".
+// a text holding white space, "/" or "@", or a host DNS could never hold (its ASCII form would
+// have a label over 63 bytes, more than 253 bytes in all, or more than 127 labels).
 [[nodiscard]] std::optional<Dominio> analisar_dominio(std::string_view host);
 
 // True when a dot-separated label begins with "xn--" (lower case only).

@@ -95,10 +95,12 @@ struct ListasDoEmail {
 // the HTML body made text.
 [[nodiscard]] std::string corpo_do_email(std::string_view texto, std::string_view html);
 
-// The same text appended to `destino`: the tactics read the subject and the body as one text, and
-// a body of 50 MiB is then built once.
-void acrescentar_corpo_do_email(std::string& destino, std::string_view texto,
-                                std::string_view html);
+// Whether the text holds only white space (Unicode White_Space), or nothing.
+[[nodiscard]] bool so_espaco_branco(std::string_view texto);
+
+// `html_para_texto` of an HTML text, written over it: the text is never longer than its HTML, so
+// a body of 50 MiB is held once.
+void html_para_texto_no_lugar(std::string& html);
 
 // Tags dropped (each written as one space), style and script blocks removed, six entities decoded.
 // Nothing else: no line breaks, no white-space merging. An unclosed tag or block ends the text.
@@ -127,9 +129,11 @@ inline constexpr std::size_t max_links_do_email = 31;
 // Checks one link of a message unless it is a mailto:, tel: or "#" link, was already checked, or
 // the message's link budget is spent. Its findings (but never `dominio_oficial`) and advice are
 // appended; its domain is listed and gets a row under `rotulo_links` unless an earlier link row
-// already shows it.
-void conferir_links_do_email(std::vector<std::string>& conferidos, std::string_view rotulo_links,
-                             std::string_view link, ListasDoEmail& listas);
+// already shows it. `conferidos` views the links checked so far, whose texts must outlive it: a
+// link may hold megabytes.
+void conferir_links_do_email(std::vector<std::string_view>& conferidos,
+                             std::string_view rotulo_links, std::string_view link,
+                             ListasDoEmail& listas);
 
 // Judges the attachment names (none for an attachment without a name): double extensions,
 // programs, archives and macro documents; then lists the names and adds the attachment advice.

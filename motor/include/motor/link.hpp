@@ -31,7 +31,9 @@ struct LinkConferido {
 // The link as the URL parser reads it, after trimming white space and the quotes, parentheses
 // and brackets around it, with "http://" put in front unless it starts with http://, https://,
 // javascript:, data:, file: or ftp:// (any case). None when the parser rejects it.
-// Callers include "url.hpp" to use the record.
+// Only what the check reads is made (url::Opcoes): a host outside ASCII that DNS could never hold
+// stays unconverted, the path is not percent-encoded, and of the query and the fragment only
+// whether there are any is kept. Callers include "url.hpp" to use the record.
 [[nodiscard]] std::optional<url::Url> url_do_link(std::string_view texto);
 
 // The whole check of one link. Never fails: a link it cannot read is itself a finding.

@@ -4,6 +4,7 @@
 // EMV field lengths count Unicode characters, not bytes; the CRC runs over the UTF-8 bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,11 +54,18 @@ struct CampoEmv {
 // text gives an empty list.
 [[nodiscard]] std::optional<std::vector<CampoEmv>> campos_emv(std::string_view texto);
 
+// The longest a copy-and-paste code can be, in characters: a code holds each two-digit field
+// identifier ("00" to "99") at most once, and a field is its identifier, a two-digit length and at
+// most 99 characters of value, so 100 fields of 103 characters. A longer text is not one code.
+inline constexpr std::size_t maior_codigo_pix = 100 * (2 + 2 + 99);
+
 // CRC-16/CCITT-FALSE (polynomial 0x1021, initial 0xFFFF, no reflection, no final XOR).
 [[nodiscard]] std::uint16_t crc16_ccitt_false(std::string_view bytes) noexcept;
 
 // Checks a PIX copy-and-paste code as pasted: whole or altered, receiver, city, amount, key,
-// description and where a dynamic code was generated. Never fails.
+// description and where a dynamic code was generated. A text that stays longer than
+// `maior_codigo_pix` characters once trimmed and rid of line breaks is altered, whatever it
+// holds. Never fails.
 [[nodiscard]] Analise conferir_pix(std::string_view texto);
 
 }  // namespace motor

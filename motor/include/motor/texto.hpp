@@ -9,6 +9,7 @@
 // numbers and any PIX code or boleto line inside it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ struct Taticas {
 // The link-like words of `texto`, stripped of surrounding punctuation, in order of first
 // appearance, without repeats.
 [[nodiscard]] std::vector<std::string> achar_links_no_texto(std::string_view texto);
+
+// The first `limite` of those links: the text is read no further than the last of them.
+[[nodiscard]] std::vector<std::string> achar_links_no_texto(std::string_view texto,
+                                                            std::size_t limite);
 
 // Whether one word looks like a link: an http(s):// or www. address, a javascript: address with
 // something after the scheme, a data: address with a media type or none and the "," that opens

@@ -3,7 +3,8 @@
 //   need. Only A-Z change case; every other byte, including each byte of a character outside
 //   ASCII, stays as it is, so the helpers are safe on any bytes and never change a length.
 //   Case-insensitive comparisons take the expected text already in lower case.
-// - Trimming the Unicode White_Space characters at both ends (`aparar`).
+// - Trimming the Unicode White_Space characters at both ends (`aparar`), and finding one
+//   anywhere (`tem_espaco_branco`).
 // - Escaping text for HTML (`escapar_html`), for the report and the e-mail reader alike.
 // The byte helpers are constexpr and inline: some run in the hot loops of the text and URL
 // readers.
@@ -71,6 +72,10 @@ inline void abaixar_ascii(std::string& texto) noexcept {
 
 // Trims the Unicode White_Space characters at both ends. Invalid bytes are not white space.
 [[nodiscard]] std::string_view aparar(std::string_view texto);
+
+// Whether the text holds a Unicode White_Space character anywhere. Invalid bytes are not white
+// space.
+[[nodiscard]] bool tem_espaco_branco(std::string_view texto) noexcept;
 
 // Appends `texto` to `saida` with "&", "<", ">" and the quotation mark escaped; the apostrophe
 // stays (attributes are written between quotation marks).

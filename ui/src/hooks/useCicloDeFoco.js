@@ -17,8 +17,16 @@ export function paradasDoTab(raiz = document) {
   );
 }
 
+/**
+ * Whether a key event is the Tab key. With Shift held, X reports the key as ISO_Left_Tab, which
+ * the web view passes on as "Unidentified"; only the physical key then says it is Tab.
+ */
+export function eTab(evento) {
+  return evento.key === 'Tab' || (evento.key === 'Unidentified' && evento.code === 'Tab');
+}
+
 function aoTeclarTab(evento) {
-  if (evento.key !== 'Tab' || evento.defaultPrevented) return;
+  if (!eTab(evento) || evento.defaultPrevented) return;
   if (evento.altKey || evento.ctrlKey || evento.metaKey) return;
   const paradas = paradasDoTab();
   if (paradas.length === 0) return;

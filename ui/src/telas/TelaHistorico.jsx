@@ -1,9 +1,12 @@
-// The checks stored on this computer, newest first: reopen one, or clear them all.
-import { useEffect, useState } from 'preact/hooks';
-import { CircleAlert, CircleCheck, ShieldAlert, Trash2 } from 'lucide-preact';
-import { Icone, nomeDoTipo } from '../comum.jsx';
+// The checks stored on this computer, newest first: reopen one, or clear them all. A clearing
+// that failed leaves the entries on disk, so the list stays and the error says why.
+import { useEffect, useRef, useState } from 'preact/hooks';
+import { CircleAlert, CircleCheck, Loader, ShieldAlert, Trash2 } from 'lucide-preact';
+import { Icone, estiloGirando, nomeDoTipo } from '../comum.jsx';
+import { CaixaDeErro, comoErro } from '../erros.jsx';
 import { mostrarDataHora } from '../formatos.js';
 import { pedirHistorico, pedirLimparHistorico } from '../ponte.js';
+import { LinhaDoRemetente, TextoDoUsuario } from '../textoDeFora.jsx';
 import { textoDaTela } from '../textos.js';
 import { estilosDoRisco } from './TelaResultado.jsx';
 
@@ -15,8 +18,16 @@ const iconeDoRisco = (risco) =>
 function primeiraLinha(analise) {
   const entrada = typeof analise.entrada === 'string' ? analise.entrada : '';
   const fim = entrada.indexOf('\n');
-  const linha = fim < 0 ? entrada : entrada.slice(0, fim);
-  return linha === '' ? nomeDoTipo(analise.tipo) : linha;
+  return fim < 0 ? entrada : entrada.slice(0, fim);
+}
+
+// The first line of what was checked, isolated; an e-mail's is its sender, after a label in the
+// language of the check.
+function Titulo({ analise }) {
+  const linha = primeiraLinha(analise);
+  if (linha === '') return <bdi>{nomeDoTipo(analise.tipo)}</bdi>;
+  if (analise.tipo === 'email') return <LinhaDoRemetente linha={linha} />;
+  return <TextoDoUsuario texto={linha} />;
 }
 
 function Linha({ item, onAbrir }) {
@@ -42,7 +53,7 @@ function Linha({ item, onAbrir }) {
       </span>
       <div class="item-t">
         <b>
-          <bdi>{primeiraLinha(analise)}</bdi>
+          <Titulo analise={analise} />
         </b>
         <small>
           {nomeDoTipo(analise.tipo)} · <bdi>{mostrarDataHora(item.quando)}</bdi>
@@ -55,6 +66,9 @@ function Linha({ item, onAbrir }) {
 
 export function TelaHistorico({ onAbrir }) {
   const [itens, setItens] = useState(null);
+  const [apagando, setApagando] = useState(false);
+  const [erro, setErro] = useState(null);
+  const emCurso = useRef(false);
 
   useEffect(() => {
     let vivo = true;
@@ -68,12 +82,19 @@ export function TelaHistorico({ onAbrir }) {
   }, []);
 
   const apagar = async () => {
+    if (emCurso.current) return;
+    emCurso.current = true;
+    setApagando(true);
+    setErro(null);
     try {
       await pedirLimparHistorico();
-    } catch {
-      // The list empties all the same; the stored one shows again next time.
+      setItens([]);
+    } catch (falha) {
+      setErro(comoErro(falha));
+    } finally {
+      emCurso.current = false;
+      setApagando(false);
     }
-    setItens([]);
   };
 
   return (
@@ -96,11 +117,22 @@ export function TelaHistorico({ onAbrir }) {
                 ))}
               </ul>
               <div class="acoes" style={{ marginBlockStart: '14px' }}>
-                <button type="button" class="btn btn-ghost" onClick={apagar}>
-                  <Icone icone={Trash2} />
+                {/* Busy but not disabled: a disabled button would lose the keyboard focus. */}
+                <button
+                  type="button"
+                  class="btn btn-ghost"
+                  aria-disabled={apagando ? 'true' : undefined}
+                  onClick={apagar}
+                >
+                  {apagando ? (
+                    <Icone icone={Loader} estilo={estiloGirando} />
+                  ) : (
+                    <Icone icone={Trash2} />
+                  )}
                   {textoDaTela('hist-apagar')}
                 </button>
               </div>
+              {erro && <CaixaDeErro erro={erro} />}
             </>
           )}
         </div>

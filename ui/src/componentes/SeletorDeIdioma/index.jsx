@@ -4,6 +4,7 @@
 import { useRef, useState } from 'preact/hooks';
 import { Languages } from 'lucide-preact';
 import { Icone } from '../../comum.jsx';
+import { eTab } from '../../hooks/useCicloDeFoco.js';
 import { idiomasDaTela, textoDaTela } from '../../textos.js';
 
 const ID_DA_LISTA = 'lista-de-idiomas';
@@ -77,7 +78,7 @@ export function SeletorDeIdioma({ idioma, onEscolher }) {
       evento.preventDefault();
       return;
     }
-    if (key === 'Tab') {
+    if (eTab(evento)) {
       escolher(ativo);
       return;
     }

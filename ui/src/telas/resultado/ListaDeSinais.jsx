@@ -1,9 +1,13 @@
 // The reasons: each signal with its gravity's icon and name, its explanation and its excerpt. The
 // excerpt's quotation marks go with the signal's language; the excerpt itself, a piece of what was
-// checked, takes its direction from its own letters.
+// checked, takes its direction from its own letters and shows its direction controls by name.
 import { Icone } from '../../comum.jsx';
 import { TextoNoIdioma } from '../../idiomaDoResultado.jsx';
+import { Remetente, TextoDoUsuario } from '../../textoDeFora.jsx';
 import { textoDaTela } from '../../textos.js';
+
+// The signal whose excerpt is the sender as the engine joins it, "name <address>".
+const CODIGO_DO_REMETENTE = 'nome_de_marca_remetente_alheio';
 
 export function ListaDeSinais({ sinais, idiomas, estilosDaGravidade }) {
   return (
@@ -37,7 +41,11 @@ export function ListaDeSinais({ sinais, idiomas, estilosDaGravidade }) {
                   >
                     <TextoNoIdioma idioma={idiomas[i]}>
                       {'\u201C'}
-                      <bdi>{s.trecho}</bdi>
+                      {s.codigo === CODIGO_DO_REMETENTE ? (
+                        <Remetente texto={s.trecho} />
+                      ) : (
+                        <TextoDoUsuario texto={s.trecho} />
+                      )}
                       {'\u201D'}
                     </TextoNoIdioma>
                   </div>

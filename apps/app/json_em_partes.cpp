@@ -1,0 +1,469 @@
+// The reader in pieces: one pass with an explicit stack of open arrays and objects (one bit
+// each), over a buffer refilled from the source. Plain runs of a string are found eight bytes at
+// a time; a string's bytes are kept only up to the room its listener gives, and the rest is only
+// checked.
+#include "json_em_partes.hpp"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "json.hpp"
+#include "motor/utf8.hpp"
+
+namespace app {
+namespace {
+
+constexpr std::size_t tamanho_do_buffer = std::size_t{256} << 10;
+
+constexpr std::uint64_t um_por_byte = 0x0101010101010101ull;
+constexpr std::uint64_t alto_por_byte = 0x8080808080808080ull;
+
+// The high bit of every byte of `bloco` that a string cannot take as it stands: a control
+// character, a quotation mark, a backslash or a byte of a multi-byte character. Only the lowest
+// flagged byte is exact (a borrow may flag bytes above it), which is the one the scan wants.
+constexpr std::uint64_t bytes_especiais(std::uint64_t bloco) {
+  const auto zero = [](std::uint64_t v) { return (v - um_por_byte) & ~v; };
+  const std::uint64_t controle = (bloco - um_por_byte * 0x20) & ~bloco;
+  return (controle | zero(bloco ^ (um_por_byte * '"')) | zero(bloco ^ (um_por_byte * '\\')) |
+          bloco) &
+         alto_por_byte;
+}
+
+constexpr bool simples(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+// The length of the well-formed UTF-8 character (RFC 3629) at `p`, a byte of 0x80 or above;
+// 0 when there is none.
+std::size_t caractere_utf8(const unsigned char* p, const unsigned char* fim) {
+  const auto segue = [&](std::size_t i, unsigned menor = 0x80, unsigned maior = 0xBF) {
+    return static_cast<std::size_t>(fim - p) > i && p[i] >= menor && p[i] <= maior;
+  };
+  const unsigned b = p[0];
+  if (b >= 0xC2 && b <= 0xDF) return segue(1) ? 2 : 0;
+  if (b == 0xE0) return segue(1, 0xA0) && segue(2) ? 3 : 0;
+  if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) return segue(1) && segue(2) ? 3 : 0;
+  if (b == 0xED) return segue(1, 0x80, 0x9F) && segue(2) ? 3 : 0;
+  if (b == 0xF0) return segue(1, 0x90) && segue(2) && segue(3) ? 4 : 0;
+  if (b >= 0xF1 && b <= 0xF3) return segue(1) && segue(2) && segue(3) ? 4 : 0;
+  if (b == 0xF4) return segue(1, 0x80, 0x8F) && segue(2) && segue(3) ? 4 : 0;
+  return 0;
+}
+
+// The value of each hexadecimal digit; -1 for any other byte.
+constexpr auto valores_hexa = [] {
+  std::array<signed char, 256> v{};
+  v.fill(-1);
+  for (int c = 0; c < 10; ++c) v['0' + c] = static_cast<signed char>(c);
+  for (int c = 0; c < 6; ++c) {
+    v['a' + c] = static_cast<signed char>(10 + c);
+    v['A' + c] = static_cast<signed char>(10 + c);
+  }
+  return v;
+}();
+
+// Four hexadecimal digits at `p`, or -1.
+long unidade_utf16(const unsigned char* p) {
+  const int a = valores_hexa[p[0]], b = valores_hexa[p[1]], c = valores_hexa[p[2]],
+            d = valores_hexa[p[3]];
+  if ((a | b | c | d) < 0) return -1;
+  return (a << 12) | (b << 8) | (c << 4) | d;
+}
+
+class Leitor {
+ public:
+  Leitor(FonteDeJson* fonte, std::string_view texto, OuvinteDeJson& ouvinte, bool ir_ate_o_fim)
+      : fonte_(fonte), ouvinte_(&ouvinte), ir_ate_o_fim_(ir_ate_o_fim) {
+    if (fonte_) {
+      buffer_ = std::make_unique_for_overwrite<unsigned char[]>(tamanho_do_buffer);
+      base_ = p_ = fim_ = buffer_.get();
+    } else {
+      base_ = p_ = reinterpret_cast<const unsigned char*>(texto.data());
+      fim_ = p_ + texto.size();
+    }
+  }
+
+  DesfechoDoJson ler() {
+    DesfechoDoJson d;
+    if (!percorrer()) {
+      d.erro_de_sintaxe = std::move(erro_);
+      return d;
+    }
+    d.bem_formado = true;
+    d.array = array_;
+    d.aceito = !recusado_;
+    return d;
+  }
+
+ private:
+  // --- the bytes ---------------------------------------------------------------------------
+
+  // More bytes after those not yet read; false at the end of the text.
+  bool encher() {
+    if (!fonte_ || acabou_) return false;
+    const std::size_t resto = static_cast<std::size_t>(fim_ - p_);
+    antes_ += static_cast<std::size_t>(p_ - base_);
+    std::memmove(buffer_.get(), p_, resto);
+    base_ = p_ = buffer_.get();
+    fim_ = p_ + resto;
+    const std::size_t n =
+        fonte_->ler(reinterpret_cast<char*>(buffer_.get()) + resto, tamanho_do_buffer - resto);
+    if (n == 0) {
+      acabou_ = true;
+      return false;
+    }
+    fim_ += n;
+    return true;
+  }
+
+  bool garantir(std::size_t n) {
+    while (static_cast<std::size_t>(fim_ - p_) < n) {
+      if (!encher()) return false;
+    }
+    return true;
+  }
+
+  int espiar() {
+    if (p_ == fim_ && !encher()) return -1;
+    return *p_;
+  }
+
+  void pular_espaco() {
+    for (;;) {
+      while (p_ != fim_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+      if (p_ != fim_ || !encher()) return;
+    }
+  }
+
+  bool falhar(std::string_view motivo) {
+    if (erro_.empty()) {
+      erro_ = "JSON syntax error at byte " +
+              std::to_string(antes_ + static_cast<std::size_t>(p_ - base_)) + ": ";
+      erro_.append(motivo);
+    }
+    return false;
+  }
+
+  // --- the listener ------------------------------------------------------------------------
+
+  // Passes on an event's answer; after a refusal the reader goes on deaf, or stops.
+  bool ouvido(bool aceito) {
+    if (aceito) return true;
+    recusado_ = true;
+    ouvinte_ = &surdo_;
+    return ir_ate_o_fim_;
+  }
+
+  // --- values ------------------------------------------------------------------------------
+
+  bool percorrer() {
+    for (;;) {
+      // A value; then, unless it opened an array or object that is not empty, what follows it:
+      // a comma, the end of the enclosing ones, or the end of the text.
+      pular_espaco();
+      const int c = espiar();
+      bool abriu = false;
+      if (pilha_.empty()) array_ = c == '[';
+      switch (c) {
+        case '{':
+        case '[': {
+          ++p_;
+          const bool objeto = c == '{';
+          if (!ouvido(objeto ? ouvinte_->inicio_de_objeto() : ouvinte_->inicio_de_array()))
+            return false;
+          pular_espaco();
+          if (espiar() == (objeto ? '}' : ']')) {
+            ++p_;
+            if (!ouvido(objeto ? ouvinte_->fim_de_objeto() : ouvinte_->fim_de_array()))
+              return false;
+            break;
+          }
+          pilha_.push_back(objeto);
+          if (objeto && !membro()) return false;
+          abriu = true;
+          break;
+        }
+        case '"': {
+          const std::size_t espaco = ouvinte_->espaco_para_texto();
+          texto_.clear();
+          bool cortado = false;
+          if (!ler_texto(texto_, espaco, cortado)) return false;
+          if (!ouvido(ouvinte_->texto(texto_, cortado))) return false;
+          break;
+        }
+        case 't':
+          if (!literal("true") || !ouvido(ouvinte_->literal(LiteralJson::verdadeiro))) return false;
+          break;
+        case 'f':
+          if (!literal("false") || !ouvido(ouvinte_->literal(LiteralJson::falso))) return false;
+          break;
+        case 'n':
+          if (!literal("null") || !ouvido(ouvinte_->literal(LiteralJson::nulo))) return false;
+          break;
+        case -1:
+          return falhar("the text ends where a value should be");
+        default: {
+          NumeroJson n;
+          if (!ler_numero(n) || !ouvido(ouvinte_->numero(n))) return false;
+        }
+      }
+      if (abriu) continue;
+
+      for (;;) {
+        pular_espaco();
+        const int d = espiar();
+        if (pilha_.empty()) {
+          if (d != -1) return falhar("text after the value");
+          return true;
+        }
+        const bool objeto = pilha_.back();
+        if (d == ',') {
+          ++p_;
+          if (objeto && !membro()) return false;
+          break;
+        }
+        if (d != (objeto ? '}' : ']')) {
+          return falhar(objeto ? "expected ',' or '}'" : "expected ',' or ']'");
+        }
+        ++p_;
+        pilha_.pop_back();
+        if (!ouvido(objeto ? ouvinte_->fim_de_objeto() : ouvinte_->fim_de_array())) return false;
+      }
+    }
+  }
+
+  // `"key":` inside an object.
+  bool membro() {
+    pular_espaco();
+    if (espiar() != '"') return falhar("expected a key");
+    texto_.clear();
+    bool cortada = false;
+    if (!ler_texto(texto_, tamanho_de_chave_lida, cortada)) return false;
+    pular_espaco();
+    if (espiar() != ':') return falhar("expected ':'");
+    ++p_;
+    return ouvido(ouvinte_->chave(texto_, !cortada));
+  }
+
+  bool literal(std::string_view palavra) {
+    if (!garantir(palavra.size()) || std::memcmp(p_, palavra.data(), palavra.size()) != 0) {
+      return falhar("unexpected character");
+    }
+    p_ += palavra.size();
+    return true;
+  }
+
+  // Digits, kept in `n` while they fit; false when there were none.
+  bool digitos(NumeroJson* n) {
+    bool algum = false;
+    for (int c = espiar(); c >= '0' && c <= '9'; c = espiar()) {
+      if (n && n->cabe) {
+        const auto d = static_cast<std::uint64_t>(c - '0');
+        if (n->magnitude > (UINT64_MAX - d) / 10) {
+          n->cabe = false;
+        } else {
+          n->magnitude = n->magnitude * 10 + d;
+        }
+      }
+      ++p_;
+      algum = true;
+    }
+    return algum;
+  }
+
+  // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+  bool ler_numero(NumeroJson& n) {
+    if (espiar() == '-') {
+      n.negativo = true;
+      ++p_;
+    }
+    const int c = espiar();
+    if (c == '0') {
+      ++p_;
+    } else if (c < '1' || c > '9') {
+      return falhar(n.negativo ? "a '-' without digits" : "unexpected character");
+    } else {
+      digitos(&n);
+    }
+    if (espiar() == '.') {
+      ++p_;
+      n.inteiro = false;
+      if (!digitos(nullptr)) return falhar("a fraction without digits");
+    }
+    if (const int e = espiar(); e == 'e' || e == 'E') {
+      ++p_;
+      n.inteiro = false;
+      if (const int s = espiar(); s == '+' || s == '-') ++p_;
+      if (!digitos(nullptr)) return falhar("an exponent without digits");
+    }
+    return true;
+  }
+
+  // A string, `p_` at its opening quotation mark. Its characters go into `saida` while they
+  // fit in `espaco` bytes as written; `cortado` tells that some did not.
+  bool ler_texto(std::string& saida, std::size_t espaco, bool& cortado) {
+    ++p_;
+    std::size_t livre = espaco;
+    cortado = false;
+    const auto guardar = [&](const unsigned char* de, std::size_t bytes, std::size_t escritos) {
+      if (cortado) return;
+      if (escritos > livre) {
+        cortado = true;
+        return;
+      }
+      saida.append(reinterpret_cast<const char*>(de), bytes);
+      livre -= escritos;
+    };
+    for (;;) {
+      // A run of bytes that stand for themselves, one written byte each.
+      const unsigned char* q = p_;
+      while (fim_ - q >= 8) {
+        std::uint64_t bloco;
+        std::memcpy(&bloco, q, 8);
+        const std::uint64_t especiais = bytes_especiais(bloco);
+        if (especiais != 0) {
+          q += std::countr_zero(especiais) / 8;
+          break;
+        }
+        q += 8;
+      }
+      while (q != fim_ && simples(*q)) ++q;
+      if (q != p_) {
+        const auto n = static_cast<std::size_t>(q - p_);
+        if (!cortado) {
+          if (n > livre) {
+            saida.append(reinterpret_cast<const char*>(p_), livre);
+            livre = 0;
+            cortado = true;
+          } else {
+            saida.append(reinterpret_cast<const char*>(p_), n);
+            livre -= n;
+          }
+        }
+        p_ = q;
+      }
+      if (p_ == fim_) {
+        if (!encher()) return falhar("the text ends inside a string");
+        continue;
+      }
+      const unsigned char c = *p_;
+      if (c == '"') {
+        ++p_;
+        return true;
+      }
+      if (c < 0x20) return falhar("a control character inside a string");
+      if (c >= 0x80) {
+        // A run of multi-byte characters, taken in one loop (text in other scripts is mostly
+        // such runs).
+        do {
+          if (fim_ - p_ < 4) garantir(4);  // fewer only at the end of the text, seen below
+          const std::size_t n = caractere_utf8(p_, fim_);
+          if (n == 0) return falhar("bytes that are not UTF-8");
+          guardar(p_, n, n);
+          p_ += n;
+        } while (p_ != fim_ && *p_ >= 0x80);
+        continue;
+      }
+      if (!escape(saida, livre, cortado)) return false;
+    }
+  }
+
+  // A backslash escape at `p_`, kept as ler_texto keeps characters.
+  bool escape(std::string& saida, std::size_t& livre, bool& cortado) {
+    // The longest escape, a surrogate pair, is 12 bytes: fewer only at the end of the text.
+    if (fim_ - p_ < 12) garantir(12);
+    const auto resta = [this] { return fim_ - p_; };
+    if (resta() < 2) return falhar("the text ends inside a string");
+    char32_t cp = 0;
+    switch (p_[1]) {
+      case '"':
+      case '\\':
+      case '/':
+        cp = p_[1];
+        break;
+      case 'b':
+        cp = '\b';
+        break;
+      case 'f':
+        cp = '\f';
+        break;
+      case 'n':
+        cp = '\n';
+        break;
+      case 'r':
+        cp = '\r';
+        break;
+      case 't':
+        cp = '\t';
+        break;
+      case 'u': {
+        if (resta() < 6) return falhar("an unfinished \\u escape");
+        const long alta = unidade_utf16(p_ + 2);
+        if (alta < 0) return falhar("an invalid \\u escape");
+        p_ += 6;
+        cp = static_cast<char32_t>(alta);
+        if (alta >= 0xD800 && alta <= 0xDFFF) {
+          cp = motor::utf8::substituto;  // a surrogate that is not half of a pair
+          if (alta <= 0xDBFF && resta() >= 6 && p_[0] == '\\' && p_[1] == 'u') {
+            const long baixa = unidade_utf16(p_ + 2);
+            if (baixa >= 0xDC00 && baixa <= 0xDFFF) {
+              p_ += 6;
+              cp = 0x10000 + ((static_cast<char32_t>(alta) - 0xD800) << 10) +
+                   (static_cast<char32_t>(baixa) - 0xDC00);
+            }
+          }
+        }
+        guardar_cp(saida, livre, cortado, cp);
+        return true;
+      }
+      default:
+        return falhar("an invalid escape");
+    }
+    p_ += 2;
+    guardar_cp(saida, livre, cortado, cp);
+    return true;
+  }
+
+  static void guardar_cp(std::string& saida, std::size_t& livre, bool& cortado, char32_t cp) {
+    if (cortado) return;
+    const std::size_t escritos = tamanho_escrito(cp);
+    if (escritos > livre) {
+      cortado = true;
+      return;
+    }
+    motor::utf8::acrescentar(saida, cp);
+    livre -= escritos;
+  }
+
+  FonteDeJson* const fonte_;
+  std::unique_ptr<unsigned char[]> buffer_;
+  const unsigned char* base_;  // where the bytes in memory begin
+  const unsigned char* p_;
+  const unsigned char* fim_;
+  std::uint64_t antes_ = 0;  // bytes before `base_`
+  bool acabou_ = false;
+
+  OuvinteDeJson* ouvinte_;
+  OuvinteSurdo surdo_;
+  const bool ir_ate_o_fim_;
+  bool recusado_ = false;
+  bool array_ = false;
+
+  std::vector<bool> pilha_;  // the open arrays and objects, outermost first: true for an object
+  std::string texto_;
+  std::string erro_;
+};
+
+}  // namespace
+
+DesfechoDoJson ler_json_em_partes(std::string_view texto, OuvinteDeJson& ouvinte,
+                                  bool ir_ate_o_fim) {
+  return Leitor(nullptr, texto, ouvinte, ir_ate_o_fim).ler();
+}
+
+DesfechoDoJson ler_json_em_partes(FonteDeJson& fonte, OuvinteDeJson& ouvinte, bool ir_ate_o_fim) {
+  return Leitor(&fonte, {}, ouvinte, ir_ate_o_fim).ler();
+}
+
+}  // namespace app
