@@ -170,7 +170,10 @@ struct LeituraDaLista {
 // even commas ("Silva, Ana" written unquoted), up to a byte that ends the phrase; when the phrase
 // was a bare word it takes that word alone and starts again after the next comma. So each comma
 // costs the length from it to the next byte that ends a phrase, and a field of bare words costs
-// the square of its length.
+// the square of its length. Past the phrase, an address is read on (its local part, domain, angle
+// brackets) up to the next comma, over whole quoted strings, comments and domain literals; a
+// quoted string, comment or literal left open is read to the end of the field by every address
+// that reaches it.
 //
 // A ":" opens a group unless it stands in a quoted string or a comment. But after an address it
 // cannot read, GMime skips to the next comma (or semicolon, or ":" and ">" after a broken route)
