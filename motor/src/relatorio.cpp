@@ -5,9 +5,7 @@
 #include "motor/relatorio.hpp"
 
 #include <array>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "motor/produto.hpp"
 
@@ -160,22 +158,20 @@ void escrever_entrada(std::string& h, const Analise& analise) {
   escrever_texto(h, resto, Controles::todos);
 }
 
-// The message `id` escaped, with `valor` written where its argument `nome` stands. The argument
-// is formatted as one control character, which no catalogue text holds, to find its place.
+// A message formatted with `lugar` as one argument, escaped, with `valor` written where that
+// argument stands: no catalogue text holds the control character that marks the place.
+constexpr std::string_view lugar = "\x01";
+
 template <typename Escrever>
-void escrever_mensagem(std::string& h, std::string_view id, std::string_view nome, Escrever valor,
-                       std::initializer_list<Argumento> outros = {}) {
-  constexpr char lugar = '\x01';
-  std::vector<Argumento> args(outros);
-  args.push_back({nome, std::string(1, lugar)});
-  const std::string texto = traduzir_atual(id, args);
+void escrever_mensagem(std::string& h, std::string_view formatada, Escrever valor) {
   std::size_t copiado = 0;
-  for (std::size_t i = texto.find(lugar); i != std::string::npos; i = texto.find(lugar, copiado)) {
-    escapar_html_em(h, std::string_view(texto).substr(copiado, i - copiado));
+  for (std::size_t i = formatada.find(lugar); i != std::string_view::npos;
+       i = formatada.find(lugar, copiado)) {
+    escapar_html_em(h, formatada.substr(copiado, i - copiado));
     valor();
     copiado = i + 1;
   }
-  escapar_html_em(h, std::string_view(texto).substr(copiado));
+  escapar_html_em(h, formatada.substr(copiado));
 }
 
 }  // namespace
@@ -243,20 +239,23 @@ std::string relatorio_html(const Analise& analise, std::int64_t dia) {
       h += "<li><b class=\"";
       h += g.classe;
       h += "\">";
-      escrever_mensagem(h, "relatorio-sinal", "titulo",
-                        [&] { escrever_isolado(h, sinal.titulo, Controles::embutimentos); },
-                        {{"gravidade", traduzir_atual(g.mensagem)}});
+      escrever_mensagem(
+          h,
+          traduzir_atual("relatorio-sinal", {{"gravidade", traduzir_atual(g.mensagem)},
+                                             {"titulo", std::string(lugar)}}),
+          [&] { escrever_isolado(h, sinal.titulo, Controles::embutimentos); });
       h += "</b><br>";
       escrever_isolado(h, sinal.explicacao, Controles::embutimentos);
       if (sinal.trecho) {
         h += "<br><small>";
-        escrever_mensagem(h, "relatorio-trecho", "trecho", [&] {
-          if (sinal.codigo == sinal_do_remetente) {
-            escrever_remetente(h, *sinal.trecho);
-          } else {
-            escrever_isolado(h, *sinal.trecho, Controles::todos);
-          }
-        });
+        escrever_mensagem(h, traduzir_atual("relatorio-trecho", {{"trecho", std::string(lugar)}}),
+                          [&] {
+                            if (sinal.codigo == sinal_do_remetente) {
+                              escrever_remetente(h, *sinal.trecho);
+                            } else {
+                              escrever_isolado(h, *sinal.trecho, Controles::todos);
+                            }
+                          });
         h += "</small>";
       }
       h += "</li>";
