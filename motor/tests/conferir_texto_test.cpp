@@ -397,7 +397,8 @@ TEST(ConferirTexto, CodigoPixCitadoNaoPassaDoMaiorCodigo) {
   }
   // Digits of distinct link names that happen to hold both, far apart.
   std::string links;
-  for (int i = 999'000; i < 1'007'000; ++i) links += "a" + std::to_string(i) + ".co ";
+  for (int i = 999'000; i < 1'007'000; ++i)
+    links.append("a").append(std::to_string(i)).append(".co ");
   ASSERT_NE(links.find("000201"), std::string::npos);
   EXPECT_FALSE(tem_pix(links));
 }

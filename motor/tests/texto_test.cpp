@@ -590,7 +590,7 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
 // Past the links a caller checks, the text is not read: distinct links fill megabytes.
 TEST(AcharLinksNoTexto, SoOsQueSeraoConferidos) {
   std::string texto;
-  for (int i = 0; i < 400000; ++i) texto += "a" + std::to_string(i) + ".co ";
+  for (int i = 0; i < 400000; ++i) texto.append("a").append(std::to_string(i)).append(".co ");
   const std::vector<std::string> vinte = achar_links_no_texto(texto, 20);
   ASSERT_EQ(vinte.size(), 20u);
   EXPECT_EQ(vinte.front(), "a0.co");
