@@ -11,6 +11,12 @@
 
 #include "mime.hpp"
 
+// GMime 3.2 leaks a GString while reading an address whose domain is a literal followed by an
+// unclosed comment (`Cc: a@[x](`). GLib is built without frame pointers, so such a leak's stack
+// ends at `g_realloc`; only buffers GLib grows are passed over, and what this code allocates is
+// still checked.
+extern "C" const char* __lsan_default_suppressions() { return "leak:g_realloc\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
   (void)motor::conferir_email(bytes);

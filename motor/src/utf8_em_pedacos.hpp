@@ -21,19 +21,7 @@ namespace motor {
   for (std::size_t k = 1; k <= std::min<std::size_t>(3, bytes.size()); ++k) {
     const std::size_t j = bytes.size() - k;
     const unsigned char b0 = byte(j);
-    std::size_t n = 0;
-    unsigned char baixo = 0x80, alto = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      n = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      n = 3;
-      if (b0 == 0xE0) baixo = 0xA0;
-      if (b0 == 0xED) alto = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      n = 4;
-      if (b0 == 0xF0) baixo = 0x90;
-      if (b0 == 0xF4) alto = 0x8F;
-    }
+    const auto [n, baixo, alto] = sequencia_utf8(b0);
     if (n <= k) continue;
     bool aceito = true;
     for (std::size_t i = 1; i < k && aceito; ++i) {

@@ -13,6 +13,25 @@
 
 namespace motor {
 
+// What a lead byte announces: the length of its sequence (0 for a byte that starts none) and the
+// range its second byte must fall in (RFC 3629: no overlong forms, surrogates or values past
+// U+10FFFF); the bytes after the second are 0x80 to 0xBF.
+struct SequenciaUtf8 {
+  std::size_t n = 0;
+  unsigned char baixo = 0x80, alto = 0xBF;
+};
+
+[[nodiscard]] constexpr SequenciaUtf8 sequencia_utf8(unsigned char b0) {
+  if (b0 >= 0xC2 && b0 <= 0xDF) return {2};
+  if (b0 == 0xE0) return {3, 0xA0};
+  if (b0 == 0xED) return {3, 0x80, 0x9F};
+  if (b0 >= 0xE1 && b0 <= 0xEF) return {3};
+  if (b0 == 0xF0) return {4, 0x90};
+  if (b0 == 0xF4) return {4, 0x80, 0x8F};
+  if (b0 >= 0xF1 && b0 <= 0xF3) return {4};
+  return {};
+}
+
 // Calls `invalido(inicio, tamanho)` for each ill-formed subpart, in order; stops early when it
 // returns false.
 template <typename F>
@@ -33,19 +52,7 @@ void percorrer_utf8(std::string_view bytes, F&& invalido) {
       ++i;
       continue;
     }
-    std::size_t n = 0;
-    unsigned char baixo = 0x80, alto = 0xBF;  // the allowed range of the second byte
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      n = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      n = 3;
-      if (b0 == 0xE0) baixo = 0xA0;
-      if (b0 == 0xED) alto = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      n = 4;
-      if (b0 == 0xF0) baixo = 0x90;
-      if (b0 == 0xF4) alto = 0x8F;
-    }
+    const auto [n, baixo, alto] = sequencia_utf8(b0);
     std::size_t aceitos = 1;
     for (; n > 0 && aceitos < n && i + aceitos < bytes.size(); ++aceitos) {
       const unsigned char b = byte(i + aceitos);

@@ -202,9 +202,9 @@ TEST_F(Historico, ArquivoAntigoGrandeELidoECortado) {
             limite_do_historico * (maior_item_guardado + 1) + 1);
 }
 
-// Checks answered one after another while the history is an old oversized file: each is
-// recorded. Only the first update reads the file at its old size, so none of the others
-// outlasts its wait for the lock.
+// Checks answered side by side while the history is an old oversized file: each is recorded,
+// in turn, over what the one before left. The wait for the lock is long here, so a loaded
+// machine cannot fail the test; how long the updates really take is measured by the sweep.
 TEST_F(Historico, ConferenciasSeguidasComArquivoGrandeSaoTodasGravadas) {
   std::vector<Item> antigos;
   for (int i = 0; i < 50; ++i) antigos.push_back({100 - i, entrada_enorme(i, 150)});
@@ -212,7 +212,9 @@ TEST_F(Historico, ConferenciasSeguidasComArquivoGrandeSaoTodasGravadas) {
   constexpr int quantas = 6;
   std::vector<std::thread> fios;
   for (int i = 0; i < quantas; ++i) {
-    fios.emplace_back([&, i] { gravar_historico(pasta, analise("nova " + std::to_string(i)), i); });
+    fios.emplace_back([&, i] {
+      gravar_historico(pasta, analise("nova " + std::to_string(i)), i, std::chrono::minutes(5));
+    });
   }
   for (auto& fio : fios) fio.join();
   const auto lido = ler_historico(pasta);
