@@ -299,6 +299,7 @@ BuscaDeTermos::BuscaDeTermos(std::span<const std::string_view> termos) {
     for (char c : t) {
       auto& k = classe_[static_cast<unsigned char>(c)];
       if (k == 0) k = static_cast<std::uint16_t>(classes_++);
+      if (static_cast<unsigned char>(c) >= 0x80) altos_fora_dos_termos_ = false;
     }
   }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ class BuscaDeTermos {
            Ocorrencia&& ocorrencia) const {
     std::uint32_t linha = leitura.linha;
     for (std::size_t i = 0; i < pedaco.size(); ++i) {
+      // At the root, a byte no term holds leaves the search at the root: a text of other
+      // scripts (or of U+FFFD) is crossed eight bytes at a time.
+      if (static_cast<unsigned char>(pedaco[i]) >= 0x80 && linha == 0 && altos_fora_dos_termos_) {
+        i = depois_dos_altos(pedaco, i);
+        if (i == pedaco.size()) break;
+      }
       linha = transicao_[linha + classe_[static_cast<unsigned char>(pedaco[i])]];
       if (linha < primeira_linha_com_saida_) continue;
       const std::uint32_t estado = linha / classes_;
@@ -65,7 +72,20 @@ class BuscaDeTermos {
     std::uint32_t tamanho;  // bytes matched, without the "*"
     bool prefixo;
   };
+  // Where the run of bytes from 0x80 up that starts at `i` ends, eight bytes at a time.
+  static std::size_t depois_dos_altos(std::string_view pedaco, std::size_t i) {
+    while (i + 8 <= pedaco.size()) {
+      std::uint64_t oito;
+      std::memcpy(&oito, pedaco.data() + i, 8);
+      if ((oito & 0x8080808080808080ULL) != 0x8080808080808080ULL) break;
+      i += 8;
+    }
+    while (i < pedaco.size() && static_cast<unsigned char>(pedaco[i]) >= 0x80) ++i;
+    return i;
+  }
+
   std::vector<Termo> termos_;
+  bool altos_fora_dos_termos_ = true;  // no term holds a byte from 0x80 up
   std::array<std::uint16_t, 256> classe_{};  // byte -> letter of the compressed alphabet
   std::uint32_t classes_ = 1;                // class 0: bytes that occur in no term
   // Row offset (state * classes_) + class -> the next state's row offset.

@@ -3,6 +3,7 @@
 // truncated three-byte character gives one replacement character, not two.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -81,17 +82,26 @@ void percorrer_utf8(std::string_view bytes, F&& invalido) {
   // The room is counted first: each ill-formed subpart becomes three bytes, so a text of invalid
   // bytes grows threefold, and growing by doubling would hold two copies at once.
   std::size_t tamanho = bytes.size();
-  percorrer_utf8(bytes, [&](std::size_t, std::size_t n) { tamanho = tamanho + 3 - n; });
+  bool valido = true;
+  percorrer_utf8(bytes, [&](std::size_t, std::size_t n) {
+    tamanho = tamanho + 3 - n;
+    valido = false;
+  });
   std::string saida;
   saida.reserve(tamanho);
   pedir_paginas_grandes(saida.data(), tamanho);
+  if (valido) return saida.append(bytes);
+  // Written through a pointer into the room counted: one append per replacement would cost
+  // more than the scan.
+  saida.resize(tamanho);
+  char* escrita = saida.data();
   std::size_t valido_desde = 0;  // well-formed bytes are copied in runs
   percorrer_utf8(bytes, [&](std::size_t inicio, std::size_t tamanho) {
-    saida.append(bytes.substr(valido_desde, inicio - valido_desde));
-    saida.append("\xEF\xBF\xBD");
+    escrita = std::copy(bytes.data() + valido_desde, bytes.data() + inicio, escrita);
+    escrita = std::copy_n("\xEF\xBF\xBD", 3, escrita);
     valido_desde = inicio + tamanho;
   });
-  saida.append(bytes.substr(valido_desde));
+  std::copy(bytes.data() + valido_desde, bytes.data() + bytes.size(), escrita);
   return saida;
 }
 

@@ -305,11 +305,14 @@ TEST(BuscaDeTermos, ConcordaComABuscaFraseAFrase) {
   for (const auto& t : frases::taticas())
     termos.insert(termos.end(), t.frases.begin(), t.frases.end());
   termos.insert(termos.end(), frases::nao_compartilhe().begin(), frases::nao_compartilhe().end());
-  // Overlapping and degenerate terms beyond the tables.
+  // The tables' terms hold only ASCII, so runs of other bytes are skipped at the root; the
+  // search with overlapping and degenerate terms beyond them (one not ASCII) reads every byte.
+  const std::vector<std::string_view> das_tabelas = termos;
   for (std::string_view extra : {"a", "aa", "a*", "aa*", "", "*", "\u00e6", "r$", "x y", "pixe*"}) {
     termos.push_back(extra);
   }
   const BuscaDeTermos busca(termos);
+  const BuscaDeTermos busca_das_tabelas(das_tabelas);
 
   // Pieces that make near misses likely: phrases whole and cut, glued letters, accents, marks.
   std::vector<std::string> pecas;
@@ -319,7 +322,8 @@ TEST(BuscaDeTermos, ConcordaComABuscaFraseAFrase) {
     if (t.size() > 3) pecas.emplace_back(t.substr(t.size() / 2));
   }
   for (const char* p : {" ", " ", " ", "a", "s", "x", "1", "$", "-", "'", ".", ",", "\u00e9",
-                        "\u00b2", "\u00e6", "\U0001F600", "\xff", "aa", "pix"}) {
+                        "\u00b2", "\u00e6", "\U0001F600", "\xff", "aa", "pix",
+                        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"}) {
     pecas.emplace_back(p);
   }
 
@@ -331,13 +335,16 @@ TEST(BuscaDeTermos, ConcordaComABuscaFraseAFrase) {
     for (std::size_t i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
     if (n % 2 == 0) texto = normalizar(texto);
     SCOPED_TRACE(texto);
-    const std::vector<Achado> achados = busca.primeiros(texto);
-    ASSERT_EQ(achados.size(), termos.size());
-    for (std::size_t i = 0; i < termos.size(); ++i) {
-      const Achado esperado = contem_termo(texto, termos[i]);
-      ASSERT_EQ(achados[i].achou, esperado.achou) << termos[i];
-      if (esperado.achou) {
-        ASSERT_EQ(achados[i].posicao, esperado.posicao) << termos[i];
+    using Busca = std::pair<const BuscaDeTermos*, const std::vector<std::string_view>*>;
+    for (const auto& [b, lista] : {Busca{&busca, &termos}, Busca{&busca_das_tabelas, &das_tabelas}}) {
+      const std::vector<Achado> achados = b->primeiros(texto);
+      ASSERT_EQ(achados.size(), lista->size());
+      for (std::size_t i = 0; i < lista->size(); ++i) {
+        const Achado esperado = contem_termo(texto, (*lista)[i]);
+        ASSERT_EQ(achados[i].achou, esperado.achou) << (*lista)[i];
+        if (esperado.achou) {
+          ASSERT_EQ(achados[i].posicao, esperado.posicao) << (*lista)[i];
+        }
       }
     }
   }
