@@ -479,6 +479,11 @@ std::optional<Host> host_opaco(std::string_view entrada) {
 
 // ---- The state machine ----------------------------------------------------------------------
 
+// What ends a run the parser crosses in one go: the authority, a host, a path.
+constexpr Conjunto fim_da_autoridade = conjunto({}, "@/?#");
+constexpr Conjunto fim_do_host = conjunto({}, ":/?#[]");
+constexpr Conjunto fim_do_caminho = conjunto({}, "?#");
+
 enum class Estado : std::uint8_t {
   esquema,
   barras_especiais,
@@ -578,9 +583,9 @@ class Analisador {
   bool barra(int c) const { return c == '/' || (especial_ && c == '\\'); }
   // Where the next of `marcas` (or a "\" that a special URL reads as "/") stands from `de` on, or
   // the input's end: a long host or user part is crossed in one go.
-  std::ptrdiff_t proximo(std::ptrdiff_t de, std::string_view marcas) const {
+  std::ptrdiff_t proximo(std::ptrdiff_t de, const Conjunto& marcas) const {
     auto i = static_cast<std::size_t>(de);
-    while (i < s_.size() && marcas.find(s_[i]) == std::string_view::npos &&
+    while (i < s_.size() && !marcas[static_cast<unsigned char>(s_[i])] &&
            !(especial_ && s_[i] == '\\')) {
       ++i;
     }
@@ -744,7 +749,7 @@ std::optional<Url> Analisador::executar() {
           p_ = inicio - 1;
           estado = Estado::host;
         } else {
-          p_ = proximo(p_ + 1, "@/?#") - 1;
+          p_ = proximo(p_ + 1, fim_da_autoridade) - 1;
         }
         break;
 
@@ -772,7 +777,7 @@ std::optional<Url> Analisador::executar() {
         } else if (c == ']') {
           colchetes = false;
         } else {
-          p_ = proximo(p_ + 1, ":/?#[]") - 1;
+          p_ = proximo(p_ + 1, fim_do_host) - 1;
         }
         break;
 
@@ -905,7 +910,7 @@ std::optional<Url> Analisador::executar() {
           url_.fragmento.emplace();
           estado = Estado::fragmento;
         } else if (opcoes_.caminho_como_escrito && c != -1) {
-          const auto j = static_cast<std::size_t>(proximo(p_, "?#"));
+          const auto j = static_cast<std::size_t>(proximo(p_, fim_do_caminho));
           url_.caminho.append(trecho_ate(j));
           p_ = static_cast<std::ptrdiff_t>(j) - 1;
         } else if (c == ' ') {
