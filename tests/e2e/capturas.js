@@ -17,6 +17,7 @@ import {
   responderSeletor,
   xdotool,
 } from './programa.js';
+import { EMAIL_COM_ANEXO_INVERTIDO } from './amostras.js';
 
 const pasta = path.resolve(process.argv[2] ?? path.join(raiz, 'build/capturas'));
 const MENSAGEM =
@@ -31,31 +32,6 @@ function tituloDoDialogo(idioma, id = 'dlg-salvar-titulo') {
   return new RegExp(`^${id} = (.*?)\\r?$`, 'm').exec(catalogo)[1];
 }
 const tituloDoSalvar = (idioma) => tituloDoDialogo(idioma);
-
-// An e-mail whose attachment's name opens with a right-to-left override (U+202E): "gnp.exe"
-// would show as "exe.png".
-const ANEXO = '\u202Egnp.exe';
-const EMAIL = [
-  'From: "Microsoft account team" <no-reply@microsoft-conta.top>',
-  'To: ana@example.com',
-  'Subject: Sua fatura',
-  'Date: Mon, 14 Dec 2026 10:00:00 -0300',
-  'MIME-Version: 1.0',
-  'Content-Type: multipart/mixed; boundary="limite"',
-  '',
-  '--limite',
-  'Content-Type: text/plain; charset=utf-8',
-  '',
-  'Veja a fatura no anexo.',
-  '--limite',
-  `Content-Type: application/octet-stream; name*=UTF-8''${encodeURIComponent(ANEXO)}`,
-  `Content-Disposition: attachment; filename*=UTF-8''${encodeURIComponent(ANEXO)}`,
-  'Content-Transfer-Encoding: base64',
-  '',
-  'TVqQAA==',
-  '--limite--',
-  '',
-].join('\r\n');
 
 const variantes = [
   { nome: 'claro', idioma: 'pt-BR', tema: 'light' },
@@ -210,7 +186,7 @@ async function main() {
       if (v.idioma === 'ar') {
         console.error(`${v.nome}: an e-mail with an override`);
         const eml = amb.caminho('arquivos', 'fatura.eml');
-        writeFileSync(eml, EMAIL);
+        writeFileSync(eml, EMAIL_COM_ANEXO_INVERTIDO);
         await secao(0);
         if (await existe('.foot .btn-primary')) await clicar('.foot .btn-primary');
         await aguardar(() => existe('#entrada'));

@@ -7,6 +7,7 @@ import { spawn } from 'node:child_process';
 import { existsSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { ANEXO, EMAIL_COM_ANEXO_INVERTIDO, ENDERECO, NOME, RLO } from './amostras.js';
 import { Tecla } from './webdriver.js';
 import { pdfComTexto } from './pdf.js';
 import {
@@ -598,32 +599,6 @@ function aDireita(a, b, oQue) {
   assert.ok(menor >= maior - FOLGA, `${oQue}: ${menor} against ${maior}`);
 }
 
-const RLO = '\u202E';
-const NOME = 'Microsoft account team';
-const ENDERECO = 'no-reply@microsoft-conta.top';
-const ANEXO = `${RLO}gnp.exe`;
-const EMAIL_ARABE = [
-  `From: "${NOME}" <${ENDERECO}>`,
-  'To: ana@example.com',
-  'Subject: Sua conta',
-  'Date: Mon, 14 Dec 2026 10:00:00 -0300',
-  'MIME-Version: 1.0',
-  'Content-Type: multipart/mixed; boundary="limite"',
-  '',
-  '--limite',
-  'Content-Type: text/plain; charset=utf-8',
-  '',
-  'Veja a fatura no anexo.',
-  '--limite',
-  `Content-Type: application/octet-stream; name*=UTF-8''${encodeURIComponent(ANEXO)}`,
-  `Content-Disposition: attachment; filename*=UTF-8''${encodeURIComponent(ANEXO)}`,
-  'Content-Transfer-Encoding: base64',
-  '',
-  'TVqQAA==',
-  '--limite--',
-  '',
-].join('\r\n');
-
 test('10. an e-mail checked in Arabic, a text with an override: both read in order', async () => {
   const outro = await prepararAmbiente();
   let s2;
@@ -701,7 +676,7 @@ test('10. an e-mail checked in Arabic, a text with an override: both read in ord
 
     // An e-mail with an attachment named with the override, checked under the Arabic page.
     const eml = outro.caminho('arquivos', 'conta.eml');
-    writeFileSync(eml, EMAIL_ARABE);
+    writeFileSync(eml, EMAIL_COM_ANEXO_INVERTIDO);
     await formulario();
     await (await s2.buscar('.acoes .btn-outline')).clicar();
     await responderSeletor(s2.pid, textoDaTela('ar', 'dlg-escolher-titulo'), eml);
