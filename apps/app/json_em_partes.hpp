@@ -58,8 +58,9 @@ class OuvinteDeJson {
 
 inline constexpr std::size_t tamanho_de_chave_lida = 32;
 
-// Takes every value and keeps nothing: for checking the syntax alone.
-class OuvinteSurdo final : public OuvinteDeJson {
+// Takes every value and keeps nothing: for checking the syntax alone, or as the base of a
+// listener that cares for one kind of event.
+class OuvinteSurdo : public OuvinteDeJson {
  public:
   bool inicio_de_objeto() override { return true; }
   bool fim_de_objeto() override { return true; }

@@ -198,17 +198,9 @@ TEST(JsonEmPartes, AninhamentoERecusa) {
   EXPECT_TRUE(fundo.aceito);
   EXPECT_TRUE(fundo.array);
 
-  class RecusaNumeros final : public OuvinteDeJson {
+  class RecusaNumeros final : public OuvinteSurdo {
    public:
-    bool inicio_de_objeto() override { return true; }
-    bool fim_de_objeto() override { return true; }
-    bool inicio_de_array() override { return true; }
-    bool fim_de_array() override { return true; }
-    bool chave(std::string_view, bool) override { return true; }
-    std::size_t espaco_para_texto() override { return 0; }
-    bool texto(std::string&, bool) override { return true; }
     bool numero(const NumeroJson&) override { return false; }
-    bool literal(LiteralJson) override { return true; }
   };
   struct Caso {
     std::string texto;

@@ -2,90 +2,41 @@
 // program stores, a check made with it, and old files written before entries were bounded
 // (findings and rows full of control characters, six bytes each as written, or a link's user
 // part of megabytes), listed and updated.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "caso.hpp"
+#include "json.hpp"
+#include "motor/analise.hpp"
 
 namespace varredura {
 namespace {
 
-// A JSON string as the program writes it: control characters as "\u00xx".
-void texto_json(std::string& saida, std::string_view texto) {
-  static constexpr char hexa[] = "0123456789abcdef";
-  saida += '"';
-  for (const char c : texto) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b == '"' || b == '\\') {
-      saida += '\\';
-      saida += c;
-    } else if (b < 0x20) {
-      saida += "\\u00";
-      saida += hexa[b >> 4];
-      saida += hexa[b & 0xF];
-    } else {
-      saida += c;
-    }
-  }
-  saida += '"';
+// One entry as the program writes it.
+std::string entrada_json(long long quando, const motor::Analise& analise) {
+  return R"({"quando":)" + std::to_string(quando) + R"(,"analise":)" +
+         app::analise_para_json(analise) + "}";
 }
 
-struct Achado {
-  std::string codigo, titulo, explicacao, trecho;
-};
+motor::Analise resultado(motor::Tipo tipo, motor::Risco risco, std::uint32_t pontos) {
+  motor::Analise a;
+  a.tipo = tipo;
+  a.risco = risco;
+  a.pontos = pontos;
+  a.resumo = "Sinais fortes de golpe. Não clique, não pague e não passe códigos ou senhas.";
+  return a;
+}
 
-// One entry as the program wrote it, in its key order.
-std::string entrada_json(long long quando, std::string_view tipo, std::string_view risco,
-                         unsigned pontos, const std::vector<Achado>& achados,
-                         const std::vector<std::pair<std::string, std::string>>& dados,
-                         const std::vector<std::string>& conselhos,
-                         const std::vector<std::string>& dominios, std::string_view entrada) {
-  std::string s = R"({"quando":)" + std::to_string(quando) + R"(,"analise":{"tipo":")" +
-                  std::string(tipo) + R"(","risco":")" + std::string(risco) + R"(","pontos":)" +
-                  std::to_string(pontos) + R"(,"resumo":)";
-  texto_json(s, "Sinais fortes de golpe. Não clique, não pague e não passe códigos ou senhas.");
-  s += R"(,"sinais":[)";
-  for (std::size_t i = 0; i < achados.size(); ++i) {
-    if (i > 0) s += ',';
-    s += R"({"codigo":)";
-    texto_json(s, achados[i].codigo);
-    s += R"(,"gravidade":"grave","titulo":)";
-    texto_json(s, achados[i].titulo);
-    s += R"(,"explicacao":)";
-    texto_json(s, achados[i].explicacao);
-    s += R"(,"trecho":)";
-    texto_json(s, achados[i].trecho);
-    s += '}';
-  }
-  s += R"(],"dados":[)";
-  for (std::size_t i = 0; i < dados.size(); ++i) {
-    if (i > 0) s += ',';
-    s += R"({"rotulo":)";
-    texto_json(s, dados[i].first);
-    s += R"(,"valor":)";
-    texto_json(s, dados[i].second);
-    s += '}';
-  }
-  const auto lista = [&s](const std::vector<std::string>& textos) {
-    s += '[';
-    for (std::size_t i = 0; i < textos.size(); ++i) {
-      if (i > 0) s += ',';
-      texto_json(s, textos[i]);
-    }
-    s += ']';
-  };
-  s += R"(],"conselhos":)";
-  lista(conselhos);
-  s += R"(,"dominios":)";
-  lista(dominios);
-  s += R"(,"entrada":)";
-  texto_json(s, entrada);
-  s += "}}";
-  return s;
+motor::Sinal grave(std::string codigo, std::string titulo, std::string explicacao,
+                   std::string trecho) {
+  return {std::move(codigo), motor::Gravidade::grave, std::move(titulo), std::move(explicacao),
+          std::move(trecho)};
 }
 
 // What the program kept, before entries were bounded, of an e-mail with `anexos` attachments
@@ -95,40 +46,44 @@ std::string entrada_json(long long quando, std::string_view tipo, std::string_vi
 // of 450 characters, as near the e-mail caps as the parts and header bounds allow.
 std::string entrada_de_anexos(long long quando, std::size_t anexos, std::size_t tamanho,
                               bool perigosos) {
-  std::vector<Achado> achados;
+  auto a = perigosos ? resultado(motor::Tipo::email, motor::Risco::alto, 40)
+                     : resultado(motor::Tipo::email, motor::Risco::sem_sinais, 0);
   std::string nomes;
   for (std::size_t i = 0; i < anexos; ++i) {
     std::string nome = std::to_string(i);
     nome.append(tamanho > nome.size() ? tamanho - nome.size() : 0, '\x01');
     if (perigosos) {
       nome += ".exe";
-      achados.push_back(
-          {"anexo_perigoso", "Anexo .exe",
-           "Arquivos .exe executam programas ou abrem páginas falsas de login. O anexo \"" + nome +
-               "\" pode instalar um vírus ou roubar suas senhas.",
-           nome.substr(0, 159) + "\u2026"});
+      a.sinais.push_back(grave(
+          "anexo_perigoso", "Anexo .exe",
+          "Arquivos .exe executam programas ou abrem páginas falsas de login. O anexo \"" + nome +
+              "\" pode instalar um vírus ou roubar suas senhas.",
+          nome.substr(0, 159) + "\u2026"));
     }
     if (i > 0) nomes += ", ";
     nomes += nome;
   }
-  return entrada_json(
-      quando, "email", perigosos ? "alto" : "sem_sinais", perigosos ? 40 : 0, achados,
-      {{"Remetente de verdade", "a@b.com"}, {"Assunto", "x"}, {"Anexos", nomes}},
-      {"Não abra anexos de e-mails suspeitos.", "Na dúvida, não responda pelo mesmo canal."},
-      {"b.com"}, "De:  <a@b.com>\nAssunto: x");
+  a.dados = {{"Remetente de verdade", "a@b.com"}, {"Assunto", "x"}, {"Anexos", nomes}};
+  a.conselhos = {"Não abra anexos de e-mails suspeitos.",
+                 "Na dúvida, não responda pelo mesmo canal."};
+  a.dominios = {"b.com"};
+  a.entrada = "De:  <a@b.com>\nAssunto: x";
+  return entrada_json(quando, a);
 }
 
 // What the program kept, before entries were bounded, of a link whose user part is `tamanho`
 // bytes: the whole link in a data row.
 std::string entrada_de_usuario(long long quando, std::size_t tamanho) {
   const std::string link = "https://" + std::string(tamanho, 'a') + "@bit.ly/x";
-  return entrada_json(quando, "link", "alto", 55,
-                      {{"arroba_no_link", "Endereço com @ antes do site",
-                        "O que vem antes do @ é só um nome de usuário: o site de verdade é bit.ly.",
-                        link.substr(0, 159) + "\u2026"}},
-                      {{"Endereço", link}, {"Site de verdade", "bit.ly"}},
-                      {"Não entre em links recebidos por mensagem."}, {"bit.ly"},
-                      link.substr(0, 3999) + "\u2026");
+  auto a = resultado(motor::Tipo::link, motor::Risco::alto, 55);
+  a.sinais = {grave("arroba_no_link", "Endereço com @ antes do site",
+                    "O que vem antes do @ é só um nome de usuário: o site de verdade é bit.ly.",
+                    link.substr(0, 159) + "\u2026")};
+  a.dados = {{"Endereço", link}, {"Site de verdade", "bit.ly"}};
+  a.conselhos = {"Não entre em links recebidos por mensagem."};
+  a.dominios = {"bit.ly"};
+  a.entrada = link.substr(0, 3999) + "\u2026";
+  return entrada_json(quando, a);
 }
 
 std::string lista_json(const std::vector<std::string>& entradas) {
@@ -152,16 +107,17 @@ std::string historico_de(std::size_t n, Entrada entrada) {
 // of it is the largest entry it stores.
 std::string entrada_transbordante(long long quando) {
   const std::string controles(1000, '\x01');
-  std::vector<Achado> achados;
+  auto a = resultado(motor::Tipo::chave_pix, motor::Risco::sem_sinais, 4294967295u);
   for (int i = 0; i < 20; ++i) {
     // Codes told apart by their first bytes, so the room for new codes is filled too.
     const std::string n = std::to_string(i);
-    achados.push_back({n + controles, controles, controles, n + controles});
+    a.sinais.push_back(grave(n + controles, controles, controles, n + controles));
   }
-  std::vector<std::pair<std::string, std::string>> dados(10, {controles, controles});
-  return entrada_json(quando, "chave_pix", "sem_sinais", 4294967295u, achados, dados,
-                      std::vector<std::string>(15, controles),
-                      std::vector<std::string>(10, controles), std::string(3000, '\x01'));
+  a.dados.assign(10, {controles, controles});
+  a.conselhos.assign(15, controles);
+  a.dominios.assign(10, controles);
+  a.entrada = std::string(3000, '\x01');
+  return entrada_json(quando, a);
 }
 
 // Runs the program itself over `chamadas` in the configuration folder `pasta`, as the sweep
