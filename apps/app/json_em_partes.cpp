@@ -21,17 +21,8 @@ constexpr std::size_t tamanho_do_buffer = std::size_t{256} << 10;
 
 using comum::json::bytes_especiais;
 using comum::json::caractere_utf8;
-using comum::json::valores_hexa;
 
 constexpr bool simples(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
-
-// Four hexadecimal digits at `p`, or -1.
-long unidade_utf16(const unsigned char* p) {
-  const int a = valores_hexa[p[0]], b = valores_hexa[p[1]], c = valores_hexa[p[2]],
-            d = valores_hexa[p[3]];
-  if ((a | b | c | d) < 0) return -1;
-  return (a << 12) | (b << 8) | (c << 4) | d;
-}
 
 class Leitor {
  public:
@@ -360,23 +351,13 @@ class Leitor {
         cp = '\t';
         break;
       case 'u': {
-        if (resta() < 6) return falhar("an unfinished \\u escape");
-        const long alta = unidade_utf16(p_ + 2);
-        if (alta < 0) return falhar("an invalid \\u escape");
-        p_ += 6;
-        cp = static_cast<char32_t>(alta);
-        if (alta >= 0xD800 && alta <= 0xDFFF) {
-          cp = motor::utf8::substituto;  // a surrogate that is not half of a pair
-          if (alta <= 0xDBFF && resta() >= 6 && p_[0] == '\\' && p_[1] == 'u') {
-            const long baixa = unidade_utf16(p_ + 2);
-            if (baixa >= 0xDC00 && baixa <= 0xDFFF) {
-              p_ += 6;
-              cp = 0x10000 + ((static_cast<char32_t>(alta) - 0xD800) << 10) +
-                   (static_cast<char32_t>(baixa) - 0xDC00);
-            }
-          }
+        // A surrogate that is not half of a pair reads as U+FFFD.
+        const auto escape = comum::json::escape_u(p_, static_cast<std::size_t>(resta()));
+        if (escape.bytes == 0) {
+          return falhar(resta() < 6 ? "an unfinished \\u escape" : "an invalid \\u escape");
         }
-        guardar_cp(saida, livre, cortado, cp);
+        p_ += escape.bytes;
+        guardar_cp(saida, livre, cortado, escape.cp);
         return true;
       }
       default:

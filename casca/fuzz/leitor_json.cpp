@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "comum/texto_json.hpp"
+
 namespace {
 
 using nlohmann::json;
@@ -37,6 +39,35 @@ std::variant<json, casca::FalhaDoJson> referencia(std::string_view texto, std::s
   }
 }
 
+// `texto` with the escape of every lone surrogate inside a string written as \ufffd, which reads
+// as this reader reads the lone one; nlohmann refuses lone surrogates. The lengths stay, so the
+// first fault stays where it was.
+std::string sem_surrogates_sozinhos(std::string_view texto) {
+  std::string s(texto);
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  bool em_texto = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!em_texto) {
+      em_texto = s[i] == '"';
+      continue;
+    }
+    if (s[i] == '"') {
+      em_texto = false;
+    } else if (s[i] == '\\' && i + 1 < s.size()) {
+      if (s[i + 1] == 'u') {
+        const auto escape = comum::json::escape_u(p + i, s.size() - i);
+        if (escape.bytes == 6 && escape.cp == 0xFFFD) s.replace(i + 2, 4, "fffd");
+        if (escape.bytes != 0) {
+          i += escape.bytes - 1;
+          continue;
+        }
+      }
+      ++i;
+    }
+  }
+  return s;
+}
+
 // Compact text keeps integers, unsigned integers and floating-point numbers apart.
 std::string forma(const std::variant<json, casca::FalhaDoJson>& r) {
   if (const auto* valor = std::get_if<json>(&r)) return "=" + valor->dump();
@@ -52,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const std::size_t limite = dados[0] % 16;
   const std::string_view texto(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
   const std::string nosso = forma(casca::ler_json(texto, limite));
-  const std::string deles = forma(referencia(texto, limite));
+  const std::string deles = forma(referencia(sem_surrogates_sozinhos(texto), limite));
   if (nosso == deles) return 0;
   const std::size_t nul = texto.find('\0');
   if (nosso == "sintaxe" && nul != std::string_view::npos &&

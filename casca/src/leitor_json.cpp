@@ -24,7 +24,6 @@ using nlohmann::json;
 
 using comum::json::bytes_especiais;
 using comum::json::caractere_utf8;
-using comum::json::valores_hexa;
 
 void escrever_utf8(std::string& saida, std::uint32_t cp) {
   if (cp < 0x80) {
@@ -242,30 +241,12 @@ class Leitor {
           saida += '\t';
           break;
         case 'u': {
-          const auto unidade = [&corpo](std::size_t em) -> long {
-            if (corpo.size() - em < 4) return -1;
-            long v = 0;
-            for (std::size_t k = 0; k < 4; ++k) {
-              const int h = valores_hexa[static_cast<unsigned char>(corpo[em + k])];
-              if (h < 0) return -1;
-              v = v * 16 + h;
-            }
-            return v;
-          };
-          const long alta = unidade(i);
-          if (alta < 0) return false;
-          i += 4;
-          std::uint32_t cp = static_cast<std::uint32_t>(alta);
-          if (alta >= 0xDC00 && alta <= 0xDFFF) return false;
-          if (alta >= 0xD800 && alta <= 0xDBFF) {
-            if (corpo.size() - i < 2 || corpo[i] != '\\' || corpo[i + 1] != 'u') return false;
-            const long baixa = unidade(i + 2);
-            if (baixa < 0xDC00 || baixa > 0xDFFF) return false;
-            i += 6;
-            cp = 0x10000 + ((static_cast<std::uint32_t>(alta) - 0xD800) << 10) +
-                 (static_cast<std::uint32_t>(baixa) - 0xDC00);
-          }
-          escrever_utf8(saida, cp);
+          // A lone surrogate, as a text cut inside an emoji leaves it, reads as U+FFFD.
+          const auto escape = comum::json::escape_u(
+              reinterpret_cast<const unsigned char*>(corpo.data()) + barra, corpo.size() - barra);
+          if (escape.bytes == 0) return false;
+          i = barra + escape.bytes;
+          escrever_utf8(saida, escape.cp);
           break;
         }
         default:

@@ -93,10 +93,6 @@ TEST(LeitorJson, ComoONlohmann) {
       R"("\u0000")",
       R"("\ud83d\ude00")",
       R"("\uD83D\uDE00x")",
-      R"("\ud83d")",
-      R"("\ud83dx")",
-      R"("\ud83d\u0041")",
-      R"("\ude00")",
       R"("\u12")",
       R"("\u12g4")",
       R"("\x")",
@@ -152,6 +148,34 @@ TEST(LeitorJson, ComoONlohmann) {
   for (std::string_view texto : casos) {
     SCOPED_TRACE(testing::PrintToString(std::string(texto)));
     EXPECT_EQ(lido(texto), referencia(texto));
+  }
+}
+
+// A surrogate that is not half of a pair, as a text cut inside an emoji leaves it in a JavaScript
+// string, reads as U+FFFD (nlohmann refuses the whole text); a pair stays one character.
+TEST(LeitorJson, SurrogateSozinhoViraSubstituto) {
+  struct Caso {
+    const char* nome;
+    std::string_view texto;
+    std::string esperado;  // the value as compact JSON, or "" for not JSON
+  } casos[] = {
+      {"alto sozinho", R"("Oi \ud83d me faz um pix")", "\"Oi \uFFFD me faz um pix\""},
+      {"alto no fim", R"("\ud83d")", "\"\uFFFD\""},
+      {"alto antes de letra", R"("\ud83dx")", "\"\uFFFDx\""},
+      {"baixo sozinho", R"("\ude00")", "\"\uFFFD\""},
+      {"baixo antes do alto", R"("\ude00\ud83d")", "\"\uFFFD\uFFFD\""},
+      {"alto seguido de outro escape", R"("\ud83d\u0041")", "\"\uFFFDA\""},
+      {"alto seguido de alto e baixo", R"("\ud83d\ud83d\ude00")", "\"\uFFFD\U0001F600\""},
+      {"alto seguido de barra n", R"("\udbff\n")", "\"\uFFFD\\n\""},
+      {"par fica", R"("\ud83d\ude00")", "\"\U0001F600\""},
+      {"na chave", R"({"\udc00":1})", "{\"\uFFFD\":1}"},
+      {"barra escapada antes de u", R"("\\ud800")", R"("\\ud800")"},
+      {"alto seguido de escape cortado", R"("\ud83d\u12")", ""},
+      {"alto seguido de escape invalido", R"("\ud83d\u12g4")", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(lido(c.texto), c.esperado);
   }
 }
 

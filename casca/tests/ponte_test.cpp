@@ -51,6 +51,17 @@ TEST(Ponte, Mensagens) {
   }
 }
 
+// A text cut inside an emoji carries a lone surrogate: the message is still read, the broken
+// character as U+FFFD.
+TEST(Ponte, SurrogateSozinhoNosArgumentos) {
+  const std::string chave(64, 'a');
+  const std::string json =
+      R"({"chave":")" + chave + R"(","cmd":"conferir","args":{"texto":"Oi \ud83d me faz um pix"}})";
+  auto r = ler_mensagem(json, chave);
+  ASSERT_TRUE(std::holds_alternative<PedidoDaPagina>(r)) << std::get<std::string>(r);
+  EXPECT_EQ(std::get<PedidoDaPagina>(r).argumentos["texto"], "Oi \uFFFD me faz um pix");
+}
+
 TEST(Ponte, RotaDoPlugin) {
   struct Caso {
     std::string_view nome, plugin, comando;

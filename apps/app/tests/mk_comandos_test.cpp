@@ -83,6 +83,29 @@ TEST_F(Driver, ConfereComOMotorDeVerdadeEGrava) {
   EXPECT_EQ(historico[0]["analise"], analise);
 }
 
+// A pasted text cut inside an emoji carries a lone surrogate escape: the call is read, the text
+// checked with U+FFFD in its place, and the reply carries the call's id.
+TEST_F(Driver, SurrogateSozinhoNoTextoRecebeResposta) {
+  struct Caso {
+    const char* nome;
+    std::string_view texto_json;  // the text as the page writes it in the call
+    std::string_view entrada;     // what the check read
+  } casos[] = {
+      {"alto sozinho", R"("Oi \ud83d me faz um pix")", "Oi \uFFFD me faz um pix"},
+      {"baixo sozinho", R"("Oi \ude00 me faz um pix")", "Oi \uFFFD me faz um pix"},
+      {"alto seguido de outro alto", R"("Oi \ud83d\ud83d\ude00 pix")", "Oi \uFFFD\U0001F600 pix"},
+      {"par inteiro", R"("Oi \ud83d\ude00 pix")", "Oi \U0001F600 pix"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto r = rodar(R"({"id":5,"cmd":"conferir","args":{"pedido":{"tipo":"texto","texto":)" +
+                   std::string(c.texto_json) + "}}}\n");
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_TRUE(r[5].contains("ok")) << r.begin()->second.dump();
+    EXPECT_EQ(r[5]["ok"]["entrada"], std::string(c.entrada));
+  }
+}
+
 // Words that only look like a dangerous scheme, and e-mail keys that start with "www.", as the
 // page's check gets them.
 TEST_F(Driver, EsquemasEChavesComoAPaginaRecebe) {

@@ -1,8 +1,10 @@
 // A strict JSON reader for calls from the page: RFC 8259 text, read into the same value
 // nlohmann's parser gives (a leading UTF-8 byte-order mark is skipped, a repeated key keeps its
-// last value), but without recursion and with each string copied once, in one piece, so that a
-// call carrying a text of many megabytes costs little more than a copy of it. Arrays and objects
-// nested deeper than a limit are refused before a value that deep is built.
+// last value; the \u escape of a surrogate that is not half of a pair, which nlohmann refuses,
+// reads as U+FFFD, since a page's text cut inside an emoji carries one), but without recursion and
+// with each string copied once, in one piece, so that a call carrying a text of many megabytes
+// costs little more than a copy of it. Arrays and objects nested deeper than a limit are refused
+// before a value that deep is built.
 #pragma once
 
 #include <cstddef>

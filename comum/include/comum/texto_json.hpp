@@ -1,6 +1,7 @@
 // What both JSON readers (the shell's reader of the page's calls and the history's reader in
 // pieces) need to cross a string fast and exactly: the bytes a string cannot take as they stand,
-// eight at a time; the length of a well-formed UTF-8 character; the value of a hexadecimal digit.
+// eight at a time; the length of a well-formed UTF-8 character; the value of a hexadecimal digit;
+// the character a \u escape stands for.
 #pragma once
 
 #include <array>
@@ -52,5 +53,39 @@ inline constexpr auto valores_hexa = [] {
   }
   return v;
 }();
+
+// The UTF-16 unit written as four hexadecimal digits at `p`, or -1.
+[[nodiscard]] constexpr long unidade_utf16(const unsigned char* p) {
+  const int a = valores_hexa[p[0]], b = valores_hexa[p[1]], c = valores_hexa[p[2]],
+            d = valores_hexa[p[3]];
+  if ((a | b | c | d) < 0) return -1;
+  return (a << 12) | (b << 8) | (c << 4) | d;
+}
+
+// What a \u escape stands for, and how many bytes of the text it takes.
+struct EscapeU {
+  char32_t cp = 0;
+  std::size_t bytes = 0;  // 0: fewer than four hexadecimal digits follow the "\u"
+};
+
+// The \u escape whose backslash is at `p`, with `resta` bytes from `p` to the end of what may be
+// read. A high surrogate followed by the escape of a low one is one character (12 bytes). A
+// surrogate that is not half of a pair, as a text cut inside an emoji leaves it, stands for
+// U+FFFD (6 bytes); an escape after a lone high surrogate is read on its own.
+[[nodiscard]] constexpr EscapeU escape_u(const unsigned char* p, std::size_t resta) {
+  if (resta < 6) return {};
+  const long alta = unidade_utf16(p + 2);
+  if (alta < 0) return {};
+  if (alta < 0xD800 || alta > 0xDFFF) return {static_cast<char32_t>(alta), 6};
+  if (alta <= 0xDBFF && resta >= 12 && p[6] == '\\' && p[7] == 'u') {
+    const long baixa = unidade_utf16(p + 8);
+    if (baixa >= 0xDC00 && baixa <= 0xDFFF) {
+      return {0x10000 + ((static_cast<char32_t>(alta) - 0xD800) << 10) +
+                  (static_cast<char32_t>(baixa) - 0xDC00),
+              12};
+    }
+  }
+  return {0xFFFD, 6};
+}
 
 }  // namespace comum::json
