@@ -13,9 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
   if (const auto documento = motor::pdf::Documento::abrir(bytes)) {
-    auto paginas = documento->paginas();
-    if (paginas.size() > motor::paginas_lidas_do_pdf) paginas.resize(motor::paginas_lidas_do_pdf);
-    (void)documento->textos(paginas);
+    (void)documento->textos(documento->paginas(motor::paginas_lidas_do_pdf));
   }
   (void)motor::pdf::decodificar_textos(bytes, motor::paginas_lidas_do_pdf);
   return 0;

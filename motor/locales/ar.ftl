@@ -175,6 +175,7 @@ boleto-valor-fora-da-linha = غير مذكور في السطر
 boleto-pdf-nao-abriu = تعذّر فتح ملف PDF (هل هو تالف أو محمي بكلمة مرور؟)
 boleto-pdf-sem-linha = لم نجد سطر البوليتو في نص ملف PDF. انسخ السطر (الأرقام فوق الرمز الشريطي) والصقه في التطبيق
 boleto-pdf-sem-leitor = قارئ PDF المرفق بالتطبيق مفقود أو تعذّر تشغيله؛ المشكلة ليست في ملفك. أعد تثبيت التطبيق
+boleto-pdf-pesado-demais = ملف PDF ثقيل جدًا بحيث لا يمكن قراءته بأمان. انسخ السطر (الأرقام فوق الرمز الشريطي) والصقه في التطبيق
 segmento-prefeitura = البلدية
 segmento-saneamento = الصرف الصحي (الماء والمجاري)
 segmento-energia = الكهرباء والغاز

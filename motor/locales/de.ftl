@@ -172,6 +172,7 @@ boleto-valor-fora-da-linha = steht nicht in der Zeile
 boleto-pdf-nao-abriu = das PDF ließ sich nicht öffnen (ist es beschädigt oder mit Passwort geschützt?)
 boleto-pdf-sem-linha = wir haben die Zahlenzeile im Text des PDF nicht gefunden. Kopieren Sie die Zeile (die Ziffern über dem Strichcode) und fügen Sie sie in die App ein
 boleto-pdf-sem-leitor = der PDF-Leser, der zur App gehört, fehlt oder ließ sich nicht starten; das Problem liegt nicht an Ihrer Datei. Installieren Sie die App neu
+boleto-pdf-pesado-demais = das PDF ist zu aufwendig, um es sicher zu lesen. Kopieren Sie die Zeile (die Ziffern über dem Strichcode) und fügen Sie sie in die App ein
 segmento-prefeitura = Stadtverwaltung
 segmento-saneamento = Wasser und Abwasser
 segmento-energia = Strom und Gas

@@ -172,6 +172,7 @@ boleto-valor-fora-da-linha = not in the line
 boleto-pdf-nao-abriu = the PDF could not be opened (is it damaged or password-protected?)
 boleto-pdf-sem-linha = we could not find the boleto line in the PDF's text. Copy the line (the numbers above the barcode) and paste it into the app
 boleto-pdf-sem-leitor = the PDF reader that comes with the app is missing or could not be started; the problem is not your file. Reinstall the app
+boleto-pdf-pesado-demais = the PDF is too heavy to be read safely. Copy the line (the numbers above the barcode) and paste it into the app
 segmento-prefeitura = City hall
 segmento-saneamento = Sanitation (water and sewage)
 segmento-energia = Electricity and gas

@@ -172,6 +172,7 @@ boleto-valor-fora-da-linha = no figura en la línea
 boleto-pdf-nao-abriu = no se pudo abrir el PDF (¿está dañado o protegido con contraseña?)
 boleto-pdf-sem-linha = no encontramos la línea digitable en el texto del PDF. Copie la línea (los números encima del código de barras) y péguela en la app
 boleto-pdf-sem-leitor = falta el lector de PDF que viene con la app o no se pudo iniciar; el problema no es su archivo. Reinstale la app
+boleto-pdf-pesado-demais = el PDF es demasiado pesado para leerlo con seguridad. Copie la línea (los números encima del código de barras) y péguela en la app
 segmento-prefeitura = Ayuntamiento
 segmento-saneamento = Saneamiento (agua y alcantarillado)
 segmento-energia = Electricidad y gas

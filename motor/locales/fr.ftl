@@ -172,6 +172,7 @@ boleto-valor-fora-da-linha = absent de la ligne
 boleto-pdf-nao-abriu = impossible d'ouvrir le PDF (est-il endommagé ou protégé par un mot de passe ?)
 boleto-pdf-sem-linha = nous n'avons pas trouvé la ligne numérique dans le texte du PDF. Copiez la ligne (les chiffres au-dessus du code-barres) et collez-la dans l'application
 boleto-pdf-sem-leitor = le lecteur PDF fourni avec l'application est absent ou n'a pas pu démarrer ; le problème ne vient pas de votre fichier. Réinstallez l'application
+boleto-pdf-pesado-demais = le PDF est trop lourd pour être lu en toute sécurité. Copiez la ligne (les chiffres au-dessus du code-barres) et collez-la dans l'application
 segmento-prefeitura = Mairie
 segmento-saneamento = Assainissement (eau et égouts)
 segmento-energia = Électricité et gaz

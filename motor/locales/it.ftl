@@ -172,6 +172,7 @@ boleto-valor-fora-da-linha = non indicato nella riga
 boleto-pdf-nao-abriu = impossibile aprire il PDF (è danneggiato o protetto da password?)
 boleto-pdf-sem-linha = non abbiamo trovato la riga digitabile nel testo del PDF. Copia la riga (i numeri sopra il codice a barre) e incollala nell'app
 boleto-pdf-sem-leitor = il lettore PDF fornito con l'app manca o non è stato possibile avviarlo; il problema non è il tuo file. Reinstalla l'app
+boleto-pdf-pesado-demais = il PDF è troppo pesante per essere letto in sicurezza. Copia la riga (i numeri sopra il codice a barre) e incollala nell'app
 segmento-prefeitura = Comune
 segmento-saneamento = Servizio idrico (acqua e fognature)
 segmento-energia = Energia elettrica e gas

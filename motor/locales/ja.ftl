@@ -171,6 +171,7 @@ boleto-valor-fora-da-linha = 番号行に記載なし
 boleto-pdf-nao-abriu = PDF を開けませんでした(破損しているか、パスワードで保護されていませんか?)
 boleto-pdf-sem-linha = PDF の文字からボレートの番号行が見つかりませんでした。番号行(バーコードの上の数字)をコピーして、アプリに貼り付けてください
 boleto-pdf-sem-leitor = アプリに付属の PDF リーダーが見つからないか、起動できませんでした。ファイルの問題ではありません。アプリを再インストールしてください
+boleto-pdf-pesado-demais = PDF が重すぎるため、安全に読み取れませんでした。番号行(バーコードの上の数字)をコピーして、アプリに貼り付けてください
 segmento-prefeitura = 市役所
 segmento-saneamento = 上下水道
 segmento-energia = 電気・ガス

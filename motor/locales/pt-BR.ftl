@@ -173,6 +173,7 @@ boleto-valor-fora-da-linha = não vem na linha
 boleto-pdf-nao-abriu = não foi possível abrir o PDF (está danificado ou protegido com senha?)
 boleto-pdf-sem-linha = não achamos a linha digitável no texto do PDF. Copie a linha (os números em cima do código de barras) e cole no app
 boleto-pdf-sem-leitor = o leitor de PDF que vem com o app está faltando ou não pôde ser iniciado; o problema não é o seu arquivo. Reinstale o app
+boleto-pdf-pesado-demais = o PDF é pesado demais para ser lido com segurança. Copie a linha (os números em cima do código de barras) e cole no app
 segmento-prefeitura = Prefeitura
 segmento-saneamento = Saneamento (água e esgoto)
 segmento-energia = Energia elétrica e gás

@@ -173,6 +173,7 @@ boleto-valor-fora-da-linha = não vem na linha
 boleto-pdf-nao-abriu = não foi possível abrir o PDF (está danificado ou protegido por palavra-passe?)
 boleto-pdf-sem-linha = não encontrámos a linha digitável no texto do PDF. Copie a linha (os números por cima do código de barras) e cole-a na aplicação
 boleto-pdf-sem-leitor = o leitor de PDF que vem com a aplicação está em falta ou não pôde ser iniciado; o problema não é o seu ficheiro. Reinstale a aplicação
+boleto-pdf-pesado-demais = o PDF é demasiado pesado para ser lido em segurança. Copie a linha (os números por cima do código de barras) e cole-a na aplicação
 segmento-prefeitura = Câmara municipal
 segmento-saneamento = Saneamento (água e esgotos)
 segmento-energia = Eletricidade e gás

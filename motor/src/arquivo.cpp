@@ -184,8 +184,13 @@ std::variant<Analise, std::string, LeitorDePdfAusente> conferir_boleto_pdf(std::
   // Read in a child process with limits: a PDF can be a decompression bomb.
   const auto lido = pdf::textos_do_pdf(bytes);
   if (const auto* falha = std::get_if<pdf::FalhaDoPdf>(&lido)) {
-    if (*falha == pdf::FalhaDoPdf::sem_leitor) {
-      return LeitorDePdfAusente{traduzir_atual("boleto-pdf-sem-leitor")};
+    switch (*falha) {
+      case pdf::FalhaDoPdf::sem_leitor:
+        return LeitorDePdfAusente{traduzir_atual("boleto-pdf-sem-leitor")};
+      case pdf::FalhaDoPdf::pesado:
+        return traduzir_atual("boleto-pdf-pesado-demais");
+      case pdf::FalhaDoPdf::ilegivel:
+        break;
     }
     return traduzir_atual("boleto-pdf-nao-abriu");
   }

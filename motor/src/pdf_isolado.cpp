@@ -38,9 +38,13 @@ bool escrever_tudo(int fd, std::string_view bytes) {
 }
 
 // How the helper ended: with status 0, with the status of a program the system could not load
-// (the helper itself never exits with it), or otherwise.
-enum class Fim : std::uint8_t { bem, nao_carregou, mal };
+// (the helper itself never exits with it), stopped at one of its limits, or otherwise.
+enum class Fim : std::uint8_t { bem, nao_carregou, pesado, mal };
 constexpr int status_sem_carregar = 127;
+
+// The signals that end a reader at its CPU limit: the profiling timer's, and the resource limit's
+// behind it.
+bool parado_no_limite(int sinal) { return sinal == SIGPROF || sinal == SIGXCPU; }
 
 // The helper's process: killed and reaped however the read ends.
 class Filho {
@@ -62,11 +66,21 @@ class Filho {
       const pid_t r = esperar(WNOHANG, &estado);
       if (r == pid_) {
         pid_ = -1;
+        if (WIFSIGNALED(estado)) return parado_no_limite(WTERMSIG(estado)) ? Fim::pesado : Fim::mal;
         if (!WIFEXITED(estado)) return Fim::mal;
-        if (WEXITSTATUS(estado) == 0) return Fim::bem;
-        return WEXITSTATUS(estado) == status_sem_carregar ? Fim::nao_carregou : Fim::mal;
+        switch (WEXITSTATUS(estado)) {
+          case 0:
+            return Fim::bem;
+          case status_sem_carregar:
+            return Fim::nao_carregou;
+          case status_pesado:
+            return Fim::pesado;
+          default:
+            return Fim::mal;
+        }
       }
-      if (r < 0 || Relogio::now() >= prazo) return Fim::mal;
+      if (r < 0) return Fim::mal;
+      if (Relogio::now() >= prazo) return Fim::pesado;
       const timespec pausa{0, 1'000'000};
       ::nanosleep(&pausa, nullptr);
     }
@@ -196,23 +210,26 @@ LeituraDoPdf textos_do_pdf(std::string_view bytes, const std::string& leitor) {
   for (;;) {
     const auto resta =
         std::chrono::duration_cast<std::chrono::milliseconds>(prazo - Relogio::now()).count();
-    if (resta <= 0) return FalhaDoPdf::ilegivel;
+    if (resta <= 0) return FalhaDoPdf::pesado;
     pollfd p{leitura.get(), POLLIN, 0};
     const int pronto = ::poll(&p, 1, static_cast<int>(resta));
     if (pronto < 0 && errno == EINTR) continue;
-    if (pronto <= 0) return FalhaDoPdf::ilegivel;
+    if (pronto == 0) return FalhaDoPdf::pesado;
+    if (pronto < 0) return FalhaDoPdf::ilegivel;
     const ssize_t n = ::read(leitura.get(), bloco, sizeof bloco);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return FalhaDoPdf::ilegivel;
     if (n == 0) break;
     resposta.append(bloco, static_cast<std::size_t>(n));
-    if (resposta.size() > resposta_maxima) return FalhaDoPdf::ilegivel;
+    if (resposta.size() > resposta_maxima) return FalhaDoPdf::pesado;
   }
   switch (filho.terminar(prazo)) {
     case Fim::bem:
       break;
     case Fim::nao_carregou:
       return FalhaDoPdf::sem_leitor;
+    case Fim::pesado:
+      return FalhaDoPdf::pesado;
     case Fim::mal:
       return FalhaDoPdf::ilegivel;
   }

@@ -25,6 +25,7 @@
 #include "motor/descritor.hpp"
 #include "motor/email.hpp"
 #include "motor/texto.hpp"
+#include "pdf_bomba.hpp"
 #include "utf8_valido.hpp"
 
 // fontconfig, which cairo's text needs, keeps its configuration for the life of the process.
@@ -359,6 +360,21 @@ TEST_F(Arquivos, BoletoEmPdf) {
   EXPECT_EQ(analise_de(r),
             conferir_boleto("00190000090114971860168524522114675860000102656", std::nullopt, hoje))
       << "a PDF gives the check of the line found, without an expected amount";
+}
+
+// A one-page boleto whose page tree says it has more pages: the page that exists is read.
+TEST_F(Arquivos, PdfComContagemDePaginasAMais) {
+  const auto esperado = conferir_boleto(std::string(linha_valida), std::nullopt, hoje);
+  for (const std::string contagem : {"1", "9", "50000000"}) {
+    SCOPED_TRACE(contagem);
+    const auto caminho = pasta_ / ("contagem-" + contagem + ".pdf");
+    std::ofstream(caminho, std::ios::binary)
+        << teste::pdf_de_paginas({teste::conteudo_de_texto(linha_valida)}, contagem);
+    const auto r = conferir_arquivo(caminho, hoje);
+    ASSERT_TRUE(std::holds_alternative<Analise>(r)) << mensagem_de(r);
+    EXPECT_EQ(analise_de(r).entrada, "00190000090114971860168524522114675860000102656");
+    EXPECT_EQ(analise_de(r).sinais, esperado.sinais);
+  }
 }
 
 TEST_F(Arquivos, PdfSemLinha) {

@@ -115,7 +115,7 @@ TEST(Catalogo, FormaDosArquivos) {
 
 TEST(Catalogo, MesmosIdsNaMesmaOrdemEMesmasVariaveis) {
   const auto& referencia = catalogos()[0].recurso.entradas;
-  EXPECT_EQ(referencia.size(), 246u);
+  EXPECT_EQ(referencia.size(), 247u);
   for (const auto& c : catalogos()) {
     SCOPED_TRACE(c.codigo);
     const auto& entradas = c.recurso.entradas;
@@ -424,6 +424,9 @@ TEST(Catalogo, TextosFixosEmPortugues) {
       {"boleto-pdf-sem-linha",
        "não achamos a linha digitável no texto do PDF. Copie a linha (os números em cima do código "
        "de barras) e cole no app"},
+      {"boleto-pdf-pesado-demais",
+       "o PDF é pesado demais para ser lido com segurança. Copie a linha (os números em cima do "
+       "código de barras) e cole no app"},
       {"segmento-prefeitura", "Prefeitura"},
       {"segmento-saneamento", "Saneamento (água e esgoto)"},
       {"segmento-energia", "Energia elétrica e gás"},

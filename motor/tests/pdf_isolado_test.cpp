@@ -52,12 +52,12 @@ TEST(TextosDoPdf, UmaBombaPequenaAindaSeLe) {
 }
 
 // 64 MiB of zeros drawn on ten pages: the helper is stopped by its limits and the check answers
-// that the PDF could not be opened.
+// that the PDF is too heavy to read, not that it is damaged.
 TEST(TextosDoPdf, BombaDeDescompressao) {
   const string bomba = motor::teste::pdf_bomba(std::size_t{64} << 20, 10);
   EXPECT_LT(bomba.size(), std::size_t{1} << 20);
   EXPECT_EQ(std::get<string>(conferir_boleto_pdf(bomba, 20'000)),
-            traduzir_atual("boleto-pdf-nao-abriu"));
+            traduzir_atual("boleto-pdf-pesado-demais"));
 }
 
 // The helper is looked for beside the running executable only: no setting moves it.
@@ -102,6 +102,12 @@ TEST(TextosDoPdf, LeitorAusenteOuQueNaoInicia) {
       {"nao carrega", criar("127", "#!/bin/sh\nexit 127\n", executavel), FalhaDoPdf::sem_leitor},
       {"recusa o pdf", criar("1", "#!/bin/sh\nexit 1\n", executavel), FalhaDoPdf::ilegivel},
       {"morre", criar("morre", "#!/bin/sh\nkill -9 $$\n", executavel), FalhaDoPdf::ilegivel},
+      {"aborta", criar("aborta", "#!/bin/sh\nkill -ABRT $$\n", executavel), FalhaDoPdf::ilegivel},
+      {"sem memoria", criar("3", "#!/bin/sh\nexit 3\n", executavel), FalhaDoPdf::pesado},
+      {"limite de cpu em ms", criar("prof", "#!/bin/sh\nkill -PROF $$\n", executavel),
+       FalhaDoPdf::pesado},
+      {"limite de cpu em s", criar("xcpu", "#!/bin/sh\nkill -XCPU $$\n", executavel),
+       FalhaDoPdf::pesado},
       {"resposta torta", criar("torta", "#!/bin/sh\nprintf X\n", executavel), FalhaDoPdf::ilegivel},
   };
   const string pdf = motor::teste::pdf_bomba(16, 1);
