@@ -47,5 +47,6 @@ std::vector<Caso> casos_de_texto();       // pasted text, links, hosts, PIX, res
 std::vector<Caso> casos_de_email();       // e-mail bodies, charsets, anchors, attachments
 std::vector<Caso> casos_de_cabecalhos();  // header bytes per kind of field, groups, parts
 std::vector<Caso> casos_de_historico();   // history entry size, file size, listing
+std::vector<Caso> casos_de_pdf();  // boleto PDFs: bombs, heavy pages, broken tables, honest ones
 
 }  // namespace varredura

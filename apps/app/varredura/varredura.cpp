@@ -268,8 +268,8 @@ int rodar(int argc, char** argv) {
   const double escala = rapido ? 0.002 : 1.0;
 
   std::vector<Caso> casos;
-  for (auto&& grupo :
-       {casos_de_texto(), casos_de_email(), casos_de_cabecalhos(), casos_de_historico()}) {
+  for (auto&& grupo : {casos_de_texto(), casos_de_email(), casos_de_cabecalhos(),
+                       casos_de_historico(), casos_de_pdf()}) {
     for (auto&& c : grupo) {
       if (filtro.empty() || c.dimensao.find(filtro) != std::string::npos ||
           c.nome.find(filtro) != std::string::npos) {
