@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "mime.hpp"
 #include "motor/texto_comum.hpp"
@@ -194,12 +195,31 @@ bool de_atomo(char c) {
 // the quotes the other way round. That can only happen in a quoted string, comment or literal that
 // holds such a byte, and never in one GMime reads whole before anything can fail: a quoted string
 // or comment that begins an address (only blanks and quiet comments after a comma or the ":" of a
-// group), whatever it holds, and a comment right after an address it has read (an addr-spec, or
-// the ">" of an angle address). Measured on GMime 3.2 with 24 KB of ", a" inside: read whole, each
-// costs about 0.3 µs a byte; entered, the same field takes 0.2 s, and its square after that. Once
-// it may have happened, every ":" counts and every comma, semicolon and colon may start an address,
-// to the end of the field. The ",;<>@:" of a quoted string or comment read whole are only bytes of
-// a name to GMime (20 to 50 ns each), not the pieces they are elsewhere.
+// group), whatever it holds; one among the words of a name that goes on to a "<" or a ":"; and a
+// comment right after an address it has read (an addr-spec, or the ">" of an angle address).
+// Measured on GMime 3.2 with 24 KB of ", a" inside: read whole, each costs about 0.3 µs a byte;
+// entered, the same field takes 0.2 s, and its square after that. Once it may have happened, every
+// ":" counts and every comma, semicolon and colon may start an address, to the end of the field.
+// The ",;<>@:" of a quoted string or comment read whole are only bytes of a name to GMime (20 to 50
+// ns each), not the pieces they are elsewhere. Where the phrase going on at `i` (words, dots,
+// blanks, quoted strings and comments) ends, and whether it ends at a "<" or a ":", where GMime
+// takes it for a name and reads on in step.
+std::pair<std::size_t, bool> fim_da_frase_em(std::string_view v, std::size_t i) {
+  while (i < v.size()) {
+    const char c = v[i];
+    if (c == '"' || c == '(') {
+      const std::size_t fim = fim_do_trecho(v, i);
+      if (fim == std::string_view::npos) return {v.size(), false};
+      i = fim + 1;
+    } else if (branco(c) || de_atomo(c) || c == '.') {
+      ++i;
+    } else {
+      return {i, c == '<' || c == ':'};
+    }
+  }
+  return {i, false};
+}
+
 LeituraDaLista ler_lista(std::string_view v) {
   const std::size_t n = v.size();
   LeituraDaLista e;
@@ -209,6 +229,11 @@ LeituraDaLista ler_lista(std::string_view v) {
   bool angulo = false;                  // a "<" is open in this address
   std::uint64_t abertas = 0, soma = 0;  // starts whose phrase has not ended yet, and their places
   std::uint64_t vivas = 1;  // starts whose address may still be read on, since the last comma
+  std::pair<std::size_t, bool> frase{0, false};  // the end of the phrase last looked ahead
+  const auto frase_de_nome = [&](std::size_t depois) {
+    if (depois >= frase.first) frase = fim_da_frase_em(v, depois);
+    return frase.second;
+  };
   const auto fim_da_frase = [&](std::size_t onde) {
     e.passos += abertas * onde - soma;
     vivas += abertas + 1;  // and an address may start after this byte
@@ -224,9 +249,11 @@ LeituraDaLista ler_lista(std::string_view v) {
     }
     if (fim != std::string_view::npos) {
       const std::string_view dentro = v.substr(i + 1, fim - i - 1);
+      const bool numa_frase = lugar == Lugar::local || lugar == Lugar::frase;
       const bool inteiro = !fora_de_passo && c != '[' &&
                            (lugar == Lugar::comeco ||
-                            (c == '(' && (lugar == Lugar::dominio || lugar == Lugar::lido)));
+                            (c == '(' && (lugar == Lugar::dominio || lugar == Lugar::lido)) ||
+                            (numa_frase && frase_de_nome(fim + 1)));
       if (contem(dentro, ",;") && !inteiro) fora_de_passo = true;
       if (fora_de_passo) {
         for (std::size_t j = i + 1; j < fim; ++j) {
@@ -252,7 +279,9 @@ LeituraDaLista ler_lista(std::string_view v) {
       } else if (c == '(') {
         if (lugar == Lugar::dominio) lugar = Lugar::lido;
         if (lugar == Lugar::comeco && contem(dentro, ",;:>")) lugar = Lugar::outro;
-        if (lugar != Lugar::comeco && lugar != Lugar::lido) lugar = Lugar::outro;
+        if (lugar != Lugar::comeco && lugar != Lugar::lido && !(numa_frase && inteiro)) {
+          lugar = Lugar::outro;
+        }
       } else {
         lugar = lugar == Lugar::dominio ? Lugar::dominio : Lugar::outro;
       }
