@@ -427,6 +427,12 @@ std::vector<Caso> casos_de_cabecalhos() {
                                   vezes(15'000, escala));
               }),
       inteiro("e-mail: listas de destinatarios",
+              "To com 10.000 destinatarios Ana Silva (Vendas, SP) <...> (560 KB)",
+              [](double escala) {
+                return lista_para("", "Ana Silva (Vendas, SP) <ana.silva#@empresa.com.br>",
+                                  vezes(10'000, escala));
+              }),
+      inteiro("e-mail: listas de destinatarios",
               "To com 10 grupos Equipe 0: de 150 \"Silva, Ana\" (70 KB)",
               [](double escala) { return equipes(vezes(10, escala), 150); }),
       inteiro("e-mail: listas de destinatarios", "100 grupos de 150 \"Silva, Ana\" (710 KB)",
