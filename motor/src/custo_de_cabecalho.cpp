@@ -180,6 +180,24 @@ bool de_atomo(char c) {
          static_cast<unsigned char>(c) > 0x20 && c != 0x7F;
 }
 
+// Where the phrase going on at `i` (words, dots, blanks, quoted strings and comments) ends, and
+// whether it ends at a "<" or a ":", where GMime takes it for a name and reads on in step.
+std::pair<std::size_t, bool> fim_da_frase_em(std::string_view v, std::size_t i) {
+  while (i < v.size()) {
+    const char c = v[i];
+    if (c == '"' || c == '(') {
+      const std::size_t fim = fim_do_trecho(v, i);
+      if (fim == std::string_view::npos) return {v.size(), false};
+      i = fim + 1;
+    } else if (branco(c) || de_atomo(c) || c == '.') {
+      ++i;
+    } else {
+      return {i, c == '<' || c == ':'};
+    }
+  }
+  return {i, false};
+}
+
 // GMime reads a name and an address as one phrase, over words, quoted strings, comments, dots and
 // even commas ("Silva, Ana" written unquoted), up to a byte that ends the phrase; when the phrase
 // was a bare word it takes that word alone and starts again after the next comma. So each comma
@@ -201,25 +219,7 @@ bool de_atomo(char c) {
 // entered, the same field takes 0.2 s, and its square after that. Once it may have happened, every
 // ":" counts and every comma, semicolon and colon may start an address, to the end of the field.
 // The ",;<>@:" of a quoted string or comment read whole are only bytes of a name to GMime (20 to 50
-// ns each), not the pieces they are elsewhere. Where the phrase going on at `i` (words, dots,
-// blanks, quoted strings and comments) ends, and whether it ends at a "<" or a ":", where GMime
-// takes it for a name and reads on in step.
-std::pair<std::size_t, bool> fim_da_frase_em(std::string_view v, std::size_t i) {
-  while (i < v.size()) {
-    const char c = v[i];
-    if (c == '"' || c == '(') {
-      const std::size_t fim = fim_do_trecho(v, i);
-      if (fim == std::string_view::npos) return {v.size(), false};
-      i = fim + 1;
-    } else if (branco(c) || de_atomo(c) || c == '.') {
-      ++i;
-    } else {
-      return {i, c == '<' || c == ':'};
-    }
-  }
-  return {i, false};
-}
-
+// ns each), not the pieces they are elsewhere.
 LeituraDaLista ler_lista(std::string_view v) {
   const std::size_t n = v.size();
   LeituraDaLista e;
