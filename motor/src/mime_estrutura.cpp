@@ -1,6 +1,7 @@
 // What parsing an e-mail would cost, measured on its bytes before GMime reads them: the parts, the
-// header fields and what reading them costs, and the groups of an address field; and, for the
-// tests, what GMime actually builds.
+// header fields and what reading them costs, the groups of an address field, and the "--" lines
+// GMime compares with the boundaries open around them; and, for the tests, what GMime actually
+// builds.
 #include <gmime/gmime.h>
 
 #include <algorithm>
