@@ -258,6 +258,7 @@ formato-nao-e-email = sieht nicht wie eine E-Mail aus (.eml)
 formato-partes-demais = E-Mail mit zu vielen Teilen, um sie sicher zu prüfen
 formato-cabecalho-grande-demais = E-Mail mit zu großem Header, um sie sicher zu prüfen
 formato-grupos-demais = E-Mail mit zu vielen Adressgruppen, um sie sicher zu prüfen
+formato-fronteiras-demais = E-Mail mit zu vielen Zeilen, die mit „--“ beginnen, in verschachtelten Teilen, um sie sicher zu prüfen
 
 ## Ich bin auf Betrug hereingefallen
 

@@ -258,6 +258,7 @@ formato-nao-e-email = does not look like an email (.eml)
 formato-partes-demais = email with too many parts to be checked safely
 formato-cabecalho-grande-demais = email with a header too large to be checked safely
 formato-grupos-demais = email with too many address groups to be checked safely
+formato-fronteiras-demais = email with too many lines starting with "--" inside nested parts to be checked safely
 
 ## I fell for a scam
 

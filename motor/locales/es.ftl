@@ -258,6 +258,7 @@ formato-nao-e-email = no parece un correo electrónico (.eml)
 formato-partes-demais = correo con demasiadas partes para revisarlo con seguridad
 formato-cabecalho-grande-demais = correo con una cabecera demasiado grande para revisarlo con seguridad
 formato-grupos-demais = correo con demasiados grupos de direcciones para revisarlo con seguridad
+formato-fronteiras-demais = correo con demasiadas líneas que empiezan por "--" dentro de partes anidadas para revisarlo con seguridad
 
 ## Ya caí en la estafa
 

@@ -258,6 +258,7 @@ formato-nao-e-email = ne ressemble pas à un e-mail (.eml)
 formato-partes-demais = e-mail comportant trop de parties pour être vérifié en toute sécurité
 formato-cabecalho-grande-demais = e-mail dont l'en-tête est trop volumineux pour être vérifié en toute sécurité
 formato-grupos-demais = e-mail comportant trop de groupes d'adresses pour être vérifié en toute sécurité
+formato-fronteiras-demais = e-mail comportant trop de lignes commençant par « -- » dans des parties imbriquées pour être vérifié en toute sécurité
 
 ## Je me suis fait arnaquer
 

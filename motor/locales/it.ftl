@@ -258,6 +258,7 @@ formato-nao-e-email = non sembra un'e-mail (.eml)
 formato-partes-demais = e-mail con troppe parti per essere controllata in sicurezza
 formato-cabecalho-grande-demais = e-mail con un'intestazione troppo grande per essere controllata in sicurezza
 formato-grupos-demais = e-mail con troppi gruppi di indirizzi per essere controllata in sicurezza
+formato-fronteiras-demais = e-mail con troppe righe che iniziano con "--" all'interno di parti annidate per essere controllata in sicurezza
 
 ## Sono caduto nella truffa
 

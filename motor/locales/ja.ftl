@@ -257,6 +257,7 @@ formato-nao-e-email = メール(.eml)ではないようです
 formato-partes-demais = パートが多すぎるため、このメールは安全に確認できません
 formato-cabecalho-grande-demais = ヘッダーが大きすぎるため、このメールは安全に確認できません
 formato-grupos-demais = アドレスのグループが多すぎるため、このメールは安全に確認できません
+formato-fronteiras-demais = 入れ子になったパートの中に「--」で始まる行が多すぎるため、このメールは安全に確認できません
 
 ## 詐欺にあってしまったら
 

@@ -259,6 +259,7 @@ formato-nao-e-email = não parece um e-mail (.eml)
 formato-partes-demais = e-mail com partes demais para ser conferido com segurança
 formato-cabecalho-grande-demais = e-mail com cabeçalho grande demais para ser conferido com segurança
 formato-grupos-demais = e-mail com grupos de endereços demais para ser conferido com segurança
+formato-fronteiras-demais = e-mail com linhas começadas por "--" demais dentro de partes aninhadas para ser conferido com segurança
 
 ## Já caí no golpe
 

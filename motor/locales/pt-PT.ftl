@@ -259,6 +259,7 @@ formato-nao-e-email = não parece um e-mail (.eml)
 formato-partes-demais = e-mail com demasiadas partes para ser verificado em segurança
 formato-cabecalho-grande-demais = e-mail com um cabeçalho demasiado grande para ser verificado em segurança
 formato-grupos-demais = e-mail com demasiados grupos de endereços para ser verificado em segurança
+formato-fronteiras-demais = e-mail com demasiadas linhas começadas por "--" dentro de partes aninhadas para ser verificado em segurança
 
 ## Já caí na burla
 

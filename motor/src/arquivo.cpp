@@ -93,6 +93,8 @@ std::string_view mensagem_da_recusa(RecusaDoEmail recusa) {
       return "formato-cabecalho-grande-demais";
     case RecusaDoEmail::grupos_demais:
       return "formato-grupos-demais";
+    case RecusaDoEmail::fronteiras_demais:
+      return "formato-fronteiras-demais";
   }
   return "formato-nao-e-email";
 }

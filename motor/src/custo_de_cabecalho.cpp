@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "mime.hpp"
 #include "motor/texto_comum.hpp"
@@ -164,7 +165,38 @@ std::size_t fim_do_trecho(std::string_view v, std::size_t i) {
 struct LeituraDaLista {
   std::uint64_t passos = 0;
   std::size_t grupos = 0;
+  // Bytes counted as pieces by `contar_pecas` that stand in a quoted string or comment read whole.
+  std::uint64_t elementos_inteiros = 0, dois_pontos_inteiros = 0;
 };
+
+// Where an address stands as the list is read in step: at its start; in a first word or an
+// addr-spec's local part; past a blank among the words of a name; past the "@" of an addr-spec;
+// right after its domain or the ">" of an angle address (only blanks and comments since); or
+// anywhere else.
+enum class Lugar { comeco, local, frase, dominio, lido, outro };
+
+bool de_atomo(char c) {
+  return !branco(c) && std::string_view("()<>@,;:\\\".[]").find(c) == std::string_view::npos &&
+         static_cast<unsigned char>(c) > 0x20 && c != 0x7F;
+}
+
+// Where the phrase going on at `i` (words, dots, blanks, quoted strings and comments) ends, and
+// whether it ends at a "<" or a ":", where GMime takes it for a name and reads on in step.
+std::pair<std::size_t, bool> fim_da_frase_em(std::string_view v, std::size_t i) {
+  while (i < v.size()) {
+    const char c = v[i];
+    if (c == '"' || c == '(') {
+      const std::size_t fim = fim_do_trecho(v, i);
+      if (fim == std::string_view::npos) return {v.size(), false};
+      i = fim + 1;
+    } else if (branco(c) || de_atomo(c) || c == '.') {
+      ++i;
+    } else {
+      return {i, c == '<' || c == ':'};
+    }
+  }
+  return {i, false};
+}
 
 // GMime reads a name and an address as one phrase, over words, quoted strings, comments, dots and
 // even commas ("Silva, Ana" written unquoted), up to a byte that ends the phrase; when the phrase
@@ -179,18 +211,29 @@ struct LeituraDaLista {
 // cannot read, GMime skips to the next comma (or semicolon, or ":" and ">" after a broken route)
 // byte by byte, quotes or not, and may land inside a quoted string or comment; from there it pairs
 // the quotes the other way round. That can only happen in a quoted string, comment or literal that
-// holds such a byte, and not in a quoted string or comment that begins an address (only blanks and
-// quiet comments after a comma) and holds no ";", ":" or ">": GMime reads that one whole before
-// anything can fail. Once it may have happened, every ":" counts and every comma, semicolon and
-// colon may start an address, to the end of the field.
+// holds such a byte, and never in one GMime reads whole before anything can fail: a quoted string
+// or comment that begins an address (only blanks and quiet comments after a comma or the ":" of a
+// group), whatever it holds; one among the words of a name that goes on to a "<" or a ":"; and a
+// comment right after an address it has read (an addr-spec, or the ">" of an angle address).
+// Measured on GMime 3.2 with 24 KB of ", a" inside: read whole, each costs about 0.3 µs a byte;
+// entered, the same field takes 0.2 s, and its square after that. Once it may have happened, every
+// ":" counts and every comma, semicolon and colon may start an address, to the end of the field.
+// The ",;<>@:" of a quoted string or comment read whole are only bytes of a name to GMime (20 to 50
+// ns each), not the pieces they are elsewhere.
 LeituraDaLista ler_lista(std::string_view v) {
   const std::size_t n = v.size();
   LeituraDaLista e;
   e.passos = 2 * n;  // the skips to the next comma after a failure
   bool fora_de_passo = false;
-  bool comeco_de_endereco = true;
+  Lugar lugar = Lugar::comeco;
+  bool angulo = false;                  // a "<" is open in this address
   std::uint64_t abertas = 0, soma = 0;  // starts whose phrase has not ended yet, and their places
   std::uint64_t vivas = 1;  // starts whose address may still be read on, since the last comma
+  std::pair<std::size_t, bool> frase{0, false};  // the end of the phrase last looked ahead
+  const auto frase_de_nome = [&](std::size_t depois) {
+    if (depois >= frase.first) frase = fim_da_frase_em(v, depois);
+    return frase.second;
+  };
   const auto fim_da_frase = [&](std::size_t onde) {
     e.passos += abertas * onde - soma;
     vivas += abertas + 1;  // and an address may start after this byte
@@ -206,19 +249,42 @@ LeituraDaLista ler_lista(std::string_view v) {
     }
     if (fim != std::string_view::npos) {
       const std::string_view dentro = v.substr(i + 1, fim - i - 1);
-      const bool inteiro =
-          !fora_de_passo && c != '[' && comeco_de_endereco && !contem(dentro, ";:>");
+      const bool numa_frase = lugar == Lugar::local || lugar == Lugar::frase;
+      const bool inteiro = !fora_de_passo && c != '[' &&
+                           (lugar == Lugar::comeco ||
+                            (c == '(' && (lugar == Lugar::dominio || lugar == Lugar::lido)) ||
+                            (numa_frase && frase_de_nome(fim + 1)));
       if (contem(dentro, ",;") && !inteiro) fora_de_passo = true;
       if (fora_de_passo) {
         for (std::size_t j = i + 1; j < fim; ++j) {
           if (v[j] == ':') ++e.grupos;
           if (v[j] == ',' || v[j] == ';' || v[j] == ':') e.passos += 2 * (n - j);
         }
+      } else if (inteiro) {
+        for (const char d : dentro) {
+          if (d == ':') {
+            ++e.dois_pontos_inteiros;
+          } else if (d == ',' || d == ';' || d == '<' || d == '>' || d == '@') {
+            ++e.elementos_inteiros;
+          }
+        }
       }
       if (c == '[') fim_da_frase(i);
       // The phrases still open cross it in their length; the addresses read on cross it too.
       e.passos += vivas * (fim + 1 - i);
-      comeco_de_endereco = comeco_de_endereco && c == '(' && !contem(dentro, ",;:>");
+      if (c == '"') {
+        lugar = lugar == Lugar::comeco || lugar == Lugar::local ? Lugar::local
+                : lugar == Lugar::frase                         ? Lugar::frase
+                                                                : Lugar::outro;
+      } else if (c == '(') {
+        if (lugar == Lugar::dominio) lugar = Lugar::lido;
+        if (lugar == Lugar::comeco && contem(dentro, ",;:>")) lugar = Lugar::outro;
+        if (lugar != Lugar::comeco && lugar != Lugar::lido && !(numa_frase && inteiro)) {
+          lugar = Lugar::outro;
+        }
+      } else {
+        lugar = lugar == Lugar::dominio ? Lugar::dominio : Lugar::outro;
+      }
       i = fim + 1;
       continue;
     }
@@ -227,24 +293,47 @@ LeituraDaLista ler_lista(std::string_view v) {
         vivas = 0;
         ++abertas;
         soma += i;
-        comeco_de_endereco = true;
+        lugar = Lugar::comeco;
+        angulo = false;
         break;
       case ':':
         ++e.grupos;
-        [[fallthrough]];
-      case ';':
+        fim_da_frase(i);
+        // The members of a group begin as an address does.
+        lugar = angulo ? Lugar::outro : Lugar::comeco;
+        break;
       case '<':
+        fim_da_frase(i);
+        lugar = Lugar::local;
+        angulo = true;
+        break;
       case '>':
+        fim_da_frase(i);
+        lugar = angulo ? Lugar::lido : Lugar::outro;
+        angulo = false;
+        break;
       case '@':
+        fim_da_frase(i);
+        lugar = lugar == Lugar::local ? Lugar::dominio : Lugar::outro;
+        break;
+      case ';':
       case '[':
       case ']':
       case ')':
       case '\\':
         fim_da_frase(i);
-        comeco_de_endereco = false;
+        lugar = Lugar::outro;
         break;
       default:
-        if (!branco(c)) comeco_de_endereco = false;
+        if (branco(c)) {
+          if (lugar == Lugar::dominio) lugar = Lugar::lido;
+          if (lugar == Lugar::local) lugar = Lugar::frase;
+        } else if (de_atomo(c) || c == '.') {
+          if (lugar == Lugar::comeco) lugar = Lugar::local;
+          if (lugar == Lugar::lido) lugar = Lugar::outro;
+        } else {
+          lugar = Lugar::outro;
+        }
         break;
     }
     ++i;
@@ -266,6 +355,8 @@ CustoDoCampo custo_do_campo(std::string_view nome, std::string_view valor) {
   if (tipo == Tipo::enderecos || tipo == Tipo::relidos) {
     const LeituraDaLista e = ler_lista(valor);
     custo.nanossegundos += e.passos * pesos.passo;
+    custo.nanossegundos -=
+        e.elementos_inteiros * pesos.elemento + e.dois_pontos_inteiros * pesos.dois_pontos;
     custo.grupos = e.grupos;
     custo.dois_pontos = pecas.dois_pontos;
   }

@@ -83,8 +83,8 @@ inline constexpr std::uint64_t custo_por_byte_de_cabecalho = 100;
 inline constexpr std::uint64_t custo_por_campo = 8'000;
 
 // What parsing a message costs: the parts opened by a boundary, the header fields, the bytes of the
-// header blocks and their estimated cost, and the most groups and ":" in one address field (GMime
-// reads a group inside a group by recursion).
+// header blocks and their estimated cost, the most groups and ":" in one address field (GMime
+// reads a group inside a group by recursion), and the "--" lines weighed by the open boundaries.
 struct Estrutura {
   std::size_t partes = 0;
   std::size_t campos = 0;
@@ -92,10 +92,13 @@ struct Estrutura {
   std::uint64_t custo_de_cabecalho = 0;
   std::size_t grupos = 0;
   std::size_t dois_pontos = 0;
+  // The lines that begin with "--", each counted once for every boundary open around it: GMime
+  // compares each such line with every one. Only the scan counts them.
+  std::uint64_t linhas_de_fronteira = 0;
 };
 
-inline constexpr Estrutura sem_limites{SIZE_MAX,   SIZE_MAX, SIZE_MAX,
-                                       UINT64_MAX, SIZE_MAX, SIZE_MAX};
+inline constexpr Estrutura sem_limites{SIZE_MAX, SIZE_MAX, SIZE_MAX,  UINT64_MAX,
+                                       SIZE_MAX, SIZE_MAX, UINT64_MAX};
 
 // The first limit in `limites` that `e` passes, if any (the bytes are measured, not limited).
 [[nodiscard]] std::optional<RecusaDoEmail> excede(const Estrutura& e, const Estrutura& limites);

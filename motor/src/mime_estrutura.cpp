@@ -1,6 +1,7 @@
 // What parsing an e-mail would cost, measured on its bytes before GMime reads them: the parts, the
-// header fields and what reading them costs, and the groups of an address field; and, for the
-// tests, what GMime actually builds.
+// header fields and what reading them costs, the groups of an address field, and the "--" lines
+// GMime compares with the boundaries open around them; and, for the tests, what GMime actually
+// builds.
 #include <gmime/gmime.h>
 
 #include <algorithm>
@@ -27,6 +28,11 @@ namespace {
 // a boundary that a Content-Type of the message declares; a message/rfc822 part (or a part of a
 // multipart/digest) holds a message, whose header block follows its own. The count may exceed what
 // GMime builds, never fall short of it.
+//
+// GMime compares each line that begins with "--" with every boundary open around it. The scan
+// opens a boundary at the end of each header block that declares it, and closes it (with those
+// opened after it) at its closing line, or those opened after it at its opening line, written
+// exactly; a boundary GMime closes otherwise stays open here, which can only count more.
 
 // The white space GMime allows after a boundary.
 bool espaco_de_fronteira(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -190,6 +196,11 @@ class Varredura {
       const std::size_t quebra = bytes_.find('\n', inicio);
       const std::size_t fim = quebra == bytes_.npos ? bytes_.size() : quebra + 1;
       const std::string_view linha = bytes_.substr(inicio, fim - inicio - (quebra != bytes_.npos));
+      if (linha.starts_with("--") && !abertas_.empty()) {
+        contagem_.linhas_de_fronteira += abertas_.size();
+        if (contagem_.linhas_de_fronteira > limites_.linhas_de_fronteira) return contagem_;
+        fechar_fronteiras(linha);
+      }
       const Marca marca = fronteiras_.marca(linha);
       const bool parte = marca != Marca::nenhuma;
       // In a header block, a closing line ends the block for GMime, which may then read it again
@@ -254,6 +265,23 @@ class Varredura {
     return true;
   }
 
+  // A line written as a boundary's closing line closes it and those opened after it; its opening
+  // line ends those opened after it.
+  void fechar_fronteiras(std::string_view linha) {
+    linha = sem_espaco_final(linha).substr(2);
+    for (std::size_t k = abertas_.size(); k-- > 0;) {
+      if (linha == abertas_[k]) {
+        abertas_.resize(k + 1);
+        return;
+      }
+      if (linha.size() == abertas_[k].size() + 2 && linha.starts_with(abertas_[k]) &&
+          linha.ends_with("--")) {
+        abertas_.resize(k);
+        return;
+      }
+    }
+  }
+
   void contar_campo() {
     ++contagem_.campos;
     contagem_.custo_de_cabecalho += custo_por_campo;
@@ -277,6 +305,7 @@ class Varredura {
   // the block is read here, and when the block may be two, neither rule is trusted to hold.
   bool fechar_bloco() {
     bool mensagem = false, octetos = false, digest = false;
+    std::vector<std::string> declaradas;  // in this block, each once
     for (const std::string_view valor : bloco_.tipos) {
       // GMime parses the value unfolded (a boundary folded inside quotes keeps the blank, and a
       // line break inside a word is dropped: "bou\rndary"); the value as written is read too, in
@@ -290,6 +319,10 @@ class Varredura {
         if (!tipo) continue;
         if (const char* fronteira = g_mime_content_type_get_parameter(tipo.get(), "boundary")) {
           fronteiras_.declarar(fronteira);
+          std::string aberta(sem_espaco_final(fronteira));
+          if (std::find(declaradas.begin(), declaradas.end(), aberta) == declaradas.end()) {
+            declaradas.push_back(std::move(aberta));
+          }
         }
         mensagem |= g_mime_content_type_is_type(tipo.get(), "message", "*") &&
                     subtipo_de_mensagem(g_mime_content_type_get_media_subtype(tipo.get()));
@@ -312,6 +345,7 @@ class Varredura {
       }
     }
     digest_ |= digest;
+    for (auto& aberta : declaradas) abertas_.push_back(std::move(aberta));
     bloco_ = Bloco{};
     return (mensagem || em_digest) && !codificada;
   }
@@ -322,7 +356,8 @@ class Varredura {
   Fronteiras fronteiras_;
   Bloco bloco_;
   std::optional<Campo> campo_;
-  bool digest_ = false;  // some block declared a multipart/digest
+  bool digest_ = false;               // some block declared a multipart/digest
+  std::vector<std::string> abertas_;  // the boundaries open, innermost last
 };
 
 // The groups GMime builds from an address field, nested ones included.
@@ -393,6 +428,7 @@ std::optional<RecusaDoEmail> excede(const Estrutura& e, const Estrutura& limites
   if (e.campos > limites.campos || e.custo_de_cabecalho > limites.custo_de_cabecalho) {
     return RecusaDoEmail::cabecalho_grande_demais;
   }
+  if (e.linhas_de_fronteira > limites.linhas_de_fronteira) return RecusaDoEmail::fronteiras_demais;
   return std::nullopt;
 }
 
@@ -419,7 +455,8 @@ std::optional<RecusaDoEmail> recusa_do_email(std::string_view bytes) {
                                 SIZE_MAX,
                                 max_custo_de_cabecalho_do_email,
                                 max_grupos_de_enderecos_do_email,
-                                max_dois_pontos_de_enderecos_do_email};
+                                max_dois_pontos_de_enderecos_do_email,
+                                max_linhas_de_fronteira_do_email};
   return mime::excede(mime::estrutura_declarada(bytes, limites), limites);
 }
 

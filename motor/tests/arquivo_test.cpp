@@ -180,6 +180,19 @@ TEST_F(Arquivos, EmailSemMensagemEmEml) {
   EXPECT_EQ(mensagem_de(conferir_arquivo(caminho, hoje)), traduzir_atual("formato-nao-e-email"));
 }
 
+// An e-mail of `niveis` nested multiparts whose innermost text is `linhas` lines of "--zzzz", cut
+// short before its closing lines.
+std::string aninhada_com_tracos(std::size_t niveis, std::size_t linhas) {
+  std::string m = "From: a@loja-exemplo.com.br\r\nSubject: Aviso\r\n";
+  for (std::size_t i = 0; i < niveis; ++i) {
+    m += "Content-Type: multipart/mixed; boundary=b" + std::to_string(i) + "\r\n\r\n--b" +
+         std::to_string(i) + "\r\n";
+  }
+  m += "Content-Type: text/plain\r\n\r\n";
+  for (std::size_t i = 0; i < linhas; ++i) m += "--zzzz\r\n";
+  return m;
+}
+
 // A refused e-mail says which limit it passes; a message of exactly 1,000 parts is read (its
 // closing line opens no part).
 TEST_F(Arquivos, EmailRecusadoDizPorQue) {
@@ -207,6 +220,8 @@ TEST_F(Arquivos, EmailRecusadoDizPorQue) {
       {"grupos dentro de grupos num From",
        "From: " + repetir("a:", max_grupos_de_enderecos_do_email + 1) + "\r\n\r\nx\r\n",
        traduzir_atual("formato-grupos-demais")},
+      {"linhas --zzzz em 990 partes aninhadas", aninhada_com_tracos(990, 60'000),
+       traduzir_atual("formato-fronteiras-demais")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -235,6 +250,10 @@ TEST_F(Arquivos, FarejaEmailEmTexto) {
        Tipo::mensagem},
       {"cabecalhos em minusculas", "x\nsubject: oi\nfrom: a@loja-exemplo.com.br\n\nx",
        Tipo::mensagem},
+      {"e-mail recusado por linhas -- em partes aninhadas",
+       "X-A: 1\r\n" + aninhada_com_tracos(990, 60'000), Tipo::mensagem},
+      {"o mesmo com 10 partes aninhadas", "X-A: 1\r\n" + aninhada_com_tracos(10, 60'000),
+       Tipo::email},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

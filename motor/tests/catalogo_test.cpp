@@ -115,7 +115,7 @@ TEST(Catalogo, FormaDosArquivos) {
 
 TEST(Catalogo, MesmosIdsNaMesmaOrdemEMesmasVariaveis) {
   const auto& referencia = catalogos()[0].recurso.entradas;
-  EXPECT_EQ(referencia.size(), 247u);
+  EXPECT_EQ(referencia.size(), 248u);
   for (const auto& c : catalogos()) {
     SCOPED_TRACE(c.codigo);
     const auto& entradas = c.recurso.entradas;
@@ -509,6 +509,9 @@ TEST(Catalogo, TextosFixosEmPortugues) {
        "e-mail com cabeçalho grande demais para ser conferido com segurança"},
       {"formato-grupos-demais",
        "e-mail com grupos de endereços demais para ser conferido com segurança"},
+      {"formato-fronteiras-demais",
+       "e-mail com linhas começadas por \"--\" demais dentro de partes aninhadas para ser "
+       "conferido com segurança"},
       {"ja-cai-1-titulo", "Pagou por PIX"},
       {"ja-cai-1-texto",
        "Ligue já para o seu banco (número do verso do cartão ou chat do app) e peça a devolução "

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "mime.hpp"
+#include "motor/email.hpp"
 
 namespace motor::mime {
 namespace {
@@ -45,8 +48,13 @@ TEST(CustoDoCampo, GruposForaDeAspasEComentarios) {
       {"aspas que comecam um endereco e tem virgula", "\"Silva, Ana\" <a@b.c>, g: x@y.z;", 1},
       {"depois de um endereco ilegivel, o GMime pula para dentro das aspas", "\\ \"x, a: b:\"", 2},
       {"e pareia as aspas ao contrario", "\\ \"x, \" y \"a: b: c:\"", 3},
-      {"aspas com virgula depois de uma palavra", "x \"Silva, Ana: b\" <a@b.c>", 1},
-      {"aspas com ponto e virgula", "\"Silva; Ana: b\" <a@b.c>", 1},
+      {"aspas com virgula depois de uma palavra de um nome", "x \"Silva, Ana: b\" <a@b.c>", 0},
+      {"aspas com ponto e virgula no comeco, lidas inteiras", "\"Silva; Ana: b\" <a@b.c>", 0},
+      {"aspas no comeco de um membro de grupo", "g: \"Silva, Ana: b\" <a@b.c>;", 1},
+      {"comentario depois de um endereco", "a@b.c (Silva, Ana: b), d@e.f", 0},
+      {"comentario depois de um endereco entre <>", "Ana <a@b.c> (Vendas, RH: b)", 0},
+      {"comentario depois de uma palavra", "a (Silva, Ana: b: c)", 2},
+      {"comentario num nome", "Ana (Silva, Ana: b: c) <a@b.c>", 0},
       {"aspa num literal de dominio", "a@[x\"] b: c:\"", 2},
       {"aspa antes de um NUL", "\"a:\0\" b"s, 1},
       {"dois pontos depois de uma rota quebrada", "<@a, x> \"b, c: d: e\" f: g@h.i", 3},
@@ -128,5 +136,89 @@ TEST(CustoDoCampo, ListasLidasDeNovo) {
   }
 }
 
+// Recipient lists as companies, schools and public bodies send them: names with commas in comments
+// or quotes, colons in quoted names, groups of such names. GMime 3.2 reads each in about 50 ns a
+// byte (15,000 recipients in 0.02 to 0.05 s), never again from inside a quoted string or comment:
+// each is read at the size and at 15,000 recipients. What GMime enters and reads again is
+// still refused: a list of bare words, and ", a" inside quotes or a comment that follows a word, a
+// bare name or an address GMime cannot read, from where it skips to the next comma byte by byte.
+std::string lista(std::size_t n, std::string_view primeiro,
+                  const std::function<std::string(std::size_t)>& destinatario) {
+  std::string m = "From: RH <rh@empresa.com.br>\r\nSubject: Comunicado\r\nTo: ";
+  m += primeiro;
+  for (std::size_t i = 0; i < n; ++i) {
+    m += (i || !primeiro.empty() ? ",\r\n " : "") + destinatario(i);
+  }
+  return m + "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nComunicado.\r\n";
+}
+
+std::string em_grupos(std::size_t grupos, std::size_t por_grupo) {
+  std::string m = "From: RH <rh@empresa.com.br>\r\nSubject: Comunicado\r\nTo: ";
+  for (std::size_t g = 0; g < grupos; ++g) {
+    m += (g ? ",\r\n " : "") + ("Equipe " + std::to_string(g) + ": ");
+    for (std::size_t i = 0; i < por_grupo; ++i) {
+      m += (i ? ",\r\n " : "") +
+           ("\"Silva, Ana\" <ana.silva" + std::to_string(g * por_grupo + i) + "@empresa.com.br>");
+    }
+    m += ";";
+  }
+  return m + "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nComunicado.\r\n";
+}
+
+std::string comentario(std::size_t i) {
+  return "ana.silva" + std::to_string(i) + "@empresa.com.br (Silva, Ana)";
+}
+std::string sobrenome_nome(std::size_t i) {
+  return "\"Silva, Ana\" <ana.silva" + std::to_string(i) + "@empresa.com.br>";
+}
+constexpr std::string_view rh_beneficios =
+    "\"Souza, Maria (RH: Beneficios)\" <maria.souza@empresa.com.br>";
+
+TEST(CustoDoCampo, ListasHonestasLidasEHostisRecusadas) {
+  using R = RecusaDoEmail;
+  const auto hostil = [](std::string_view inicio, std::string_view unidade, std::size_t n,
+                         std::string_view fim) {
+    return "From: a@b.com.br\r\nTo: " + std::string(inicio) + repetida(unidade, n) +
+           std::string(fim) + "\r\n\r\nx\r\n";
+  };
+  struct Caso {
+    const char* nome;
+    std::string mensagem;
+    std::optional<R> recusa;
+  } casos[] = {
+      {"1.500 enderecos com (Silva, Ana)", lista(1'500, "", comentario), std::nullopt},
+      {"9.000 enderecos com (Silva, Ana)", lista(9'000, "", comentario), std::nullopt},
+      {"15.000 enderecos com (Silva, Ana)", lista(15'000, "", comentario), std::nullopt},
+      {"RH: Beneficios e 1.500 \"Silva, Ana\"", lista(1'500, rh_beneficios, sobrenome_nome),
+       std::nullopt},
+      {"RH: Beneficios e 15.000 \"Silva, Ana\"", lista(15'000, rh_beneficios, sobrenome_nome),
+       std::nullopt},
+      {"10.000 nomes com (Vendas, SP) antes do endereco",
+       lista(10'000, "",
+             [](std::size_t i) {
+               return "Ana Silva (Vendas, SP) <ana.silva" + std::to_string(i) + "@empresa.com.br>";
+             }),
+       std::nullopt},
+      {"10 grupos de 150 \"Silva, Ana\"", em_grupos(10, 150), std::nullopt},
+      {"100 grupos de 150 \"Silva, Ana\"", em_grupos(100, 150), std::nullopt},
+      {"palavras soltas de 64 KB", hostil("", "a,", 32'000, "x@y.z"), R::cabecalho_grande_demais},
+      {"virgulas entre aspas depois de um endereco ilegivel", hostil("\\ \"x", ", a", 20'000, "\""),
+       R::cabecalho_grande_demais},
+      {"virgulas entre aspas depois de uma palavra", hostil("x@y.z a \"x", ", a", 20'000, "\""),
+       R::cabecalho_grande_demais},
+      {"virgulas num comentario depois de uma palavra", hostil("a (x", ", a", 20'000, ")"),
+       R::cabecalho_grande_demais},
+      {"virgulas entre aspas num nome sem endereco", hostil("Ana \"x", ", a", 20'000, "\" b"),
+       R::cabecalho_grande_demais},
+      {"virgulas num comentario num nome seguido de virgula",
+       hostil("Ana (x", ", a", 20'000, "), Silva <a@b.c>"), R::cabecalho_grande_demais},
+      {"grupos entre aspas depois de um endereco ilegivel",
+       hostil("\\ \"x, ", "a:", max_grupos_de_enderecos_do_email + 1, "\""), R::grupos_demais},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(recusa_do_email(c.mensagem), c.recusa);
+  }
+}
 }  // namespace
 }  // namespace motor::mime

@@ -1575,6 +1575,73 @@ TEST(ConferirEmail, CabecalhoCaroEPartesEscondidasSaoRecusados) {
   }
 }
 
+// GMime compares each line that begins with "--" with every boundary open around it (50 MiB of
+// "--zzzz" lines 990 parts deep took a minute). The lines are weighed by the boundaries open around
+// them; a boundary closes at its closing line, and those opened after another at its opening line.
+// Deep honest mail, forwarded again and again or signed inside encrypted, is read.
+string aninhada(std::size_t niveis, std::string_view dentro, bool fechada = true,
+                std::string_view depois = "") {
+  string m = "From: Banco <aviso@banco-exemplo.com.br>\r\nSubject: Aviso\r\n";
+  for (std::size_t i = 0; i < niveis; ++i) {
+    m += "Content-Type: multipart/mixed; boundary=\"=_n" + std::to_string(i) + "\"\r\n\r\n--=_n" +
+         std::to_string(i) + "\r\n";
+  }
+  m += "Content-Type: text/plain; charset=utf-8\r\n\r\n";
+  m += dentro;
+  for (std::size_t i = niveis; fechada && i-- > 0;) m += "--=_n" + std::to_string(i) + "--\r\n";
+  return m += depois;
+}
+
+// A chain of forwarded messages, each a multipart holding a short text and the one before.
+string encaminhada_de_novo(std::size_t vezes) {
+  string m;
+  for (std::size_t i = 0; i < vezes; ++i) {
+    const string n = std::to_string(i);
+    m += "From: Pessoa " + n + " <pessoa" + n + "@empresa.com.br>\r\nSubject: Fwd: Pedido\r\n" +
+         "Content-Type: multipart/mixed; boundary=\"=_e" + n + "\"\r\n\r\n--=_e" + n +
+         "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nSegue abaixo.\r\n-- \r\nPessoa " + n +
+         "\r\n--------\r\n--=_e" + n + "\r\nContent-Type: message/rfc822\r\n\r\n";
+  }
+  m += "From: Loja <vendas@loja-exemplo.com.br>\r\nSubject: Pedido\r\n\r\nPedido 123.\r\n";
+  for (std::size_t i = vezes; i-- > 0;) m += "--=_e" + std::to_string(i) + "--\r\n";
+  return m;
+}
+
+TEST(ConferirEmail, LinhasComecadasPorTracosEmPartesAninhadas) {
+  // 60,000 lines of "--zzzz" under 990 boundaries: 59 million comparisons. The boundaries are left
+  // open, as a message cut short leaves them: 990 closing lines in a row would count as parts.
+  const string tracos = repetida("--zzzz\r\n", 60'000);
+  struct Caso {
+    const char* nome;
+    string mensagem;
+    optional<RecusaDoEmail> recusa;
+  } casos[] = {
+      {"990 niveis e 60.000 linhas --zzzz", aninhada(990, tracos, false),
+       RecusaDoEmail::fronteiras_demais},
+      {"990 niveis e 60.000 linhas -- ", aninhada(990, repetida("-- \r\n", 60'000), false),
+       RecusaDoEmail::fronteiras_demais},
+      {"900 niveis e 40.000 linhas --zzzz", aninhada(900, repetida("--zzzz\r\n", 40'000), false),
+       nullopt},
+      {"as mesmas linhas sem --", aninhada(990, repetida("zzzz--\r\n", 60'000), false), nullopt},
+      {"as linhas depois de fechadas 490 fronteiras",
+       aninhada(490, "x\r\n", true, repetida("--zzzz\r\n", 120'000)), nullopt},
+      {"as linhas na parte seguinte da fronteira de fora, as de dentro nao fechadas",
+       aninhada(990, "x\r\n", false, "--=_n0\r\n\r\n" + tracos), nullopt},
+      {"um fecho parecido nao fecha", aninhada(990, "x\r\n", false, "--=_n0 --\r\n" + tracos),
+       RecusaDoEmail::fronteiras_demais},
+      {"50 encaminhadas, cada uma com assinatura e separador", encaminhada_de_novo(50), nullopt},
+      {"assinada dentro de cifrada, 45 niveis, corpo com 2.000 linhas --",
+       aninhada(45, repetida("-- \r\nFulano\r\n--------\r\n", 1'000)), nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(recusa_do_email(c.mensagem), c.recusa);
+  }
+  for (const auto* honesta : {&casos[7].mensagem, &casos[8].mensagem}) {
+    EXPECT_TRUE(conferir_email(*honesta));
+  }
+}
+
 // The scan never counts less than GMime builds, however the message is written: two Content-Types,
 // folded and encoded parameters, boundaries inside a header block, invalid lines, digests, nested
 // and encoded messages, CR-only lines, and a boundary in the tail of a long line that GMime's read

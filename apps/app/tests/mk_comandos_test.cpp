@@ -291,6 +291,18 @@ TEST_F(Driver, EmailsConferidosPeloComando) {
     partes += "--F\r\n\r\nx\r\n";
   }
   while (grupos.size() <= 20'002) grupos += "a:";
+  std::string aninhadas = de;
+  for (int i = 0; i < 990; ++i) {
+    aninhadas += "Content-Type: multipart/mixed; boundary=b" + std::to_string(i) + "\r\n\r\n--b" +
+                 std::to_string(i) + "\r\n";
+  }
+  aninhadas += "Content-Type: text/plain\r\n\r\n";
+  while (aninhadas.size() < 500'000) aninhadas += "--zzzz\r\n";
+  std::string sobrenome_nome;
+  for (int i = 0; i < 1'500; ++i) {
+    sobrenome_nome += (i ? ",\r\n \"Silva, Ana\" <ana.silva" : "\"Silva, Ana\" <ana.silva") +
+                      std::to_string(i) + "@empresa.com.br>";
+  }
   struct Caso {
     const char* nome;
     std::string eml;
@@ -311,6 +323,11 @@ TEST_F(Driver, EmailsConferidosPeloComando) {
        "e-mail com partes demais para ser conferido com segurança"},
       {"grupos dentro de grupos", de + "To: " + grupos + "\r\n\r\ncorpo\r\n", nullptr,
        "e-mail com grupos de endereços demais para ser conferido com segurança"},
+      {"linhas --zzzz em 990 partes aninhadas", aninhadas, nullptr,
+       "e-mail com linhas começadas por \"--\" demais dentro de partes aninhadas para ser "
+       "conferido com segurança"},
+      {"1.500 destinatarios escritos Sobrenome, Nome",
+       de + "To: " + sobrenome_nome + "\r\n\r\noi\r\n", "sem_verificacao"},
   };
   std::string chamadas;
   for (std::size_t i = 0; i < std::size(casos); ++i) {

@@ -184,6 +184,92 @@ std::string copia(std::string_view endereco, std::size_t n) {
   return m + "\r\n\r\nComunicado.\r\n";
 }
 
+// Recipient lists as companies send them: `primeiro`, then `n` recipients written as `endereco`
+// with "#" made their number, in To.
+std::string lista_para(std::string_view primeiro, std::string_view endereco, std::size_t n) {
+  std::string m = cabeca + "To: " + std::string(primeiro);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string e(endereco);
+    for (auto p = e.find('#'); p != std::string::npos; p = e.find('#', p)) {
+      e.replace(p, 1, std::to_string(i));
+    }
+    m += (i || !primeiro.empty() ? ",\r\n " : "") + e;
+  }
+  return m + "\r\n\r\nComunicado.\r\n";
+}
+
+std::string equipes(std::size_t grupos, std::size_t por_grupo) {
+  std::string m = cabeca + "To: ";
+  for (std::size_t g = 0; g < grupos; ++g) {
+    m += (g ? ",\r\n " : "") + ("Equipe " + std::to_string(g) + ": ");
+    for (std::size_t i = 0; i < por_grupo; ++i) {
+      m += (i ? ",\r\n " : "") +
+           ("\"Silva, Ana\" <ana.silva" + std::to_string(g * por_grupo + i) + "@empresa.com.br>");
+    }
+    m += ";";
+  }
+  return m + "\r\n\r\nComunicado.\r\n";
+}
+
+// `niveis` multiparts one inside the other, each opening its first part, whose innermost text is
+// "--zzzz" lines to `tamanho` bytes; cut short, as GMime still reads it, before any closing line.
+std::string aninhadas_com_tracos(std::string inicio, std::size_t niveis, std::size_t tamanho) {
+  inicio += std::string(remetente) + "Subject: Aviso\r\nMIME-Version: 1.0\r\n";
+  for (std::size_t i = 0; i < niveis; ++i) {
+    inicio += "Content-Type: multipart/mixed; boundary=\"=_n" + std::to_string(i) +
+              "\"\r\n\r\n--=_n" + std::to_string(i) + "\r\n";
+  }
+  return ate(inicio + "Content-Type: text/plain; charset=utf-8\r\n\r\n", "--zzzz\r\n", tamanho, "");
+}
+
+// Honest deep mail: `niveis` messages forwarded one inside the other, each a short text signed
+// with "-- " and a separator line, the innermost carrying a report of ordinary lines with a
+// signature every hundred, to `tamanho` bytes.
+std::string encaminhadas_uma_na_outra(std::size_t niveis, std::size_t tamanho) {
+  std::string m;
+  for (std::size_t i = 0; i < niveis; ++i) {
+    const std::string n = std::to_string(i);
+    m += "From: Pessoa " + n + " <pessoa" + n + "@empresa.com.br>\r\nSubject: Fwd: Relatorio\r\n" +
+         "Content-Type: multipart/mixed; boundary=\"=_e" + n + "\"\r\n\r\n--=_e" + n +
+         "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nSegue abaixo.\r\n-- \r\nPessoa " + n +
+         "\r\n----------\r\n--=_e" + n + "\r\nContent-Type: message/rfc822\r\n\r\n";
+  }
+  m += "From: Relatorios <relatorios@empresa.com.br>\r\nSubject: Relatorio\r\n\r\n";
+  std::string fim;
+  for (std::size_t i = niveis; i-- > 0;) fim += "--=_e" + std::to_string(i) + "--\r\n";
+  std::string bloco;
+  for (int i = 0; i < 100; ++i)
+    bloco += "2026-12-14 10:42 pedido 1234 entregue ao cliente sem pendencias\r\n";
+  bloco += "-- \r\nEquipe de relatorios\r\n";
+  return ate(m, bloco, tamanho - fim.size(), "") + fim;
+}
+
+// Honest deep mail: `niveis` parts signed and encrypted in turn, the innermost a body of ordinary
+// lines with a signature every hundred, to `tamanho` bytes.
+std::string assinadas_e_cifradas(std::size_t niveis, std::size_t tamanho) {
+  std::string m = std::string(remetente) + "Subject: Contrato\r\nMIME-Version: 1.0\r\n";
+  for (std::size_t i = 0; i < niveis; ++i) {
+    const std::string n = std::to_string(i);
+    m += i % 2 ? "Content-Type: multipart/encrypted; protocol=\"application/pgp-encrypted\";"
+               : "Content-Type: multipart/signed; micalg=pgp-sha256; "
+                 "protocol=\"application/pgp-signature\";";
+    m += " boundary=\"=_s" + n + "\"\r\n\r\n--=_s" + n + "\r\n";
+  }
+  m += "Content-Type: text/plain; charset=utf-8\r\n\r\n";
+  std::string fim;
+  for (std::size_t i = niveis; i-- > 0;) {
+    fim += "--=_s" + std::to_string(i) +
+           "\r\nContent-Type: application/pgp-signature\r\n\r\n-----BEGIN PGP SIGNATURE-----\r\n"
+           "iQEzBAEBCAAdFiEE\r\n-----END PGP SIGNATURE-----\r\n--=_s" +
+           std::to_string(i) + "--\r\n";
+  }
+  std::string bloco;
+  for (int i = 0; i < 100; ++i)
+    bloco += "Clausula 12. O contratante pagara a parcela ate o dia 10.\r\n";
+  bloco += "-- \r\nJuridico\r\n";
+  return ate(m, bloco, tamanho - fim.size(), "") + fim;
+}
+
 }  // namespace
 
 std::vector<Caso> casos_de_cabecalhos() {
@@ -309,6 +395,103 @@ std::vector<Caso> casos_de_cabecalhos() {
               [](double escala) {
                 return copia("Turma #: aluno#a@escola.sp.gov.br, aluno#b@x.br;",
                              vezes(1'200, escala));
+              }),
+      // Recipient lists whose names hold commas or colons, which GMime reads whole.
+      inteiro("e-mail: listas de destinatarios",
+              "To com 1.500 destinatarios ana.silva0@empresa.com.br (Silva, Ana) (66 KB)",
+              [](double escala) {
+                return lista_para("", "ana.silva#@empresa.com.br (Silva, Ana)",
+                                  vezes(1'500, escala));
+              }),
+      inteiro("e-mail: listas de destinatarios", "o mesmo com 9.000 destinatarios (400 KB)",
+              [](double escala) {
+                return lista_para("", "ana.silva#@empresa.com.br (Silva, Ana)",
+                                  vezes(9'000, escala));
+              }),
+      inteiro("e-mail: listas de destinatarios", "o mesmo com 15.000 destinatarios (680 KB)",
+              [](double escala) {
+                return lista_para("", "ana.silva#@empresa.com.br (Silva, Ana)",
+                                  vezes(15'000, escala));
+              }),
+      inteiro("e-mail: listas de destinatarios",
+              "To com \"Souza, Maria (RH: Beneficios)\" e 1.500 \"Silva, Ana\" (70 KB)",
+              [](double escala) {
+                return lista_para("\"Souza, Maria (RH: Beneficios)\" <maria.souza@empresa.com.br>",
+                                  "\"Silva, Ana\" <ana.silva#@empresa.com.br>",
+                                  vezes(1'500, escala));
+              }),
+      inteiro("e-mail: listas de destinatarios", "o mesmo com 15.000 \"Silva, Ana\" (710 KB)",
+              [](double escala) {
+                return lista_para("\"Souza, Maria (RH: Beneficios)\" <maria.souza@empresa.com.br>",
+                                  "\"Silva, Ana\" <ana.silva#@empresa.com.br>",
+                                  vezes(15'000, escala));
+              }),
+      inteiro("e-mail: listas de destinatarios",
+              "To com 10.000 destinatarios Ana Silva (Vendas, SP) <...> (560 KB)",
+              [](double escala) {
+                return lista_para("", "Ana Silva (Vendas, SP) <ana.silva#@empresa.com.br>",
+                                  vezes(10'000, escala));
+              }),
+      inteiro("e-mail: listas de destinatarios",
+              "To com 10 grupos Equipe 0: de 150 \"Silva, Ana\" (70 KB)",
+              [](double escala) { return equipes(vezes(10, escala), 150); }),
+      inteiro("e-mail: listas de destinatarios", "100 grupos de 150 \"Silva, Ana\" (710 KB)",
+              [](double escala) { return equipes(vezes(100, escala), 150); }),
+      // GMime skips into a quoted string after an address it cannot read, and reads its commas
+      // again one by one: the most the bound lets through, and the same at the cap, refused.
+      caso("e-mail: custo do cabeçalho (To, aspas lidas por dentro)",
+           "To \\ \"x, a, a, ...\" ate o limite do custo, e-mail de 50 MiB",
+           [](double escala) {
+             return "To: \\ \"x" + repetida(", a", vezes(4'300, escala)) + "\"\r\n";
+           }),
+      inteiro("e-mail: custo do cabeçalho (To, aspas lidas por dentro)",
+              "To \\ \"x, a, a, ...\" de 50 MiB, recusado",
+              [](double escala) {
+                return ate(std::string(remetente) + "To: \\ \"x", ", a",
+                           medida(limite_de_arquivo, escala), "\"\r\n\r\nx\r\n");
+              }),
+      // GMime compares each line that begins with "--" with every boundary open around it.
+      inteiro("e-mail: partes aninhadas sobre linhas --", "1 nivel e 50 MiB de linhas --zzzz",
+              [](double escala) {
+                return aninhadas_com_tracos("", 1, medida(limite_de_arquivo, escala));
+              }),
+      inteiro("e-mail: partes aninhadas sobre linhas --",
+              "7 niveis e 50 MiB de linhas --zzzz (o mais fundo lido)",
+              [](double escala) {
+                return aninhadas_com_tracos("", 7, medida(limite_de_arquivo, escala));
+              }),
+      inteiro("e-mail: partes aninhadas sobre linhas --",
+              "10 niveis e 50 MiB de linhas --zzzz, recusado",
+              [](double escala) {
+                return aninhadas_com_tracos("", 10, medida(limite_de_arquivo, escala));
+              }),
+      inteiro("e-mail: partes aninhadas sobre linhas --",
+              "100 niveis e 50 MiB de linhas --zzzz, recusado",
+              [](double escala) {
+                return aninhadas_com_tracos("", 100, medida(limite_de_arquivo, escala));
+              }),
+      inteiro("e-mail: partes aninhadas sobre linhas --",
+              "990 niveis e 50 MiB de linhas --zzzz, recusado",
+              [](double escala) {
+                return aninhadas_com_tracos("", 990, medida(limite_de_arquivo, escala));
+              }),
+      {"e-mail: partes aninhadas sobre linhas --",
+       "100 niveis e 50 MiB de linhas --zzzz num .txt (lido como texto)",
+       [](const std::filesystem::path& pasta, double escala) {
+         return std::vector{chamada_conferir_arquivo(gravar(
+             pasta / "mensagem.txt", aninhadas_com_tracos("X-Mailer: Correio 1.0\r\n", 100,
+                                                          medida(limite_de_arquivo, escala))))};
+       }},
+      inteiro("e-mail: partes aninhadas sobre linhas --",
+              "50 mensagens encaminhadas uma dentro da outra, relatorio de 50 MiB",
+              [](double escala) {
+                return encaminhadas_uma_na_outra(vezes(50, escala),
+                                                 medida(limite_de_arquivo, escala));
+              }),
+      inteiro("e-mail: partes aninhadas sobre linhas --",
+              "45 niveis assinados e cifrados, corpo comum de 50 MiB com assinaturas --",
+              [](double escala) {
+                return assinadas_e_cifradas(vezes(45, escala), medida(limite_de_arquivo, escala));
               }),
   };
 }

@@ -74,7 +74,8 @@ std::string valor_de(std::string_view inicio, std::string_view chave) {
   const auto pos = inicio.find(procurado);
   if (pos == std::string_view::npos) return {};
   const auto comeco = pos + procurado.size();
-  const auto fim = inicio.find('"', comeco);
+  auto fim = inicio.find('"', comeco);
+  while (fim != std::string_view::npos && inicio[fim - 1] == '\\') fim = inicio.find('"', fim + 1);
   return std::string(inicio.substr(comeco, fim == std::string_view::npos ? 80 : fim - comeco));
 }
 

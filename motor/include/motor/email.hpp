@@ -29,18 +29,24 @@ namespace motor {
 // about 5 MB of fields kept as text, 800 KB of one-letter words in a Subject, 200 KB of Date or
 // Content-Type, 15,000 named recipients in To), or groups of addresses in one From, Sender,
 // To, Cc, Bcc or Reply-To field (a ":" outside quoted strings and comments), or ":" of any kind in
-// one such field (GMime may take one inside quotes for a group after a broken address).
+// one such field (GMime may take one inside quotes for a group after a broken address). It also
+// compares every line that begins with "--" against each boundary open around it, so 50 MiB of
+// short "--" lines nested 990 parts deep take it a minute: a message is refused when its lines that
+// begin with "--", each weighed by the boundaries open around it, pass about half a second of such
+// comparisons (some 11 ns each, measured).
 inline constexpr std::size_t max_partes_do_email = 1'000;
 inline constexpr std::size_t max_campos_do_email = 10'000;
 inline constexpr std::uint64_t max_custo_de_cabecalho_do_email = 500'000'000;  // nanoseconds
 inline constexpr std::size_t max_grupos_de_enderecos_do_email = 10'000;
 inline constexpr std::size_t max_dois_pontos_de_enderecos_do_email = 20'000;
+inline constexpr std::uint64_t max_linhas_de_fronteira_do_email = 50'000'000;  // lines x boundaries
 
 // Why a message is refused before parsing.
 enum class RecusaDoEmail {
   partes_demais,            // more parts than `max_partes_do_email`
   cabecalho_grande_demais,  // more header fields, or a costlier header, than allowed
   grupos_demais,            // more groups (or ":") in one address field than allowed
+  fronteiras_demais,  // more "--" lines, each times the boundaries open around it, than allowed
 };
 
 // The limit the bytes exceed, if any; `conferir_email` then finds no message in them.
