@@ -10,6 +10,7 @@
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "paginas_grandes.hpp"
+#include "referencias_html.hpp"
 #include "unicode.hpp"
 
 namespace motor {
@@ -33,22 +34,6 @@ std::size_t achar_em(std::string_view texto, std::string_view agulha, std::size_
   }
   return texto.npos;
 }
-
-struct Entidade {
-  std::string_view nome;
-  std::string_view valor;
-};
-
-// Applied in this order: "&amp;" first, so "&amp;lt;" ends as "<".
-constexpr std::array<Entidade, 6> entidades{{
-    {"&amp;", "&"},
-    {"&quot;", "\""},
-    {"&#39;", "'"},
-    {"&lt;", "<"},
-    {"&gt;", ">"},
-    {"&nbsp;", " "},
-}};
-static_assert(entidades.size() == 6);
 
 // Extensions a harmless file shows before the real one.
 constexpr std::array<std::string_view, 11> extensoes_isca{
@@ -128,28 +113,213 @@ class Busca {
   bool procurado_ = false;
 };
 
-// The entities decoded in place from `desde` on: each one is longer than what it becomes, so the
-// text only moves to the left and no second copy is needed.
-void decodificar_entidades_em(std::string& texto, std::size_t desde) {
-  for (const auto& [nome, valor] : entidades) {
-    auto achado = texto.find(nome, desde);
-    if (achado == std::string::npos) continue;
-    char* const d = texto.data();
-    std::size_t escrito = achado, lido = achado;
-    while (achado != std::string::npos) {
-      escrito = static_cast<std::size_t>(std::copy(d + lido, d + achado, d + escrito) - d);
-      escrito = static_cast<std::size_t>(std::copy(valor.begin(), valor.end(), d + escrito) - d);
-      lido = achado + nome.size();
-      achado = texto.find(nome, lido);
-    }
-    escrito = static_cast<std::size_t>(std::copy(d + lido, d + texto.size(), d + escrito) - d);
-    texto.resize(escrito);
+// ---- Character references ----------------------------------------------------------------------
+
+// The numbers 0x80 to 0x9F of a numeric reference name the characters windows-1252 puts there, as
+// browsers read them; 0 marks the five it leaves empty, which stay as they are.
+constexpr std::array<char32_t, 32> windows_1252{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 0x88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 0x98
+};
+static_assert(windows_1252.size() == 32);
+
+constexpr bool em_ordem_sem_repeticao() {
+  const auto& t = html::referencias_nomeadas;
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if (!(t[i - 1].nome < t[i].nome)) return false;
   }
+  return true;
+}
+static_assert(em_ordem_sem_repeticao(), "the binary search needs the names sorted");
+
+// A reference read at an "&": the bytes it takes and the UTF-8 text it stands for.
+struct Referencia {
+  std::size_t lidos = 0;  // 0: no reference starts here, the "&" is text
+  std::size_t tamanho = 0;
+  std::array<char, std::max<std::size_t>(html::maior_texto, 4)> texto{};
+
+  void escrever(std::string_view t) {
+    tamanho = t.size();
+    std::copy(t.begin(), t.end(), texto.begin());
+  }
+  void escrever(char32_t cp) {
+    const auto c = [](char32_t v) { return static_cast<char>(v); };
+    if (cp < 0x80) {
+      texto = {c(cp)};
+      tamanho = 1;
+    } else if (cp < 0x800) {
+      texto = {c(0xC0 | (cp >> 6)), c(0x80 | (cp & 0x3F))};
+      tamanho = 2;
+    } else if (cp < 0x10000) {
+      texto = {c(0xE0 | (cp >> 12)), c(0x80 | ((cp >> 6) & 0x3F)), c(0x80 | (cp & 0x3F))};
+      tamanho = 3;
+    } else {
+      texto = {c(0xF0 | (cp >> 18)), c(0x80 | ((cp >> 12) & 0x3F)), c(0x80 | ((cp >> 6) & 0x3F)),
+               c(0x80 | (cp & 0x3F))};
+      tamanho = 4;
+    }
+  }
+};
+
+const html::ReferenciaNomeada* referencia_de(std::string_view nome) {
+  const auto& t = html::referencias_nomeadas;
+  const auto achado = std::lower_bound(
+      t.begin(), t.end(), nome, [](const auto& r, std::string_view n) { return r.nome < n; });
+  return achado != t.end() && achado->nome == nome ? &*achado : nullptr;
+}
+
+int valor_do_digito(char c, bool hexadecimal) {
+  if (e_digito_ascii(c)) return c - '0';
+  if (!hexadecimal) return -1;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "&#233;", "&#xE9;" (the ";" may be left out). Every digit is read, however many, and the value
+// held just past the last character, so a run of digits costs once.
+Referencia numerica(std::string_view v) {
+  std::size_t i = 2;
+  const bool hexadecimal = i < v.size() && (v[i] == 'x' || v[i] == 'X');
+  if (hexadecimal) ++i;
+  const std::size_t primeiro = i;
+  char32_t valor = 0;
+  for (int d; i < v.size() && (d = valor_do_digito(v[i], hexadecimal)) >= 0; ++i) {
+    valor =
+        std::min<char32_t>(valor * (hexadecimal ? 16 : 10) + static_cast<char32_t>(d), 0x110000);
+  }
+  if (i == primeiro) return {};  // "&#" or "&#x" without a digit is text
+  if (i < v.size() && v[i] == ';') ++i;
+  if (valor == 0 || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF)) {
+    valor = utf8::substituto;
+  } else if (valor >= 0x80 && valor <= 0x9F && windows_1252[valor - 0x80] != 0) {
+    valor = windows_1252[valor - 0x80];
+  }
+  Referencia r;
+  r.lidos = i;
+  r.escrever(valor);
+  return r;
+}
+
+// What the old reading of the body turned "&amp;" followed by one of these into: the escaped
+// ampersand was decoded a second time for these five, and messages written for it still read so.
+struct Dupla {
+  std::string_view depois;
+  std::string_view texto;
+};
+constexpr std::array<Dupla, 5> duplas{{
+    {"quot;", "\""},
+    {"#39;", "'"},
+    {"lt;", "<"},
+    {"gt;", ">"},
+    {"nbsp;", " "},
+}};
+static_assert(duplas.size() == 5);
+
+// "&eacute;", "&nbsp;", or a name a page may write without its ";" ("&eacute"): the longest name
+// that the letters and digits after the "&" begin with.
+Referencia nomeada(std::string_view v, OndeNoHtml onde) {
+  const std::size_t limite = std::min(v.size(), html::maior_nome + 1);
+  std::size_t fim = 1;
+  while (fim < limite && e_alfanumerico_ascii(v[fim])) ++fim;
+
+  Referencia r;
+  std::string_view nome;
+  const html::ReferenciaNomeada* achada = nullptr;
+  if (fim < v.size() && v[fim] == ';') {
+    nome = v.substr(1, fim);
+    achada = referencia_de(nome);
+  }
+  for (std::size_t n = std::min(fim - 1, html::maior_nome_sem_ponto_e_virgula);
+       achada == nullptr && n >= html::menor_nome_sem_ponto_e_virgula; --n) {
+    nome = v.substr(1, n);
+    achada = referencia_de(nome);
+  }
+  if (achada == nullptr) return r;
+  const std::size_t depois = 1 + nome.size();
+  // In a value, "?a=1&copy=2" is a query: a name without ";" before a letter, a digit or "="
+  // stays as written.
+  if (onde == OndeNoHtml::atributo && !nome.ends_with(';') && depois < v.size() &&
+      (v[depois] == '=' || e_alfanumerico_ascii(v[depois]))) {
+    return r;
+  }
+  r.lidos = depois;
+  r.escrever(nome.starts_with("nbsp") ? std::string_view(" ") : achada->texto);
+  if (nome == "amp;") {
+    for (const auto& [seguinte, texto] : duplas) {
+      if (v.substr(depois).starts_with(seguinte)) {
+        r.lidos += seguinte.size();
+        r.escrever(texto);
+        break;
+      }
+    }
+  }
+  return r;
+}
+
+// The reference that starts at the "&" that `v` begins with.
+Referencia ler_referencia(std::string_view v, OndeNoHtml onde) {
+  if (v.size() < 2) return {};
+  if (v[1] == '#') return numerica(v);
+  if (e_alfanumerico_ascii(v[1])) return nomeada(v, onde);
+  return {};
+}
+
+// How many bytes the references of `v` add in all: only a few names ("&nGt;") stand for more
+// bytes than they take.
+std::size_t crescimento(std::string_view v, OndeNoHtml onde) {
+  std::size_t total = 0;
+  for (std::size_t p = v.find('&'); p != v.npos; p = v.find('&', p)) {
+    const Referencia r = ler_referencia(v.substr(p), onde);
+    if (r.tamanho > r.lidos) total += r.tamanho - r.lidos;
+    p += std::max<std::size_t>(r.lidos, 1);
+  }
+  return total;
+}
+
+// The character references decoded in place from `desde` on. A reference is almost always longer
+// than its text, so the text is written behind what is still to be read and no second copy is
+// needed; when one that grows would overtake the reading, what is left is moved up once by as
+// much as all its references grow.
+void decodificar_entidades_em(std::string& texto, std::size_t desde, OndeNoHtml onde) {
+  std::size_t lido = texto.find('&', desde);
+  if (lido == std::string::npos) return;
+  std::size_t escrito = lido;
+  std::size_t fim = texto.size();
+  char* d = texto.data();
+  while (lido < fim) {
+    const Referencia r = ler_referencia(std::string_view(d + lido, fim - lido), onde);
+    if (r.lidos == 0) {
+      d[escrito++] = d[lido++];
+    } else {
+      if (escrito + r.tamanho > lido + r.lidos) {
+        const std::size_t folga = crescimento(std::string_view(d + lido, fim - lido), onde);
+        texto.resize(fim + folga);
+        d = texto.data();
+        std::memmove(d + lido + folga, d + lido, fim - lido);
+        lido += folga;
+        fim += folga;
+      }
+      std::copy(r.texto.begin(), r.texto.begin() + r.tamanho, d + escrito);
+      escrito += r.tamanho;
+      lido += r.lidos;
+    }
+    const void* e = std::memchr(d + lido, '&', fim - lido);
+    const std::size_t proximo =
+        e == nullptr ? fim : static_cast<std::size_t>(static_cast<const char*>(e) - d);
+    if (escrito != lido) std::memmove(d + escrito, d + lido, proximo - lido);
+    escrito += proximo - lido;
+    lido = proximo;
+  }
+  texto.resize(escrito);
 }
 
 // `html_para_texto` of `texto` from `desde` on, where it stands: every step writes no more bytes
-// than it reads (a tag becomes one space, a block nothing, an entity its shorter character), so
-// the text is written behind what is still to be read and an HTML body of 50 MiB is held once.
+// than it reads (a tag becomes one space, a block nothing, a reference its character almost
+// always), so the text is written behind what is still to be read and an HTML body of 50 MiB is
+// held once.
 void html_para_texto_no_lugar(std::string& texto, std::size_t desde) {
   const std::string_view html = std::string_view(texto).substr(desde);
   char* const saida = texto.data() + desde;
@@ -179,7 +349,7 @@ void html_para_texto_no_lugar(std::string& texto, std::size_t desde) {
     pos = proximo;
   }
   texto.resize(desde + escrito);
-  decodificar_entidades_em(texto, desde);
+  decodificar_entidades_em(texto, desde, OndeNoHtml::texto);
 }
 
 // `html_para_texto` appended to `saida`.
@@ -234,9 +404,9 @@ std::string html_para_texto(std::string_view html) {
   return saida;
 }
 
-std::string decodificar_entidades(std::string_view texto) {
+std::string decodificar_entidades(std::string_view texto, OndeNoHtml onde) {
   std::string saida(texto);
-  decodificar_entidades_em(saida, 0);
+  decodificar_entidades_em(saida, 0, onde);
   return saida;
 }
 
@@ -269,7 +439,8 @@ std::vector<Ancora> achar_ancoras(std::string_view html) {
       const std::string_view mostrado =
           fim_do_texto == html.npos ? std::string_view()
                                     : html.substr(fim_da_tag + 1, fim_do_texto - fim_da_tag - 1);
-      ancoras.push_back({decodificar_entidades(*destino), texto_mostrado(mostrado)});
+      ancoras.push_back(
+          {decodificar_entidades(*destino, OndeNoHtml::atributo), texto_mostrado(mostrado)});
     }
     pos = std::max(inicio + 2, fim_do_texto == html.npos ? fim_da_tag + 1 : fim_do_texto);
   }
