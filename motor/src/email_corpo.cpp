@@ -2,6 +2,7 @@
 // HTML body and the judgement of attachment names. Pure text work: no other check is called.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -132,7 +133,49 @@ constexpr bool em_ordem_sem_repeticao() {
   }
   return true;
 }
-static_assert(em_ordem_sem_repeticao(), "the binary search needs the names sorted");
+static_assert(em_ordem_sem_repeticao(), "each name once");
+
+// The names are found by a hash (FNV-1a) in a table of more than twice their number, built when the
+// program is compiled: a body of 50 MiB may hold six million references.
+constexpr std::uint32_t hash_inicial = 2166136261u;
+constexpr std::uint32_t hash_com(std::uint32_t h, char c) {
+  return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
+constexpr std::size_t vagas = 8192;
+static_assert(vagas >= 2 * html::referencias_nomeadas.size());
+
+// Each slot holds the table index of a name plus 1, or 0 when it is free.
+constexpr auto vaga_do_nome = [] {
+  std::array<std::uint16_t, vagas> vagas_ocupadas{};
+  for (std::size_t i = 0; i < html::referencias_nomeadas.size(); ++i) {
+    std::uint32_t h = hash_inicial;
+    for (char c : html::referencias_nomeadas[i].nome) h = hash_com(h, c);
+    std::size_t v = h & (vagas - 1);
+    while (vagas_ocupadas[v] != 0) v = (v + 1) & (vagas - 1);
+    vagas_ocupadas[v] = static_cast<std::uint16_t>(i + 1);
+  }
+  return vagas_ocupadas;
+}();
+
+// Only these names stand for more bytes than "&" and the name take, one more each.
+constexpr std::size_t crescimento_de(const html::ReferenciaNomeada& r) {
+  return r.texto.size() > r.nome.size() + 1 ? r.texto.size() - r.nome.size() - 1 : 0;
+}
+constexpr std::array<std::string_view, 2> nomes_que_crescem{"nGt;", "nLt;"};
+static_assert([] {
+  std::size_t n = 0;
+  for (const auto& r : html::referencias_nomeadas) {
+    if (crescimento_de(r) == 0) continue;
+    if (crescimento_de(r) != 1) return false;
+    if (std::find(nomes_que_crescem.begin(), nomes_que_crescem.end(), r.nome) ==
+        nomes_que_crescem.end()) {
+      return false;
+    }
+    ++n;
+  }
+  return n == nomes_que_crescem.size();
+}());
 
 // A reference read at an "&": the bytes it takes and the UTF-8 text it stands for.
 struct Referencia {
@@ -163,11 +206,13 @@ struct Referencia {
   }
 };
 
-const html::ReferenciaNomeada* referencia_de(std::string_view nome) {
-  const auto& t = html::referencias_nomeadas;
-  const auto achado = std::lower_bound(
-      t.begin(), t.end(), nome, [](const auto& r, std::string_view n) { return r.nome < n; });
-  return achado != t.end() && achado->nome == nome ? &*achado : nullptr;
+// `h`: the hash of `nome`.
+const html::ReferenciaNomeada* referencia_de(std::string_view nome, std::uint32_t h) {
+  for (std::size_t v = h & (vagas - 1); vaga_do_nome[v] != 0; v = (v + 1) & (vagas - 1)) {
+    const auto& r = html::referencias_nomeadas[vaga_do_nome[v] - 1];
+    if (r.nome == nome) return &r;
+  }
+  return nullptr;
 }
 
 int valor_do_digito(char c, bool hexadecimal) {
@@ -222,20 +267,26 @@ static_assert(duplas.size() == 5);
 // that the letters and digits after the "&" begin with.
 Referencia nomeada(std::string_view v, OndeNoHtml onde) {
   const std::size_t limite = std::min(v.size(), html::maior_nome + 1);
+  // The hash of each of the first letters, for the names written without ";".
+  std::array<std::uint32_t, html::maior_nome_sem_ponto_e_virgula + 1> hash_das_primeiras{};
+  std::uint32_t h = hash_inicial;
   std::size_t fim = 1;
-  while (fim < limite && e_alfanumerico_ascii(v[fim])) ++fim;
+  for (; fim < limite && e_alfanumerico_ascii(v[fim]); ++fim) {
+    h = hash_com(h, v[fim]);
+    if (fim < hash_das_primeiras.size()) hash_das_primeiras[fim] = h;
+  }
 
   Referencia r;
   std::string_view nome;
   const html::ReferenciaNomeada* achada = nullptr;
   if (fim < v.size() && v[fim] == ';') {
     nome = v.substr(1, fim);
-    achada = referencia_de(nome);
+    achada = referencia_de(nome, hash_com(h, ';'));
   }
   for (std::size_t n = std::min(fim - 1, html::maior_nome_sem_ponto_e_virgula);
        achada == nullptr && n >= html::menor_nome_sem_ponto_e_virgula; --n) {
     nome = v.substr(1, n);
-    achada = referencia_de(nome);
+    achada = referencia_de(nome, hash_das_primeiras[n]);
   }
   if (achada == nullptr) return r;
   const std::size_t depois = 1 + nome.size();
@@ -267,14 +318,14 @@ Referencia ler_referencia(std::string_view v, OndeNoHtml onde) {
   return {};
 }
 
-// How many bytes the references of `v` add in all: only a few names ("&nGt;") stand for more
-// bytes than they take.
-std::size_t crescimento(std::string_view v, OndeNoHtml onde) {
+// At least as many bytes as the references of `v` add in all: only a few names ("&nGt;") stand
+// for more bytes than they take, one more each.
+std::size_t crescimento(std::string_view v) {
   std::size_t total = 0;
-  for (std::size_t p = v.find('&'); p != v.npos; p = v.find('&', p)) {
-    const Referencia r = ler_referencia(v.substr(p), onde);
-    if (r.tamanho > r.lidos) total += r.tamanho - r.lidos;
-    p += std::max<std::size_t>(r.lidos, 1);
+  for (std::size_t p = v.find('&'); p != v.npos; p = v.find('&', p + 1)) {
+    for (const std::string_view nome : nomes_que_crescem) {
+      if (v.substr(p + 1).starts_with(nome)) ++total;
+    }
   }
   return total;
 }
@@ -295,7 +346,7 @@ void decodificar_entidades_em(std::string& texto, std::size_t desde, OndeNoHtml 
       d[escrito++] = d[lido++];
     } else {
       if (escrito + r.tamanho > lido + r.lidos) {
-        const std::size_t folga = crescimento(std::string_view(d + lido, fim - lido), onde);
+        const std::size_t folga = crescimento(std::string_view(d + lido, fim - lido));
         texto.resize(fim + folga);
         d = texto.data();
         std::memmove(d + lido + folga, d + lido, fim - lido);
