@@ -319,7 +319,9 @@ Referencia ler_referencia(std::string_view v, OndeNoHtml onde) {
 }
 
 // At least as many bytes as the references of `v` add in all: only a few names ("&nGt;") stand
-// for more bytes than they take, one more each.
+// for more bytes than they take, one more each. A numeric reference never does: a character of n
+// bytes of UTF-8 needs at least n + 2 bytes ("&#128" for the euro sign), and U+FFFD at least 3
+// ("&#0").
 std::size_t crescimento(std::string_view v) {
   std::size_t total = 0;
   for (std::size_t p = v.find('&'); p != v.npos; p = v.find('&', p + 1)) {
