@@ -185,7 +185,7 @@ struct Referencia {
 
   void escrever(std::string_view t) {
     tamanho = t.size();
-    std::copy(t.begin(), t.end(), texto.begin());
+    for (std::size_t i = 0; i < tamanho; ++i) texto[i] = t[i];
   }
   void escrever(char32_t cp) {
     const auto c = [](char32_t v) { return static_cast<char>(v); };
@@ -324,7 +324,8 @@ Referencia ler_referencia(std::string_view v, OndeNoHtml onde) {
 // ("&#0").
 std::size_t crescimento(std::string_view v) {
   std::size_t total = 0;
-  for (std::size_t p = v.find('&'); p != v.npos; p = v.find('&', p + 1)) {
+  for (std::size_t p = 0; p < v.size(); ++p) {
+    if (v[p] != '&') continue;
     for (const std::string_view nome : nomes_que_crescem) {
       if (v.substr(p + 1).starts_with(nome)) ++total;
     }
@@ -355,10 +356,12 @@ void decodificar_entidades_em(std::string& texto, std::size_t desde, OndeNoHtml 
         lido += folga;
         fim += folga;
       }
-      std::copy(r.texto.begin(), r.texto.begin() + r.tamanho, d + escrito);
+      // A few bytes each, copied without a call: a body may hold ten million references.
+      for (std::size_t i = 0; i < r.tamanho; ++i) d[escrito + i] = r.texto[i];
       escrito += r.tamanho;
       lido += r.lidos;
     }
+    if (lido < fim && d[lido] == '&') continue;  // references one after another
     const void* e = std::memchr(d + lido, '&', fim - lido);
     const std::size_t proximo =
         e == nullptr ? fim : static_cast<std::size_t>(static_cast<const char*>(e) - d);
