@@ -1,18 +1,37 @@
-// Any pasted bytes: the check answers a result or "empty", never crashes, and finds links that
-// each look like links.
+// Any pasted bytes, or the bytes of a text file with a byte-order mark: the file's text is valid
+// UTF-8, and the check answers a result or "empty", never crashes, and finds links that each look
+// like links.
 #include "motor/texto.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <variant>
 
+#include "motor/arquivo.hpp"
 #include "motor/utf8.hpp"
+#include "utf8_valido.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-  const std::string_view texto(reinterpret_cast<const char*>(dados), tamanho);
+  const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
+  // As a text file gives them: a byte-order mark says how the bytes are written. The text is
+  // valid UTF-8, and grows at most to three bytes per byte of UTF-8, three per two of UTF-16,
+  // four per four of UTF-32 (and a U+FFFD for the bytes left over).
+  const auto [codificacao, marca] = motor::codificacao_do_texto(bytes);
+  const std::string_view sem_marca = bytes.substr(marca);
+  const std::string lido = motor::decodificar_texto(sem_marca, codificacao);
+  const std::size_t n = sem_marca.size();
+  const std::size_t maximo =
+      codificacao == motor::Codificacao::utf8 ? 3 * n
+      : codificacao == motor::Codificacao::utf16le || codificacao == motor::Codificacao::utf16be
+          ? n / 2 * 3 + 3
+          : n + 3;
+  if (!motor::e_utf8_valido(lido) || lido.size() > maximo) std::abort();
+  // Without a mark the bytes go to the check as they are.
+  const std::string_view texto = marca == 0 ? bytes : std::string_view(lido);
   const motor::Resultado r = motor::conferir_texto(texto, 20'000);
   if (const auto* a = std::get_if<motor::Analise>(&r)) {
     if (motor::utf8::contar(a->entrada) > 4000) std::abort();

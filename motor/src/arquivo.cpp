@@ -1,5 +1,6 @@
-// The engine job of a check request and the file intake: which check a file goes to, the order in
-// which a file can fail, and the boleto PDF check.
+// The engine job of a check request and the file intake: which check a file goes to, how a text
+// file's bytes are written (a byte-order mark), the order in which a file can fail, and the boleto
+// PDF check.
 #include "motor/arquivo.hpp"
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "motor/email.hpp"
 #include "motor/texto.hpp"
 #include "motor/texto_comum.hpp"
+#include "motor/utf8.hpp"
 #include "paginas_grandes.hpp"
 #include "pdf.hpp"
 #include "utf8_valido.hpp"
@@ -84,6 +86,41 @@ bool parece_email(std::string_view bytes, std::string_view texto) {
                                         texto.find("\nFrom:") != std::string_view::npos);
 }
 
+// The code points of UTF-16 or UTF-32 bytes, given one by one to `ao`: a surrogate pair makes one,
+// a lone surrogate, a value past U+10FFFF and bytes too few for a whole unit at the end U+FFFD.
+template <typename Ao>
+void pontos_de_codigo(std::string_view bytes, Codificacao codificacao, Ao&& ao) {
+  const auto b = [bytes](std::size_t i) -> char32_t {
+    return static_cast<unsigned char>(bytes[i]);
+  };
+  const bool largo = codificacao == Codificacao::utf32le || codificacao == Codificacao::utf32be;
+  const bool menor_primeiro =
+      codificacao == Codificacao::utf16le || codificacao == Codificacao::utf32le;
+  const auto e_substituto = [](char32_t u) { return u >= 0xD800 && u <= 0xDFFF; };
+  const std::size_t passo = largo ? 4 : 2;
+  const std::size_t inteiras = bytes.size() - bytes.size() % passo;
+  const auto unidade = [&](std::size_t i) -> char32_t {
+    if (largo) {
+      return menor_primeiro ? b(i) | b(i + 1) << 8 | b(i + 2) << 16 | b(i + 3) << 24
+                            : b(i) << 24 | b(i + 1) << 16 | b(i + 2) << 8 | b(i + 3);
+    }
+    return menor_primeiro ? b(i) | b(i + 1) << 8 : b(i) << 8 | b(i + 1);
+  };
+  for (std::size_t i = 0; i < inteiras; i += passo) {
+    const char32_t u = unidade(i);
+    if (!largo && u >= 0xD800 && u <= 0xDBFF && i + 2 < inteiras) {
+      const char32_t baixo = unidade(i + 2);
+      if (baixo >= 0xDC00 && baixo <= 0xDFFF) {
+        ao(0x10000 + ((u - 0xD800) << 10) + (baixo - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    ao(u > 0x10FFFF || e_substituto(u) ? utf8::substituto : u);
+  }
+  if (inteiras < bytes.size()) ao(utf8::substituto);
+}
+
 // The message that says which limit an e-mail passes.
 std::string_view mensagem_da_recusa(RecusaDoEmail recusa) {
   switch (recusa) {
@@ -100,6 +137,46 @@ std::string_view mensagem_da_recusa(RecusaDoEmail recusa) {
 }
 
 }  // namespace
+
+CodificacaoDoTexto codificacao_do_texto(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  if (bytes.starts_with("\xEF\xBB\xBF"sv)) return {Codificacao::utf8, 3};
+  if (bytes.starts_with("\xFF\xFE\0\0"sv)) return {Codificacao::utf32le, 4};
+  if (bytes.starts_with("\0\0\xFE\xFF"sv)) return {Codificacao::utf32be, 4};
+  if (bytes.starts_with("\xFF\xFE"sv)) return {Codificacao::utf16le, 2};
+  if (bytes.starts_with("\xFE\xFF"sv)) return {Codificacao::utf16be, 2};
+  return {};
+}
+
+std::string decodificar_texto(std::string_view bytes, Codificacao codificacao) {
+  if (codificacao == Codificacao::utf8) return utf8_valido(bytes);
+  // Measured first and written in place: 50 MiB of UTF-16 may make 75 MiB of UTF-8.
+  std::size_t tamanho = 0;
+  pontos_de_codigo(bytes, codificacao, [&tamanho](char32_t cp) {
+    tamanho += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+  });
+  std::string texto(tamanho, '\0');
+  char* p = texto.data();
+  const auto c = [](char32_t v) { return static_cast<char>(v); };
+  pontos_de_codigo(bytes, codificacao, [&p, c](char32_t cp) {
+    if (cp < 0x80) {
+      *p++ = c(cp);
+    } else if (cp < 0x800) {
+      *p++ = c(0xC0 | cp >> 6);
+      *p++ = c(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      *p++ = c(0xE0 | cp >> 12);
+      *p++ = c(0x80 | (cp >> 6 & 0x3F));
+      *p++ = c(0x80 | (cp & 0x3F));
+    } else {
+      *p++ = c(0xF0 | cp >> 18);
+      *p++ = c(0x80 | (cp >> 12 & 0x3F));
+      *p++ = c(0x80 | (cp >> 6 & 0x3F));
+      *p++ = c(0x80 | (cp & 0x3F));
+    }
+  });
+  return texto;
+}
 
 Resultado conferir_pedido(const Pedido& pedido) {
   const std::int64_t hoje = motor::hoje();
@@ -167,16 +244,24 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
     return Erro(erro::Formato{nome, std::move(std::get<std::string>(boleto))});
   }
 
-  // Most files are valid UTF-8 already: then the bytes serve as the text, without a 50 MiB copy.
+  // A byte-order mark says how the text is written and is not part of it. Text written in UTF-16
+  // or UTF-32 is made UTF-8 and stands for the file's bytes from then on, so that it goes where
+  // its UTF-8 twin would; the bytes read are let go.
+  const auto [codificacao, marca] = codificacao_do_texto(bytes);
+  std::string_view sem_marca = bytes.substr(marca);
   std::string convertido;
-  std::string_view texto = bytes;
-  if (!e_utf8_valido(bytes)) {
-    convertido = utf8_valido(bytes);
-    texto = convertido;
+  if (codificacao != Codificacao::utf8) {
+    convertido = decodificar_texto(sem_marca, codificacao);
+    lido.dados.reset();
+    sem_marca = convertido;
+  } else if (!e_utf8_valido(sem_marca)) {
+    convertido = utf8_valido(sem_marca);
   }
+  // Most files are valid UTF-8 already: then the bytes serve as the text, without a 50 MiB copy.
+  const std::string_view texto = convertido.empty() ? sem_marca : std::string_view(convertido);
   if (aparar(texto).empty()) return Erro(erro::Vazio{});
-  if (parece_email(bytes, texto)) {
-    if (auto analise = conferir_email(bytes)) return std::move(*analise);
+  if (parece_email(sem_marca, texto)) {
+    if (auto analise = conferir_email(sem_marca)) return std::move(*analise);
   }
   return conferir_texto(texto, hoje);
 }

@@ -2,6 +2,7 @@
 // HTML body and the judgement of attachment names. Pure text work: no other check is called.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 #include "paginas_grandes.hpp"
+#include "referencias_html.hpp"
 #include "unicode.hpp"
 
 namespace motor {
@@ -33,22 +35,6 @@ std::size_t achar_em(std::string_view texto, std::string_view agulha, std::size_
   }
   return texto.npos;
 }
-
-struct Entidade {
-  std::string_view nome;
-  std::string_view valor;
-};
-
-// Applied in this order: "&amp;" first, so "&amp;lt;" ends as "<".
-constexpr std::array<Entidade, 6> entidades{{
-    {"&amp;", "&"},
-    {"&quot;", "\""},
-    {"&#39;", "'"},
-    {"&lt;", "<"},
-    {"&gt;", ">"},
-    {"&nbsp;", " "},
-}};
-static_assert(entidades.size() == 6);
 
 // Extensions a harmless file shows before the real one.
 constexpr std::array<std::string_view, 11> extensoes_isca{
@@ -128,28 +114,268 @@ class Busca {
   bool procurado_ = false;
 };
 
-// The entities decoded in place from `desde` on: each one is longer than what it becomes, so the
-// text only moves to the left and no second copy is needed.
-void decodificar_entidades_em(std::string& texto, std::size_t desde) {
-  for (const auto& [nome, valor] : entidades) {
-    auto achado = texto.find(nome, desde);
-    if (achado == std::string::npos) continue;
-    char* const d = texto.data();
-    std::size_t escrito = achado, lido = achado;
-    while (achado != std::string::npos) {
-      escrito = static_cast<std::size_t>(std::copy(d + lido, d + achado, d + escrito) - d);
-      escrito = static_cast<std::size_t>(std::copy(valor.begin(), valor.end(), d + escrito) - d);
-      lido = achado + nome.size();
-      achado = texto.find(nome, lido);
-    }
-    escrito = static_cast<std::size_t>(std::copy(d + lido, d + texto.size(), d + escrito) - d);
-    texto.resize(escrito);
+// ---- Character references ----------------------------------------------------------------------
+
+// The numbers 0x80 to 0x9F of a numeric reference name the characters windows-1252 puts there, as
+// browsers read them; 0 marks the five it leaves empty, which stay as they are.
+constexpr std::array<char32_t, 32> windows_1252{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 0x88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 0x98
+};
+static_assert(windows_1252.size() == 32);
+
+constexpr bool em_ordem_sem_repeticao() {
+  const auto& t = html::referencias_nomeadas;
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if (!(t[i - 1].nome < t[i].nome)) return false;
   }
+  return true;
+}
+static_assert(em_ordem_sem_repeticao(), "each name once");
+
+// The names are found by a hash (FNV-1a) in a table of more than twice their number, built when the
+// program is compiled: a body of 50 MiB may hold six million references.
+constexpr std::uint32_t hash_inicial = 2166136261u;
+constexpr std::uint32_t hash_com(std::uint32_t h, char c) {
+  return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
+constexpr std::size_t vagas = 8192;
+static_assert(vagas >= 2 * html::referencias_nomeadas.size());
+
+// Each slot holds the table index of a name plus 1, or 0 when it is free.
+constexpr auto vaga_do_nome = [] {
+  std::array<std::uint16_t, vagas> vagas_ocupadas{};
+  for (std::size_t i = 0; i < html::referencias_nomeadas.size(); ++i) {
+    std::uint32_t h = hash_inicial;
+    for (char c : html::referencias_nomeadas[i].nome) h = hash_com(h, c);
+    std::size_t v = h & (vagas - 1);
+    while (vagas_ocupadas[v] != 0) v = (v + 1) & (vagas - 1);
+    vagas_ocupadas[v] = static_cast<std::uint16_t>(i + 1);
+  }
+  return vagas_ocupadas;
+}();
+
+// Only these names stand for more bytes than "&" and the name take, one more each.
+constexpr std::size_t crescimento_de(const html::ReferenciaNomeada& r) {
+  return r.texto.size() > r.nome.size() + 1 ? r.texto.size() - r.nome.size() - 1 : 0;
+}
+constexpr std::array<std::string_view, 2> nomes_que_crescem{"nGt;", "nLt;"};
+static_assert([] {
+  std::size_t n = 0;
+  for (const auto& r : html::referencias_nomeadas) {
+    if (crescimento_de(r) == 0) continue;
+    if (crescimento_de(r) != 1) return false;
+    if (std::find(nomes_que_crescem.begin(), nomes_que_crescem.end(), r.nome) ==
+        nomes_que_crescem.end()) {
+      return false;
+    }
+    ++n;
+  }
+  return n == nomes_que_crescem.size();
+}());
+
+// A reference read at an "&": the bytes it takes and the UTF-8 text it stands for.
+struct Referencia {
+  std::size_t lidos = 0;  // 0: no reference starts here, the "&" is text
+  std::size_t tamanho = 0;
+  std::array<char, std::max<std::size_t>(html::maior_texto, 4)> texto{};
+
+  void escrever(std::string_view t) {
+    tamanho = t.size();
+    for (std::size_t i = 0; i < tamanho; ++i) texto[i] = t[i];
+  }
+  void escrever(char32_t cp) {
+    const auto c = [](char32_t v) { return static_cast<char>(v); };
+    if (cp < 0x80) {
+      texto = {c(cp)};
+      tamanho = 1;
+    } else if (cp < 0x800) {
+      texto = {c(0xC0 | (cp >> 6)), c(0x80 | (cp & 0x3F))};
+      tamanho = 2;
+    } else if (cp < 0x10000) {
+      texto = {c(0xE0 | (cp >> 12)), c(0x80 | ((cp >> 6) & 0x3F)), c(0x80 | (cp & 0x3F))};
+      tamanho = 3;
+    } else {
+      texto = {c(0xF0 | (cp >> 18)), c(0x80 | ((cp >> 12) & 0x3F)), c(0x80 | ((cp >> 6) & 0x3F)),
+               c(0x80 | (cp & 0x3F))};
+      tamanho = 4;
+    }
+  }
+};
+
+// `h`: the hash of `nome`.
+const html::ReferenciaNomeada* referencia_de(std::string_view nome, std::uint32_t h) {
+  for (std::size_t v = h & (vagas - 1); vaga_do_nome[v] != 0; v = (v + 1) & (vagas - 1)) {
+    const auto& r = html::referencias_nomeadas[vaga_do_nome[v] - 1];
+    if (r.nome == nome) return &r;
+  }
+  return nullptr;
+}
+
+int valor_do_digito(char c, bool hexadecimal) {
+  if (e_digito_ascii(c)) return c - '0';
+  if (!hexadecimal) return -1;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "&#233;", "&#xE9;" (the ";" may be left out). Every digit is read, however many, and the value
+// held just past the last character, so a run of digits costs once.
+Referencia numerica(std::string_view v) {
+  std::size_t i = 2;
+  const bool hexadecimal = i < v.size() && (v[i] == 'x' || v[i] == 'X');
+  if (hexadecimal) ++i;
+  const std::size_t primeiro = i;
+  char32_t valor = 0;
+  for (int d; i < v.size() && (d = valor_do_digito(v[i], hexadecimal)) >= 0; ++i) {
+    valor =
+        std::min<char32_t>(valor * (hexadecimal ? 16 : 10) + static_cast<char32_t>(d), 0x110000);
+  }
+  if (i == primeiro) return {};  // "&#" or "&#x" without a digit is text
+  if (i < v.size() && v[i] == ';') ++i;
+  if (valor == 0 || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF)) {
+    valor = utf8::substituto;
+  } else if (valor >= 0x80 && valor <= 0x9F && windows_1252[valor - 0x80] != 0) {
+    valor = windows_1252[valor - 0x80];
+  }
+  Referencia r;
+  r.lidos = i;
+  r.escrever(valor);
+  return r;
+}
+
+// What the old reading of the body turned "&amp;" followed by one of these into: the escaped
+// ampersand was decoded a second time for these five, and messages written for it still read so.
+struct Dupla {
+  std::string_view depois;
+  std::string_view texto;
+};
+constexpr std::array<Dupla, 5> duplas{{
+    {"quot;", "\""},
+    {"#39;", "'"},
+    {"lt;", "<"},
+    {"gt;", ">"},
+    {"nbsp;", " "},
+}};
+static_assert(duplas.size() == 5);
+
+// "&eacute;", "&nbsp;", or a name a page may write without its ";" ("&eacute"): the longest name
+// that the letters and digits after the "&" begin with.
+Referencia nomeada(std::string_view v, OndeNoHtml onde) {
+  const std::size_t limite = std::min(v.size(), html::maior_nome + 1);
+  // The hash of each of the first letters, for the names written without ";".
+  std::array<std::uint32_t, html::maior_nome_sem_ponto_e_virgula + 1> hash_das_primeiras{};
+  std::uint32_t h = hash_inicial;
+  std::size_t fim = 1;
+  for (; fim < limite && e_alfanumerico_ascii(v[fim]); ++fim) {
+    h = hash_com(h, v[fim]);
+    if (fim < hash_das_primeiras.size()) hash_das_primeiras[fim] = h;
+  }
+
+  Referencia r;
+  std::string_view nome;
+  const html::ReferenciaNomeada* achada = nullptr;
+  if (fim < v.size() && v[fim] == ';') {
+    nome = v.substr(1, fim);
+    achada = referencia_de(nome, hash_com(h, ';'));
+  }
+  for (std::size_t n = std::min(fim - 1, html::maior_nome_sem_ponto_e_virgula);
+       achada == nullptr && n >= html::menor_nome_sem_ponto_e_virgula; --n) {
+    nome = v.substr(1, n);
+    achada = referencia_de(nome, hash_das_primeiras[n]);
+  }
+  if (achada == nullptr) return r;
+  const std::size_t depois = 1 + nome.size();
+  // In a value, "?a=1&copy=2" is a query: a name without ";" before a letter, a digit or "="
+  // stays as written.
+  if (onde == OndeNoHtml::atributo && !nome.ends_with(';') && depois < v.size() &&
+      (v[depois] == '=' || e_alfanumerico_ascii(v[depois]))) {
+    return r;
+  }
+  r.lidos = depois;
+  r.escrever(nome.starts_with("nbsp") ? std::string_view(" ") : achada->texto);
+  if (nome == "amp;") {
+    for (const auto& [seguinte, texto] : duplas) {
+      if (v.substr(depois).starts_with(seguinte)) {
+        r.lidos += seguinte.size();
+        r.escrever(texto);
+        break;
+      }
+    }
+  }
+  return r;
+}
+
+// The reference that starts at the "&" that `v` begins with.
+Referencia ler_referencia(std::string_view v, OndeNoHtml onde) {
+  if (v.size() < 2) return {};
+  if (v[1] == '#') return numerica(v);
+  if (e_alfanumerico_ascii(v[1])) return nomeada(v, onde);
+  return {};
+}
+
+// At least as many bytes as the references of `v` add in all: only a few names ("&nGt;") stand
+// for more bytes than they take, one more each. A numeric reference never does: a character of n
+// bytes of UTF-8 needs at least n + 2 bytes ("&#128" for the euro sign), and U+FFFD at least 3
+// ("&#0").
+std::size_t crescimento(std::string_view v) {
+  std::size_t total = 0;
+  for (std::size_t p = 0; p < v.size(); ++p) {
+    if (v[p] != '&') continue;
+    for (const std::string_view nome : nomes_que_crescem) {
+      if (v.substr(p + 1).starts_with(nome)) ++total;
+    }
+  }
+  return total;
+}
+
+// The character references decoded in place from `desde` on. A reference is almost always longer
+// than its text, so the text is written behind what is still to be read and no second copy is
+// needed; when one that grows would overtake the reading, what is left is moved up once by as
+// much as all its references grow.
+void decodificar_entidades_em(std::string& texto, std::size_t desde, OndeNoHtml onde) {
+  std::size_t lido = texto.find('&', desde);
+  if (lido == std::string::npos) return;
+  std::size_t escrito = lido;
+  std::size_t fim = texto.size();
+  char* d = texto.data();
+  while (lido < fim) {
+    const Referencia r = ler_referencia(std::string_view(d + lido, fim - lido), onde);
+    if (r.lidos == 0) {
+      d[escrito++] = d[lido++];
+    } else {
+      if (escrito + r.tamanho > lido + r.lidos) {
+        const std::size_t folga = crescimento(std::string_view(d + lido, fim - lido));
+        texto.resize(fim + folga);
+        d = texto.data();
+        std::memmove(d + lido + folga, d + lido, fim - lido);
+        lido += folga;
+        fim += folga;
+      }
+      // A few bytes each, copied without a call: a body may hold ten million references.
+      for (std::size_t i = 0; i < r.tamanho; ++i) d[escrito + i] = r.texto[i];
+      escrito += r.tamanho;
+      lido += r.lidos;
+    }
+    if (lido < fim && d[lido] == '&') continue;  // references one after another
+    const void* e = std::memchr(d + lido, '&', fim - lido);
+    const std::size_t proximo =
+        e == nullptr ? fim : static_cast<std::size_t>(static_cast<const char*>(e) - d);
+    if (escrito != lido) std::memmove(d + escrito, d + lido, proximo - lido);
+    escrito += proximo - lido;
+    lido = proximo;
+  }
+  texto.resize(escrito);
 }
 
 // `html_para_texto` of `texto` from `desde` on, where it stands: every step writes no more bytes
-// than it reads (a tag becomes one space, a block nothing, an entity its shorter character), so
-// the text is written behind what is still to be read and an HTML body of 50 MiB is held once.
+// than it reads (a tag becomes one space, a block nothing, a reference its character almost
+// always), so the text is written behind what is still to be read and an HTML body of 50 MiB is
+// held once.
 void html_para_texto_no_lugar(std::string& texto, std::size_t desde) {
   const std::string_view html = std::string_view(texto).substr(desde);
   char* const saida = texto.data() + desde;
@@ -179,7 +405,7 @@ void html_para_texto_no_lugar(std::string& texto, std::size_t desde) {
     pos = proximo;
   }
   texto.resize(desde + escrito);
-  decodificar_entidades_em(texto, desde);
+  decodificar_entidades_em(texto, desde, OndeNoHtml::texto);
 }
 
 // `html_para_texto` appended to `saida`.
@@ -234,9 +460,9 @@ std::string html_para_texto(std::string_view html) {
   return saida;
 }
 
-std::string decodificar_entidades(std::string_view texto) {
+std::string decodificar_entidades(std::string_view texto, OndeNoHtml onde) {
   std::string saida(texto);
-  decodificar_entidades_em(saida, 0);
+  decodificar_entidades_em(saida, 0, onde);
   return saida;
 }
 
@@ -269,7 +495,8 @@ std::vector<Ancora> achar_ancoras(std::string_view html) {
       const std::string_view mostrado =
           fim_do_texto == html.npos ? std::string_view()
                                     : html.substr(fim_da_tag + 1, fim_do_texto - fim_da_tag - 1);
-      ancoras.push_back({decodificar_entidades(*destino), texto_mostrado(mostrado)});
+      ancoras.push_back(
+          {decodificar_entidades(*destino, OndeNoHtml::atributo), texto_mostrado(mostrado)});
     }
     pos = std::max(inicio + 2, fim_do_texto == html.npos ? fim_da_tag + 1 : fim_do_texto);
   }

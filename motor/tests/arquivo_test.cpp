@@ -25,6 +25,7 @@
 #include "motor/descritor.hpp"
 #include "motor/email.hpp"
 #include "motor/texto.hpp"
+#include "motor/utf8.hpp"
 #include "pdf_bomba.hpp"
 #include "utf8_valido.hpp"
 
@@ -267,6 +268,162 @@ TEST_F(Arquivos, Utf8InvalidoViraSubstituto) {
   const auto r = conferir_arquivo(escrever("ruim.txt", "ol\xE1 mundo \xE2\x82"), hoje);
   ASSERT_TRUE(std::holds_alternative<Analise>(r));
   EXPECT_EQ(analise_de(r).entrada, "ol\xEF\xBF\xBD mundo \xEF\xBF\xBD");
+}
+
+// Text as UTF-8, UTF-16 or UTF-32 bytes, with the byte-order mark when `marca`.
+std::string escrito_em(std::u32string_view texto, Codificacao codificacao, bool marca = true) {
+  std::string bytes;
+  const auto unidade = [&bytes, codificacao](char32_t u) {
+    switch (codificacao) {
+      case Codificacao::utf8:
+        utf8::acrescentar(bytes, u);
+        break;
+      case Codificacao::utf16le:
+      case Codificacao::utf16be:
+        for (int i = 0; i < 2; ++i) {
+          const int byte = codificacao == Codificacao::utf16le ? i : 1 - i;
+          bytes.push_back(static_cast<char>(u >> (8 * byte) & 0xFF));
+        }
+        break;
+      case Codificacao::utf32le:
+      case Codificacao::utf32be:
+        for (int i = 0; i < 4; ++i) {
+          const int byte = codificacao == Codificacao::utf32le ? i : 3 - i;
+          bytes.push_back(static_cast<char>(u >> (8 * byte) & 0xFF));
+        }
+        break;
+    }
+  };
+  if (marca) unidade(0xFEFF);
+  const bool utf16 = codificacao == Codificacao::utf16le || codificacao == Codificacao::utf16be;
+  for (char32_t c : texto) {
+    if (utf16 && c >= 0x10000) {
+      unidade(0xD800 + ((c - 0x10000) >> 10));
+      unidade(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      unidade(c);
+    }
+  }
+  return bytes;
+}
+
+TEST(CodificacaoDoTexto, AMarcaDecide) {
+  using namespace std::string_view_literals;
+  struct Caso {
+    std::string_view bytes;
+    CodificacaoDoTexto esperada;
+  } casos[] = {
+      {"\xEF\xBB\xBFol\xC3\xA1"sv, {Codificacao::utf8, 3}},
+      {"\xFF\xFEo\0"sv, {Codificacao::utf16le, 2}},
+      {"\xFE\xFF\0o"sv, {Codificacao::utf16be, 2}},
+      {"\xFF\xFE\0\0o\0\0\0"sv, {Codificacao::utf32le, 4}},
+      {"\0\0\xFE\xFF\0\0\0o"sv, {Codificacao::utf32be, 4}},
+      {"\xFF\xFE"sv, {Codificacao::utf16le, 2}},
+      {"\xFF\xFE\0"sv, {Codificacao::utf16le, 2}},
+      // No mark: UTF-8, as ever, whatever the bytes look like.
+      {"o\0l\0"sv, {Codificacao::utf8, 0}},
+      {"\0o\0l"sv, {Codificacao::utf8, 0}},
+      {"\xEF\xBB"sv, {Codificacao::utf8, 0}},
+      {"\xFE"sv, {Codificacao::utf8, 0}},
+      {"\0\0\xFE"sv, {Codificacao::utf8, 0}},
+      {""sv, {Codificacao::utf8, 0}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(codificacao_do_texto(c.bytes), c.esperada);
+  }
+}
+
+TEST(DecodificarTexto, CadaCodificacao) {
+  using namespace std::string_view_literals;
+  struct Caso {
+    Codificacao codificacao;
+    std::string_view bytes, texto;
+  } casos[] = {
+      {Codificacao::utf16le, "O\0l\0\xE1\0 \0\xAC\x20"sv, "Ol\u00e1 \u20ac"},
+      {Codificacao::utf16be, "\0O\0l\0\xE1\0 \x20\xAC"sv, "Ol\u00e1 \u20ac"},
+      {Codificacao::utf32le, "O\0\0\0\xE1\0\0\0\xAC\x20\0\0"sv, "O\u00e1\u20ac"},
+      {Codificacao::utf32be, "\0\0\0O\0\0\0\xE1\0\0\x20\xAC"sv, "O\u00e1\u20ac"},
+      // Characters past U+FFFF: a surrogate pair, or one unit of UTF-32.
+      {Codificacao::utf16le, "\x3D\xD8\x00\xDE!\0"sv, "\U0001F600!"},
+      {Codificacao::utf16be, "\xD8\x3D\xDE\x00"sv, "\U0001F600"},
+      {Codificacao::utf32le, "\x00\xF6\x01\x00\xFF\xFF\x10\x00"sv, "\U0001F600\U0010FFFF"},
+      {Codificacao::utf32be, "\x00\x01\xF6\x00"sv, "\U0001F600"},
+      // U+0000 is a character like any other.
+      {Codificacao::utf16le, "a\0\0\0b\0"sv, "a\0b"sv},
+      // Lone surrogates, a high one before a letter, a low one first, one at the very end.
+      {Codificacao::utf16le,
+       "\x3D\xD8"
+       "A\0\x00\xDE"
+       "B\0\x3D\xD8"sv,
+       "\ufffdA\ufffdB\ufffd"},
+      {Codificacao::utf16be, "\xD8\x3D\xD8\x3D\xDE\x00"sv, "\ufffd\U0001F600"},
+      // An odd last byte; UTF-32 with one to three bytes too many.
+      {Codificacao::utf16le, "A\0B"sv, "A\ufffd"},
+      {Codificacao::utf16be, "\0A\0"sv, "A\ufffd"},
+      {Codificacao::utf32le, "A\0\0\0B\0\0"sv, "A\ufffd"},
+      {Codificacao::utf32be, "\0"sv, "\ufffd"},
+      // Past U+10FFFF and surrogates in UTF-32.
+      {Codificacao::utf32le, "\x00\x00\x11\x00\x00\xD8\x00\x00\xFF\xFF\xFF\xFF"sv,
+       "\ufffd\ufffd\ufffd"},
+      {Codificacao::utf32be, "\x7F\x00\x00\x41"sv, "\ufffd"},
+      {Codificacao::utf16le, ""sv, ""},
+      // UTF-8 keeps its own rule: one U+FFFD per bad subpart.
+      {Codificacao::utf8, "ol\xE1 \xE2\x82"sv, "ol\ufffd \ufffd"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(decodificar_texto(c.bytes, c.codificacao), c.texto);
+  }
+}
+
+// A text file with a byte-order mark gives what its UTF-8 twin without one gives, as text or as
+// an e-mail it holds; without a mark it is read as UTF-8, as ever.
+TEST_F(Arquivos, MarcaDeOrdemDecideComoOTextoEstaEscrito) {
+  const std::u32string golpe =
+      U"Seu CPF ser\u00e1 bloqueado hoje \U0001F6A8 Informe o c\u00f3digo de verifica\u00e7\u00e3o "
+      U"em https://bit.ly/cpf-regular";
+  const std::u32string email =
+      U"From loja@loja-exemplo.com.br Mon Jan  1 00:00:00 2024\nFrom: Loja "
+      U"<loja@loja-exemplo.com.br>"
+      U"\nSubject: Pedido n\u00ba 12\n\nSeu pedido ser\u00e1 cancelado \u2014 informe o "
+      U"c\u00f3digo.\n";
+  const std::u32string cabecalhos =
+      U"X-Algo: ol\u00e1\nSubject: aviso\nFrom: a@loja-exemplo.com.br\n\nx";
+  struct Caso {
+    const char* nome;
+    const std::u32string& texto;
+    Tipo tipo;
+  } textos[] = {
+      {"golpe", golpe, Tipo::mensagem},
+      {"caixa postal", email, Tipo::email},
+      {"cabecalhos depois da primeira linha", cabecalhos, Tipo::email},
+  };
+  const Codificacao codificacoes[] = {Codificacao::utf8, Codificacao::utf16le, Codificacao::utf16be,
+                                      Codificacao::utf32le, Codificacao::utf32be};
+  for (const auto& t : textos) {
+    const auto gemeo = conferir_arquivo(
+        escrever("gemeo.txt", escrito_em(t.texto, Codificacao::utf8, false)), hoje);
+    ASSERT_TRUE(std::holds_alternative<Analise>(gemeo)) << t.nome;
+    EXPECT_EQ(analise_de(gemeo).tipo, t.tipo) << t.nome;
+    for (const auto codificacao : codificacoes) {
+      SCOPED_TRACE(std::string(t.nome) + ", codificacao " +
+                   std::to_string(static_cast<int>(codificacao)));
+      const auto r =
+          conferir_arquivo(escrever("texto.txt", escrito_em(t.texto, codificacao)), hoje);
+      EXPECT_EQ(r, gemeo);
+    }
+  }
+  // Without a mark, UTF-16 is read as UTF-8, as ever.
+  const std::string sem_marca = escrito_em(U"Ol\u00e1", Codificacao::utf16le, false);
+  const auto r = conferir_arquivo(escrever("sem-marca.txt", sem_marca), hoje);
+  ASSERT_TRUE(std::holds_alternative<Analise>(r));
+  EXPECT_EQ(r, conferir_texto(utf8_valido(sem_marca), hoje));
+  // Only the mark: nothing to check.
+  for (const auto codificacao : codificacoes) {
+    EXPECT_EQ(conferir_arquivo(escrever("so-marca.txt", escrito_em(U" \n", codificacao)), hoje),
+              Resultado(Erro(erro::Vazio{})));
+  }
 }
 
 TEST_F(Arquivos, LimiteDeTamanho) {

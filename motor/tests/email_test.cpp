@@ -180,7 +180,18 @@ TEST(HtmlParaTexto, Casos) {
       {"antes <sem fim", "antes  "},
       {"&amp;nbsp;x", " x"},
       {"&amp;lt;b&gt;", "<b>"},
-      {"x &copy; y", "x &copy; y"},
+      {"x &copy; y", "x \u00a9 y"},
+      {"<p>Voc&ecirc; recebeu um pagamento instant&acirc;neo</p>",
+       " Voc\u00ea recebeu um pagamento instant\u00e2neo "},
+      {"ser&#225; bloqueada<br>&#x1F600;", "ser\u00e1 bloqueada \U0001F600"},
+      {"&lt;b&gt;n&atilde;o &eacute; tag&lt;/b&gt;", "<b>n\u00e3o \u00e9 tag</b>"},
+      // A reference split by a tag is two pieces of text.
+      {"&ea<b>cute;", "&ea cute;"},
+      // The few references that are longer than what they stand for.
+      {"&nGt;&nLt;", "\u226b\u20d2\u226a\u20d2"},
+      {"<b>x</b>&nGt;&nGt;&eacute;&nLt;", " x \u226b\u20d2\u226b\u20d2\u00e9\u226a\u20d2"},
+      {"&lt;&nGt;&nGt;&nGt;&nGt;&amp;&nLt;",
+       "<\u226b\u20d2\u226b\u20d2\u226b\u20d2\u226b\u20d2&\u226a\u20d2"},
       {"<p>um</p><p>dois</p>", " um  dois "},
       {"", ""},
       {"\xC3\xA9<br>\xE2\x82\xAC", "\xC3\xA9 \xE2\x82\xAC"},
@@ -196,9 +207,71 @@ TEST(HtmlParaTexto, Casos) {
 
 TEST(DecodificarEntidades, OrdemDaTabela) {
   EXPECT_EQ(decodificar_entidades("&quot;&#39;&lt;&gt;&nbsp;&amp;"), "\"'<> &");
-  EXPECT_EQ(decodificar_entidades("&amp;lt;"), "<");       // ampersand first, then "&lt;"
-  EXPECT_EQ(decodificar_entidades("&amp;amp;"), "&amp;");  // one pass per entity
-  EXPECT_EQ(decodificar_entidades("&AMP;&Lt;"), "&AMP;&Lt;");
+  EXPECT_EQ(decodificar_entidades("&amp;lt;"), "<");         // ampersand first, then "&lt;"
+  EXPECT_EQ(decodificar_entidades("&amp;amp;"), "&amp;");    // one pass per entity
+  EXPECT_EQ(decodificar_entidades("&AMP;&Lt;"), "&\u226a");  // names keep their case
+}
+
+TEST(DecodificarEntidades, ReferenciasDoHtml) {
+  struct Caso {
+    std::string_view entrada, texto;
+  } casos[] = {
+      // Every letter of Portuguese, by name.
+      {"&aacute;&agrave;&acirc;&atilde;&eacute;&ecirc;&iacute;&oacute;&ocirc;&otilde;&uacute;"
+       "&uuml;&ccedil;",
+       "\u00e1\u00e0\u00e2\u00e3\u00e9\u00ea\u00ed\u00f3\u00f4\u00f5\u00fa\u00fc\u00e7"},
+      {"&Aacute;&Agrave;&Acirc;&Atilde;&Eacute;&Ecirc;&Iacute;&Oacute;&Ocirc;&Otilde;&Uacute;"
+       "&Uuml;&Ccedil;",
+       "\u00c1\u00c0\u00c2\u00c3\u00c9\u00ca\u00cd\u00d3\u00d4\u00d5\u00da\u00dc\u00c7"},
+      {"c&oacute;digo de verifica&ccedil;&atilde;o", "c\u00f3digo de verifica\u00e7\u00e3o"},
+      {"&ordm; &ordf; &euro; &rsquo;&ldquo;&rdquo;&hellip;&mdash;",
+       "\u00ba \u00aa \u20ac \u2019\u201c\u201d\u2026\u2014"},
+      // Names of the HTML standard beyond HTML 4, the longest one, and one of two characters.
+      {"https&colon;&sol;&sol;x&period;com", "https://x.com"},
+      {"&CounterClockwiseContourIntegral;", "\u2233"},
+      {"&fjlig;", "fj"},
+      // Names a page may write without ";", the longest such name first.
+      {"voc&ecirc acabou", "voc\u00ea acabou"},
+      {"&copy2024 &notit; &frac34", "\u00a92024 \u00acit; \u00be"},
+      {"&nbsp &nbsp;x", "   x"},
+      // Numbers, decimal and hexadecimal, with or without ";".
+      {"ser&#225; &#xE9;&#XE9;&#233 &#x1f600;", "ser\u00e1 \u00e9\u00e9\u00e9 \U0001F600"},
+      {"&#0000000000000000000065;", "A"},
+      // 0, surrogates and numbers past U+10FFFF are U+FFFD, however many digits.
+      {"&#0;&#xD800;&#xdfff;&#x110000;&#99999999999999999999999;",
+       "\ufffd\ufffd\ufffd\ufffd\ufffd"},
+      // 0x80 to 0x9F read as windows-1252, but for the five it leaves empty.
+      {"&#128;&#x92;&#x9F;&#x81;&#x8D;", "\u20ac\u2019\u0178\u0081\u008d"},
+      {"&#x7F;&#1;&#xFFFF;", "\u007f\u0001\uffff"},
+      // Not references: text as written.
+      {"&#; &#x; &#xG; &# x", "&#; &#x; &#xG; &# x"},
+      {"a & b &; &unknown; &eacutex;", "a & b &; &unknown; \u00e9x;"},
+      {"&&amp;&", "&&&"},
+      {"&", "&"},
+      {"&amp;eacute; &amp;#233;", "&eacute; &#233;"},  // one decoding, as a browser shows it
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    EXPECT_EQ(decodificar_entidades(c.entrada), c.texto);
+    EXPECT_EQ(html_para_texto(c.entrada), c.texto);
+  }
+}
+
+TEST(DecodificarEntidades, NoValorDeUmAtributo) {
+  struct Caso {
+    std::string_view entrada, atributo, texto;
+  } casos[] = {
+      {"?a=1&copy=2&reg2", "?a=1&copy=2&reg2", "?a=1\u00a9=2\u00ae2"},
+      {"?a=1&copy;=2", "?a=1\u00a9=2", "?a=1\u00a9=2"},
+      {"?x&not_y&amp", "?x\u00ac_y&", "?x\u00ac_y&"},
+      {"?lang=pt&lang=en", "?lang=pt&lang=en", "?lang=pt&lang=en"},
+      {"https&colon;//x.com/&#63;a&#x3D;1", "https://x.com/?a=1", "https://x.com/?a=1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    EXPECT_EQ(decodificar_entidades(c.entrada, OndeNoHtml::atributo), c.atributo);
+    EXPECT_EQ(decodificar_entidades(c.entrada, OndeNoHtml::texto), c.texto);
+  }
 }
 
 TEST(CorpoDoEmail, TextoEmBrancoUsaOHtml) {
@@ -236,6 +309,9 @@ TEST(AcharAncoras, Bordas) {
       {"sem >", "<a href=x", {}},
       {"HREF com espaco antes do =", "<a href =x>y</a>", {}},
       {"area conta como a", "<area href=http://m.com>", {{"http://m.com", ""}}},
+      {"referencias no alvo e no texto",
+       "<a href=\"https&colon;//x.com/?a=1&copy=2&amp;b=&eacute\"> Voc&ecirc; &#233; </a>",
+       {{"https://x.com/?a=1&copy=2&b=\u00e9", "Voc\u00ea \u00e9"}}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -989,6 +1065,38 @@ TEST(ConferirEmail, SoHtmlETextoEmBranco) {
   EXPECT_TRUE(texto_em_branco.entrada.ends_with("\n\ndo html"));
 }
 
+// What a body's HTML writes as references is read as the letters they stand for, by the tactics
+// and in the checked text, as the same words in a plain-text body are; a plain-text body is text,
+// and "&eacute;" in it stays as written.
+TEST(ConferirEmail, ReferenciasDoHtmlLidas) {
+  struct Caso {
+    std::string_view tipo, corpo;
+    std::string_view texto;   // the end of `entrada`
+    std::string_view tatica;  // a finding the body gives, or empty for none
+  } casos[] = {
+      {"text/html", "<p>Informe o c&oacute;digo de verifica&ccedil;&atilde;o</p>",
+       "Informe o c\u00f3digo de verifica\u00e7\u00e3o", "pede_codigo"},
+      {"text/plain", "Informe o c\u00f3digo de verifica\u00e7\u00e3o",
+       "Informe o c\u00f3digo de verifica\u00e7\u00e3o", "pede_codigo"},
+      {"text/html", "<p>Sua conta ser&#225; bloqueada</p>", "Sua conta ser\u00e1 bloqueada",
+       "urgencia"},
+      {"text/html", "<p>Sua conta ser&#xE1; bloqueada</p>", "Sua conta ser\u00e1 bloqueada",
+       "urgencia"},
+      {"text/plain", "Sua conta ser&aacute; bloqueada", "Sua conta ser&aacute; bloqueada", ""},
+      {"text/plain", "Informe o c&oacute;digo de verifica&ccedil;&atilde;o",
+       "Informe o c&oacute;digo de verifica&ccedil;&atilde;o", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.corpo);
+    const auto a = conferir("From: a@loja-exemplo.com.br\r\nContent-Type: " + string(c.tipo) +
+                            "; charset=utf-8\r\n\r\n" + string(c.corpo) + "\r\n");
+    EXPECT_TRUE(a.entrada.ends_with("\n\n" + string(c.texto))) << a.entrada;
+    for (std::string_view tatica : {"pede_codigo", "urgencia"}) {
+      EXPECT_EQ(achar_sinal(a, tatica) != nullptr, tatica == c.tatica) << tatica;
+    }
+  }
+}
+
 TEST(ConferirEmail, LinkDisfarcado) {
   const auto com_ancora = [](std::string_view ancora) {
     return conferir("From: a@loja-exemplo.com.br\r\nContent-Type: text/html\r\n\r\n" +
@@ -1003,6 +1111,15 @@ TEST(ConferirEmail, LinkDisfarcado) {
                                              {{"mostrado", string("itau.com.br")},
                                               {"destino", string("golpe-exemplo.xyz")}}),
                        std::string_view("https://www.itau.com.br")));
+
+  // Written with references, the shown text is what the reader sees.
+  const auto escrito = com_ancora(
+      "<a "
+      "href=\"http://login.golpe-exemplo.xyz/itau\">https&colon;&sol;&sol;www&period;itau&period;"
+      "com&period;br&#47;</a>");
+  s = achar_sinal(escrito, "link_disfarcado");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->trecho, "https://www.itau.com.br");
 
   for (std::string_view honesta :
        {"<a href=\"https://loja-exemplo.com.br/a/b\">www.loja-exemplo.com.br/</a>",

@@ -57,5 +57,33 @@ TEST(EmlReais, TextoDeCadaParteComoOGmimeLe) {
   }
 }
 
+// A real phishing e-mail whose HTML writes its accented letters as references: the checked text
+// and the excerpts read the letters, and the tactics find what they say.
+TEST(EmlReais, ReferenciasDoHtmlLidas) {
+  const fs::path arquivo = fs::path(teste::caminho_das_amostras("eml")) / "sample-814.eml";
+  if (!fs::is_regular_file(arquivo)) GTEST_SKIP() << teste::sem_amostras("eml");
+  const auto r = conferir_arquivo(arquivo, 20'000);
+  ASSERT_TRUE(std::holds_alternative<Analise>(r));
+  const auto& a = std::get<Analise>(r);
+  for (const char* lido : {"Voc\u00ea acabou", "instant\u00e2neo", "transa\u00e7\u00e3o"}) {
+    EXPECT_NE(a.entrada.find(lido), std::string::npos) << lido << "\n" << a.entrada;
+  }
+  for (const char* escrito : {"&ecirc;", "&acirc;", "&ccedil;", "&atilde;"}) {
+    EXPECT_EQ(a.entrada.find(escrito), std::string::npos) << escrito << "\n" << a.entrada;
+  }
+  // The tactics quote their normalised text: small letters without accents.
+  bool no_trecho = false;
+  for (const auto& s : a.sinais) {
+    if (!s.trecho) continue;
+    EXPECT_EQ(s.trecho->find("ecirc"), std::string::npos) << *s.trecho;
+    no_trecho = no_trecho || s.trecho->find("voce acabou de receber um pagamento instantaneo") !=
+                                 std::string::npos;
+  }
+  EXPECT_TRUE(no_trecho);
+  EXPECT_TRUE(std::any_of(a.sinais.begin(), a.sinais.end(), [](const Sinal& s) {
+    return s.codigo == "falsa_central";
+  })) << "\"transa&ccedil;&atilde;o suspeita\" read as the words it writes";
+}
+
 }  // namespace
 }  // namespace motor

@@ -112,6 +112,7 @@ std::vector<Caso> casos_de_email() {
   const std::string linhas = "e-mail: comprimento de linha";
   const std::string host = "e-mail: host no corpo";
   const std::string fora = "e-mail: texto fora das partes";
+  const std::string referencias = "e-mail: referências de caractere do HTML";
   return {
       {"e-mail: corpo de texto", "corpo text/plain comum de 50 MiB",
        [](const std::filesystem::path& pasta, double escala) {
@@ -185,6 +186,32 @@ std::vector<Caso> casos_de_email() {
       corpo(alarga, "50 MiB de U+0130 (minúscula com ponto combinante)",
             "text/plain; charset=utf-8", "\xC4\xB0"),
       corpo(alarga, "text/html de 50 MiB de &amp;", "text/html; charset=utf-8", "&amp;"),
+
+      // Each character reference is read where it stands; a name is looked up in a table of 2,231,
+      // and a name written without ";" by each of its first letters; "&nGt;" is longer decoded.
+      corpo(referencias, "text/html de 50 MiB de &eacute;", "text/html; charset=utf-8", "&eacute;"),
+      corpo(referencias, "text/html de 50 MiB de &#x1F600;", "text/html; charset=utf-8",
+            "&#x1F600;"),
+      corpo(referencias, "text/html de 50 MiB de &#0000…0233; (dígitos sem fim)",
+            "text/html; charset=utf-8", "&#00000000000000000000000000000000000000000000000233;"),
+      corpo(referencias, "text/html de 50 MiB de &nGt; (cresce ao ser lido)",
+            "text/html; charset=utf-8", "&nGt;"),
+      corpo(referencias, "text/html de 50 MiB de &fracao (nome sem ; procurado por prefixo)",
+            "text/html; charset=utf-8", "&fracao"),
+      corpo(referencias, "text/html de 50 MiB de &Aacutexyzwvutsrqponmlkjihgfedcba; (nome longo)",
+            "text/html; charset=utf-8", "&Aacutexyzwvutsrqponmlkjihgfedcba;"),
+      eml(referencias, "uma âncora cujo texto são 50 MiB de &eacute;",
+          [](std::size_t tamanho) {
+            return repetido(cabecalho("text/html; charset=utf-8") + "<a href=\"http://x.co/\">",
+                            "&eacute;", tamanho - 8) +
+                   "</a>\r\n";
+          }),
+      eml(referencias, "uma âncora cujo href são 50 MiB de &nGt;",
+          [](std::size_t tamanho) {
+            return repetido(cabecalho("text/html; charset=utf-8") + "<a href=\"http://x.co/",
+                            "&nGt;", tamanho - 16) +
+                   "\">x</a>\r\n";
+          }),
 
       // Only 31 links are checked; the others must cost no more than reading past them.
       eml(links, "a0.co a1.co ... em text/plain de 50 MiB",

@@ -122,6 +122,20 @@ std::vector<Caso> casos_de_texto() {
              [](std::size_t n) { return encher("", "\u1c90", "", n); }),
       em_arquivo("texto: bytes inválidos", "50 MiB de bytes inválidos num .txt (U+FFFD x3)",
                  [](std::size_t n) { return std::string(n, '\xff'); }),
+      // A byte-order mark makes the file UTF-16 or UTF-32: two bytes of UTF-16 become up to three.
+      em_arquivo("texto: UTF-16 com marca", "50 MiB de UTF-16 LE de ideogramas (2 bytes viram 3)",
+                 [](std::size_t n) { return encher("\xFF\xFE", "\x2D\x4E", "", n); }),
+      em_arquivo(
+          "texto: UTF-16 com marca",
+          "50 MiB de UTF-16 LE de substitutos soltos (cada um vira U+FFFD)",
+          [](std::size_t n) { return encher("\xFF\xFE", std::string_view("\x00\xD8", 2), "", n); }),
+      em_arquivo("texto: UTF-16 com marca", "50 MiB de UTF-16 BE de maiúsculas largas (Ａ)",
+                 [](std::size_t n) { return encher("\xFE\xFF", "\xFF\x21", "", n); }),
+      em_arquivo("texto: UTF-32 com marca", "50 MiB de UTF-32 LE de emojis",
+                 [](std::size_t n) {
+                   return encher(std::string_view("\xFF\xFE\0\0", 4),
+                                 std::string_view("\x00\xF6\x01\x00", 4), "", n);
+                 }),
       colado("texto: brancos", "uma frase entre 50 MiB de espaços ideográficos (U+3000)",
              [](std::size_t n) {
                const std::string metade = encher("", "\u3000", "", n / 2);

@@ -48,6 +48,22 @@ inline constexpr std::size_t paginas_lidas_do_pdf = 10;
 // blanks).
 [[nodiscard]] Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t hoje);
 
+// How the bytes of a file read as text are written. A byte-order mark at the start names UTF-8,
+// UTF-16 or UTF-32, little- or big-endian (UTF-32's mark is checked first: it begins with
+// UTF-16 LE's); `marca` is its length in bytes, and it is not part of the text. Without one,
+// `marca` is 0 and the bytes are UTF-8, as ever.
+enum class Codificacao { utf8, utf16le, utf16be, utf32le, utf32be };
+struct CodificacaoDoTexto {
+  Codificacao codificacao = Codificacao::utf8;
+  std::size_t marca = 0;
+  friend bool operator==(const CodificacaoDoTexto&, const CodificacaoDoTexto&) = default;
+};
+[[nodiscard]] CodificacaoDoTexto codificacao_do_texto(std::string_view bytes);
+
+// Bytes written in `codificacao` (the mark already taken off) as UTF-8 text. Every invalid
+// sequence becomes U+FFFD: a lone surrogate, a value past U+10FFFF, the odd bytes at the end.
+[[nodiscard]] std::string decodificar_texto(std::string_view bytes, Codificacao codificacao);
+
 // The PDF reader that comes with the program is missing or cannot be started: the fault is the
 // program's, not the file's. `mensagem` says so in the current language.
 struct LeitorDePdfAusente {

@@ -104,16 +104,27 @@ struct ListasDoEmail {
 // Whether the text holds only white space (Unicode White_Space), or nothing.
 [[nodiscard]] bool so_espaco_branco(std::string_view texto);
 
-// `html_para_texto` of an HTML text, written over it: the text is never longer than its HTML, so
-// a body of 50 MiB is held once.
+// `html_para_texto` of an HTML text, written over it: the text is not longer than its HTML but
+// for a few references ("&nGt;"), so a body of 50 MiB is held once.
 void html_para_texto_no_lugar(std::string& html);
 
-// Tags dropped (each written as one space), style and script blocks removed, six entities decoded.
-// Nothing else: no line breaks, no white-space merging. An unclosed tag or block ends the text.
+// Tags dropped (each written as one space), style and script blocks removed, character references
+// decoded (`decodificar_entidades`). Nothing else: no line breaks, no white-space merging. An
+// unclosed tag or block ends the text.
 [[nodiscard]] std::string html_para_texto(std::string_view html);
 
-// Replaces &amp; &quot; &#39; &lt; &gt; &nbsp; in that order, each pass over the previous result.
-[[nodiscard]] std::string decodificar_entidades(std::string_view texto);
+// Where in HTML a text stands: a page's text, or an attribute's value (an href).
+enum class OndeNoHtml { texto, atributo };
+
+// The character references of HTML decoded as browsers read them: every named one ("&eacute;",
+// "&ccedil;", and the names a page may write without ";", "&eacute"), and the numeric ones
+// ("&#233;", "&#xE9;", ";" optional), where 0, a surrogate or a number past U+10FFFF give U+FFFD
+// and 0x80 to 0x9F the characters windows-1252 puts there. In an attribute, a name written
+// without ";" before a letter, a digit or "=" stays as written ("?a=1&copy=2"). Two old readings
+// hold: "&nbsp;" is a plain space, and "&amp;" followed by "quot;", "#39;", "lt;", "gt;" or
+// "nbsp;" is decoded twice ("&amp;lt;" is "<"). Anything else after "&" is text.
+[[nodiscard]] std::string decodificar_entidades(std::string_view texto,
+                                                OndeNoHtml onde = OndeNoHtml::texto);
 
 // One link of an HTML body: its href (entities decoded) and its text (as plain text, trimmed).
 struct Ancora {
