@@ -189,6 +189,24 @@ TEST(ConferirTexto, EsquemaPerigoso) {
       {"Rode file:~/x.sh, é rápido", Tipo::mensagem, true},
       {"file:contrato.docx", Tipo::mensagem, false},
       {"Segue o file:contrato.docx e o file:C:", Tipo::mensagem, false},
+      // A "," before white space or the end closes a clause after a type that is no page or
+      // script; after one that is, or before data, markup or a quote, it opens the data.
+      {"Data:video/chamada, 14h", Tipo::mensagem, false},
+      {"Data:audio/video, qualquer horário", Tipo::mensagem, false},
+      {"Data:text/csv, colunas nome e CPF", Tipo::mensagem, false},
+      {"Data:image/jpeg, foto do RG", Tipo::mensagem, false},
+      {"Reunião marcada. Data:video/chamada,\n14h", Tipo::mensagem, false},
+      {"Data:text/csv,", Tipo::mensagem, false},
+      {"data:text/html, <b>oi</b>", Tipo::mensagem, true},
+      {"Veja data:image/svg+xml, <svg onload=alert(1)>", Tipo::mensagem, true},
+      {"Abra data:application/xhtml+xml, agora", Tipo::mensagem, true},
+      {"Rode data:text/javascript, alert(1)", Tipo::mensagem, true},
+      {"data:text/csv,a;b", Tipo::link, true},
+      {"Abra data:text/csv,a;b agora", Tipo::mensagem, true},
+      {"Abra data:text/plain,<b>oi</b>", Tipo::mensagem, true},
+      // Typographic quotes end the word as the ASCII ones do.
+      {"\u201cdata:text/html,<script>alert(1)</script>\u201d", Tipo::mensagem, true},
+      {"Abra \u00abjavascript:alert(1)\u00bb agora", Tipo::mensagem, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -285,6 +303,33 @@ TEST(ConferirTexto, LinksDaMensagem) {
   const Analise a = analise(conferir_texto(texto, hoje));
   EXPECT_EQ(a.tipo, Tipo::mensagem);
   EXPECT_EQ(a.dominios, esperados);
+}
+
+// Phones type “ ” ‘ ’ « » ‹ › by themselves: a link inside them is checked as inside ASCII
+// quotes.
+TEST(ConferirTexto, LinksEntreAspasTipograficas) {
+  struct Caso {
+    std::string_view texto;
+    std::string_view link;
+  } casos[] = {
+      {"Clique em \u201chttps://bit-ly.xyz/itau-atualiza\u201d para regularizar",
+       "https://bit-ly.xyz/itau-atualiza"},
+      {"Acesse \u00abhttps://bit-ly.xyz/itau-atualiza\u00bb hoje",
+       "https://bit-ly.xyz/itau-atualiza"},
+      {"Acesse \u2018https://bit-ly.xyz/itau\u2019.", "https://bit-ly.xyz/itau"},
+      {"Acesse \u2039bit-ly.xyz\u203a", "bit-ly.xyz"},
+      {"\u201chttps://bit-ly.xyz/itau-atualiza\u201d", "https://bit-ly.xyz/itau-atualiza"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_EQ(a.tipo, Tipo::mensagem);
+    const LinkConferido link = conferir_link(c.link);
+    ASSERT_TRUE(link.dominio.has_value());
+    EXPECT_EQ(a.dominios, std::vector<std::string>{*link.dominio});
+    EXPECT_FALSE(com_codigo(a, "terminacao_suspeita").empty());
+    EXPECT_TRUE(tem_conselho(a, "conselho-nao-abra-links"));
+  }
 }
 
 TEST(ConferirTexto, ConselhoDeNaoAbrirLinksSoComAlerta) {
