@@ -363,6 +363,18 @@ std::uint16_t crc16_ccitt_false(std::string_view bytes) noexcept {
   return crc;
 }
 
+bool codigo_pix_integro(std::string_view texto) {
+  // Most texts asked about are no code: without line breaks to remove, the check value is tested
+  // before anything is counted or copied.
+  const std::string_view aparado = aparar(texto);
+  if (aparado.find_first_of("\r\n") == std::string_view::npos) {
+    return crc_confere(aparado) && utf8::contar(aparado) <= maior_codigo_pix &&
+           campos_emv(aparado).has_value();
+  }
+  const CodigoLimpo limpo = limpar_codigo(texto);
+  return !limpo.longo && crc_confere(limpo.texto) && campos_emv(limpo.texto).has_value();
+}
+
 Analise conferir_pix(std::string_view texto) {
   const CodigoLimpo limpo = limpar_codigo(texto);
   const std::string& codigo = limpo.texto;
