@@ -59,6 +59,26 @@ TEST(Crc16, CheckValue) {
   EXPECT_EQ(crc16_ccitt_false(""), 0xFFFF);
 }
 
+// The table look-up agrees with the polynomial division bit by bit, for every byte value.
+TEST(Crc16, AsBitByBit) {
+  const auto bit_a_bit = [](std::string_view bytes) {
+    unsigned crc = 0xFFFF;
+    for (unsigned char b : bytes) {
+      crc ^= static_cast<unsigned>(b) << 8;
+      for (int i = 0; i < 8; ++i) crc = (crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1) & 0xFFFF;
+    }
+    return crc;
+  };
+  std::string todos;
+  for (int b = 0; b < 256; ++b) {
+    const std::string um(1, static_cast<char>(b));
+    EXPECT_EQ(crc16_ccitt_false(um), bit_a_bit(um)) << b;
+    todos.insert(todos.begin(), static_cast<char>(b));
+    EXPECT_EQ(crc16_ccitt_false(todos), bit_a_bit(todos)) << b;
+  }
+  EXPECT_EQ(crc16_ccitt_false(manual), bit_a_bit(manual));
+}
+
 TEST(CamposEmv, Reading) {
   using Campos = std::vector<CampoEmv>;
   struct Caso {

@@ -177,10 +177,11 @@ std::vector<Caso> casos_de_texto() {
              [](std::size_t n) {
                return encher("Pedido 1", "000201\U0001F600\U0001F600\U0001F600", "6304ABCD", n);
              }),
-      colado("código PIX: citado", "000201 e 30.000 quebras de linha repetidos antes do 6304",
-             [](std::size_t n) {
-               return encher("Pedido 1", "000201" + std::string(30000, '\n'), "6304ABCD", n);
-             }),
+      // In a file: a pasted line break travels as two bytes of JSON, which alone costs more.
+      em_arquivo("código PIX: citado", "000201 e 30.000 quebras de linha repetidos num .txt",
+                 [](std::size_t n) {
+                   return encher("Pedido 1", "000201" + std::string(30000, '\n'), "6304ABCD", n);
+                 }),
       {"resultado: tamanho da resposta",
        "20 links com todos os sinais e o que carregam no limite, táticas, telefones, PIX e "
        "boleto, num texto de 50 MiB",
