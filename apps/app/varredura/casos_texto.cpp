@@ -149,6 +149,15 @@ std::vector<Caso> casos_de_texto() {
                }
                return t;
              }),
+      colado("links: entre aspas", "“a.co” «b.xyz» ‹c.com› ‘d.’ repetidos, 50 MiB",
+             [](std::size_t n) {
+               return encher("", "\u201ca.co\u201d\u00abb.xyz\u00bb\u2039c.com\u203a\u2018d.\u2019",
+                             "", n);
+             }),
+      colado("links: data:", "Data:video/chamada, e data:text/html, repetidos, 50 MiB",
+             [](std::size_t n) {
+               return encher("", "Data:video/chamada, data:text/html, data:text/csv,a;b ", "", n);
+             }),
       em_arquivo("links: distintos", "a0.co a1.co … num .txt de 50 MiB", links_distintos),
       colado("links: distintos", "a0.co a1.co … colados, 50 MiB", links_distintos),
       em_arquivo("link: parte do usuário", "https://aaaa…@bit.ly/x num .txt de 50 MiB", usuario),
