@@ -701,6 +701,7 @@ constexpr std::string_view tipos_que_rodam[] = {
     "text/livescript",    "text/javascript1.0",     "text/javascript1.1",
     "text/javascript1.2", "text/javascript1.3",     "text/javascript1.4",
     "text/javascript1.5"};
+static_assert(std::size(tipos_que_rodam) == 19);
 
 bool tipo_que_roda(std::string_view tipo) noexcept {
   return std::any_of(std::begin(tipos_que_rodam), std::end(tipos_que_rodam),
