@@ -51,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   }
   const auto links = motor::achar_links_no_texto(texto);
   for (const auto& link : links) {
-    if (!motor::parece_link(link)) std::abort();
+    // A data address cut at the quote or markup right after its "," is one in the text; alone,
+    // that "," ends the text and may close a clause, so it is judged with data after it.
+    if (!motor::parece_link(link) && !(link.ends_with(',') && motor::parece_link(link + "x"))) {
+      std::abort();
+    }
   }
   // With a limit, the first ones of the same list.
   const std::size_t limite = tamanho % 4;

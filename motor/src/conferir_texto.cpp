@@ -145,28 +145,65 @@ std::vector<std::string> telefones_estrangeiros(std::string_view texto, std::siz
   return numeros;
 }
 
-// Where the longest code that could start at byte 0 of `texto` would end at the latest: after
-// `maior_codigo_pix` characters, not counting the line breaks the code check removes.
-std::size_t alcance_de_um_codigo(std::string_view texto) noexcept {
-  std::size_t pos = 0;
-  for (std::size_t caracteres = 0; pos < texto.size();) {
-    const auto d = utf8::decodificar(texto, pos);
-    if (d.cp != U'\n' && d.cp != U'\r' && ++caracteres > maior_codigo_pix) break;
+// The characters of `trecho` that count towards a code's length: all but the line breaks the
+// code check removes.
+std::size_t caracteres_de_codigo(std::string_view trecho) noexcept {
+  std::size_t caracteres = 0;
+  for (std::size_t pos = 0; pos < trecho.size();) {
+    const auto d = utf8::decodificar(trecho, pos);
+    if (d.cp != U'\n' && d.cp != U'\r') ++caracteres;
     pos += d.bytes;
   }
-  return pos;
+  return caracteres;
 }
 
-// A PIX code quoted in a text: from the first "000201" to the end of the CRC field after it, when
-// that span is no longer than a code can be.
+// A PIX code quoted in a text. It ends with the CRC field of the first "6304" after the first
+// "000201"; it starts at the first "000201" before that whose span holds a whole code, for an
+// order or protocol number may hold "000201" too ("Pedido 1000201"). When no span does, the first
+// one no longer than a code can be is the code, and the check finds it altered.
 std::optional<std::string_view> codigo_pix_no_texto(std::string_view texto) {
-  const std::size_t inicio = texto.find("000201");
+  constexpr std::string_view formato = "000201";
+  std::size_t inicio = texto.find(formato);
   if (inicio == std::string_view::npos) return std::nullopt;
-  const std::size_t fim = inicio + alcance_de_um_codigo(texto.substr(inicio));
-  const std::size_t crc = texto.substr(0, fim).find("6304", inicio);
-  if (crc == std::string_view::npos || crc + 8 > fim) return std::nullopt;
-  if (!utf8::e_inicio(texto, crc + 8)) return std::nullopt;
-  return texto.substr(inicio, crc + 8 - inicio);
+  const std::size_t crc = texto.find("6304", inicio);
+  if (crc == std::string_view::npos || crc + 8 > texto.size()) return std::nullopt;
+  const std::size_t fim = crc + 8;
+  if (!utf8::e_inicio(texto, fim)) return std::nullopt;
+
+  // The first start whose span is no longer than a code. Every start is an ASCII byte, which no
+  // character spans: a span counts the characters of the one before it less those between the two
+  // starts, so the text is crossed once.
+  std::size_t caracteres = caracteres_de_codigo(texto.substr(inicio, fim - inicio));
+  while (caracteres > maior_codigo_pix) {
+    const std::size_t proximo = texto.find(formato, inicio + 1);
+    if (proximo == std::string_view::npos || proximo >= crc) return std::nullopt;
+    caracteres -= caracteres_de_codigo(texto.substr(inicio, proximo - inicio));
+    inicio = proximo;
+  }
+  const std::string_view primeiro = texto.substr(inicio, fim - inicio);
+
+  // Every later span is a tail of the first. Line breaks do not count towards a code's length, so
+  // a span may hold megabytes of them: the first span is rid of them once, and each start is tried
+  // on its tail of that copy, no longer than a code can be.
+  std::string limpo;
+  limpo.reserve(std::min(primeiro.size(), 4 * maior_codigo_pix));
+  std::vector<std::pair<std::size_t, std::size_t>> inicios;  // in the text, in `limpo`
+  for (std::size_t pos = 0; pos < primeiro.size(); ++pos) {
+    const char c = primeiro[pos];
+    if (c == '\n' || c == '\r') continue;
+    if (c == '0' && inicio + pos < crc && primeiro.substr(pos).starts_with(formato)) {
+      inicios.emplace_back(inicio + pos, limpo.size());
+    }
+    limpo.push_back(c);
+  }
+  for (const auto& [no_texto, no_limpo] : inicios) {
+    const std::string_view trecho = texto.substr(no_texto, fim - no_texto);
+    if (codigo_pix_integro(std::string_view(limpo).substr(no_limpo)) &&
+        codigo_pix_integro(trecho)) {
+      return trecho;
+    }
+  }
+  return primeiro;
 }
 
 Analise conferir_mensagem(std::string_view texto, std::int64_t hoje) {

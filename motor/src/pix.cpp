@@ -352,15 +352,43 @@ std::optional<std::vector<CampoEmv>> campos_emv(std::string_view texto) {
   return campos;
 }
 
-std::uint16_t crc16_ccitt_false(std::string_view bytes) noexcept {
-  std::uint16_t crc = 0xFFFF;
-  for (char c : bytes) {
-    crc ^= static_cast<std::uint16_t>(static_cast<unsigned char>(c) << 8);
+namespace {
+
+// The CRC of each byte value alone, so a byte costs one look-up: a message's search for a quoted
+// code may check a thousand spans.
+constexpr std::array<std::uint16_t, 256> tabela_crc = [] {
+  std::array<std::uint16_t, 256> t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    auto crc = static_cast<std::uint16_t>(b << 8);
     for (int bit = 0; bit < 8; ++bit) {
       crc = static_cast<std::uint16_t>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
     }
+    t[b] = crc;
+  }
+  return t;
+}();
+
+}  // namespace
+
+std::uint16_t crc16_ccitt_false(std::string_view bytes) noexcept {
+  std::uint16_t crc = 0xFFFF;
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    crc = static_cast<std::uint16_t>((crc << 8) ^ tabela_crc[(crc >> 8) ^ b]);
   }
   return crc;
+}
+
+bool codigo_pix_integro(std::string_view texto) {
+  // Most texts asked about are no code: without line breaks to remove, the check value is tested
+  // before anything is counted or copied.
+  const std::string_view aparado = aparar(texto);
+  if (aparado.find_first_of("\r\n") == std::string_view::npos) {
+    return crc_confere(aparado) && utf8::contar(aparado) <= maior_codigo_pix &&
+           campos_emv(aparado).has_value();
+  }
+  const CodigoLimpo limpo = limpar_codigo(texto);
+  return !limpo.longo && crc_confere(limpo.texto) && campos_emv(limpo.texto).has_value();
 }
 
 Analise conferir_pix(std::string_view texto) {

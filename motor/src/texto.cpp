@@ -595,9 +595,16 @@ constexpr std::array<bool, 128> separa_ascii = [] {
   return t;
 }();
 
-// Outside ASCII only White_Space ends a word, and its characters all start with one of these
-// bytes (U+0085, U+00A0; U+1680; U+2000 to U+205F; U+3000).
-constexpr bool pode_ser_espaco(unsigned char b) noexcept {
+// The typographic quotes phones type by themselves: a link inside them ends where they stand, as
+// inside ASCII quotes.
+constexpr bool e_aspa_tipografica(char32_t cp) noexcept {
+  return cp == U'\u201C' || cp == U'\u201D' || cp == U'\u2018' || cp == U'\u2019' ||
+         cp == U'\u00AB' || cp == U'\u00BB' || cp == U'\u2039' || cp == U'\u203A';
+}
+
+// Outside ASCII only White_Space and those quotes end a word, and they all start with one of these
+// bytes (U+0085, U+00A0, U+00AB, U+00BB; U+1680; U+2000 to U+205F; U+3000).
+constexpr bool pode_separar(unsigned char b) noexcept {
   return b == 0xC2 || (b >= 0xE1 && b <= 0xE3);
 }
 
@@ -605,9 +612,18 @@ constexpr bool pode_ser_espaco(unsigned char b) noexcept {
 std::size_t separador_em(std::string_view texto, std::size_t pos) noexcept {
   const auto b = static_cast<unsigned char>(texto[pos]);
   if (b < 0x80) return separa_ascii[b] ? 1 : 0;
-  if (!pode_ser_espaco(b)) return 0;
+  if (!pode_separar(b)) return 0;
   const auto d = utf8::decodificar(texto, pos);
-  return unicode::e_espaco_branco(d.cp) ? d.bytes : 0;
+  return unicode::e_espaco_branco(d.cp) || e_aspa_tipografica(d.cp) ? d.bytes : 0;
+}
+
+// Whether a word ending at `fim` is followed by white space or by nothing: what closes a sentence,
+// not a quote or a bracket around the word.
+bool fim_de_frase(std::string_view texto, std::size_t fim) noexcept {
+  if (fim >= texto.size()) return true;
+  const auto b = static_cast<unsigned char>(texto[fim]);
+  if (b < 0x80) return b == ' ' || (b >= '\t' && b <= '\r');
+  return unicode::e_espaco_branco(utf8::decodificar(texto, fim).cp);
 }
 
 // Where the word holding byte `k` starts: just after the separator that ends before it.
@@ -618,7 +634,8 @@ std::size_t inicio_da_palavra(std::string_view texto, std::size_t k) noexcept {
     if (b < 0x80) {
       if (separa_ascii[b]) break;
     } else if ((b & 0xC0) == 0x80) {
-      // A continuation byte may close a multi-byte space; its lead is at most 3 bytes back.
+      // A continuation byte may close a multi-byte space or quote; its lead is at most 3 bytes
+      // back.
       std::size_t lead = j - 1;
       for (int i = 0; i < 3 && lead > 0 && !utf8::e_inicio(texto, lead); ++i) --lead;
       if (separador_em(texto, lead) == j - lead) break;
@@ -661,8 +678,8 @@ bool e_tipo_de_midia(std::string_view tipo) noexcept {
 // The head of a data address, from what follows "data:": an optional media type, its ";"
 // parameters and the "," that opens the data (without it no browser opens the address).
 struct CabecaDeDados {
-  std::size_t tamanho;  // up to and with the ","
-  bool com_tipo;
+  std::size_t tamanho;    // up to and with the ","
+  std::string_view tipo;  // the media type, without parameters; empty when none is named
 };
 
 std::optional<CabecaDeDados> cabeca_de_dados(std::string_view resto) noexcept {
@@ -671,24 +688,47 @@ std::optional<CabecaDeDados> cabeca_de_dados(std::string_view resto) noexcept {
   const std::string_view antes = resto.substr(0, virgula);
   const std::string_view tipo = antes.substr(0, std::min(antes.find(';'), antes.size()));
   if (!tipo.empty() && !e_tipo_de_midia(tipo)) return std::nullopt;
-  return CabecaDeDados{virgula + 1, !tipo.empty()};
+  return CabecaDeDados{virgula + 1, tipo};
+}
+
+// Media types a browser shows as a page or runs as script: HTML, XHTML, SVG and the JavaScript
+// types. Their data is the attack even when a text cut it off after the ",".
+constexpr std::string_view tipos_que_rodam[] = {
+    "text/html",          "application/xhtml+xml",  "image/svg+xml",
+    "text/javascript",    "application/javascript", "application/x-javascript",
+    "text/ecmascript",    "application/ecmascript", "application/x-ecmascript",
+    "text/x-javascript",  "text/x-ecmascript",      "text/jscript",
+    "text/livescript",    "text/javascript1.0",     "text/javascript1.1",
+    "text/javascript1.2", "text/javascript1.3",     "text/javascript1.4",
+    "text/javascript1.5"};
+static_assert(std::size(tipos_que_rodam) == 19);
+
+bool tipo_que_roda(std::string_view tipo) noexcept {
+  return std::any_of(std::begin(tipos_que_rodam), std::end(tipos_que_rodam),
+                     [&](std::string_view t) { return igual_sem_caixa(tipo, t); });
 }
 
 // How many bytes at a word's start no trailing sentence mark may take: the head of a data address
 // that names its media type. A word is cut at "<" or a quote, so "data:text/html,<script>..." in
 // a text leaves "data:text/html,", and that "," is the address's, not the sentence's. After a bare
-// "data:" the "," stays a sentence mark: without a media type the data is plain text.
-std::size_t inicio_fixo(std::string_view p) noexcept {
+// "data:" the "," stays a sentence mark: without a media type the data is plain text. So it is
+// when the "," ends the word before white space or the end of the text ("Data:video/chamada, 14h"),
+// unless the type is one that runs: "data:text/html, <b>" still opens a page.
+std::size_t inicio_fixo(std::string_view p, bool antes_de_espaco) noexcept {
   constexpr std::string_view dados = "data:";
   if (!comeca_sem_caixa(p, dados)) return 0;
   const auto cabeca = cabeca_de_dados(p.substr(dados.size()));
-  return cabeca && cabeca->com_tipo ? dados.size() + cabeca->tamanho : 0;
+  if (!cabeca || cabeca->tipo.empty()) return 0;
+  const std::size_t fixo = dados.size() + cabeca->tamanho;
+  if (antes_de_espaco && fixo == p.size() && !tipo_que_roda(cabeca->tipo)) return 0;
+  return fixo;
 }
 
-// A word stripped of trailing sentence marks and of the emphasis marks of chat messages.
-std::string_view limpar_palavra(std::string_view p) noexcept {
+// A word stripped of trailing sentence marks and of the emphasis marks of chat messages;
+// `antes_de_espaco` when white space or the end of the text follows it.
+std::string_view limpar_palavra(std::string_view p, bool antes_de_espaco) noexcept {
   while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
-  const std::size_t fixo = inicio_fixo(p);
+  const std::size_t fixo = inicio_fixo(p, antes_de_espaco);
   while (p.size() > fixo && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
     p.remove_suffix(1);
   }
@@ -741,22 +781,8 @@ bool depois_de_esquema_perigoso(std::string_view texto, std::size_t k) noexcept 
                      });
 }
 
-}  // namespace
-
-bool parece_link(std::string_view palavra) {
-  // Words cut out of a text have no whitespace around them; only ask for trimming when needed.
-  const auto ascii_sem_espaco = [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b > 0x20 && b < 0x80;
-  };
-  std::string_view p = palavra;
-  if (!p.empty() && !(ascii_sem_espaco(p.front()) && ascii_sem_espaco(p.back()))) {
-    p = aparar(p);
-  }
-  const std::size_t fixo = inicio_fixo(p);
-  while (p.size() > fixo && std::string_view(",.!):;?").find(p.back()) != std::string_view::npos) {
-    p.remove_suffix(1);
-  }
+// `parece_link` of a word already trimmed and rid of its trailing sentence marks.
+bool parece_link_limpo(std::string_view p) {
   if (comeca_sem_caixa(p, "http://") || comeca_sem_caixa(p, "https://") ||
       comeca_sem_caixa(p, "www.")) {
     return p.size() >= 9;
@@ -804,6 +830,26 @@ bool parece_link(std::string_view palavra) {
   return rotulos >= 2 && primeiro_tem_letra && e_terminacao_de_link(ultimo);
 }
 
+}  // namespace
+
+bool parece_link(std::string_view palavra) {
+  // Words cut out of a text have no whitespace around them; only ask for trimming when needed.
+  const auto ascii_sem_espaco = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b > 0x20 && b < 0x80;
+  };
+  std::string_view p = palavra;
+  if (!p.empty() && !(ascii_sem_espaco(p.front()) && ascii_sem_espaco(p.back()))) {
+    p = aparar(p);
+  }
+  // The word stands alone: nothing follows its end.
+  const std::size_t fixo = inicio_fixo(p, true);
+  while (p.size() > fixo && std::string_view(",.!):;?").find(p.back()) != std::string_view::npos) {
+    p.remove_suffix(1);
+  }
+  return parece_link_limpo(p);
+}
+
 std::vector<std::string> achar_links_no_texto(std::string_view texto) {
   return achar_links_no_texto(texto, std::numeric_limits<std::size_t>::max());
 }
@@ -824,11 +870,13 @@ std::vector<std::string> achar_links_no_texto(std::string_view texto, std::size_
     }
     const std::size_t inicio = inicio_da_palavra(texto, k);
     const std::size_t fim = fim_da_palavra(texto, k);
-    const std::string_view palavra = limpar_palavra(texto.substr(inicio, fim - inicio));
-    // Without a "." or ":" left after the cleaning (a sentence's last word) it is no link.
+    const std::string_view palavra =
+        limpar_palavra(texto.substr(inicio, fim - inicio), fim_de_frase(texto, fim));
+    // Without a "." or ":" left after the cleaning (a sentence's last word) it is no link. The
+    // cleaning took every mark `parece_link` would take (a ")" ends a word), and no more.
     const bool candidata =
         std::any_of(palavra.begin(), palavra.end(), [](char c) { return c == '.' || c == ':'; });
-    if (candidata && parece_link(palavra) && vistos.insert(palavra).second) {
+    if (candidata && parece_link_limpo(palavra) && vistos.insert(palavra).second) {
       links.emplace_back(palavra);
       // Links past those the caller checks are neither kept nor looked for.
       if (links.size() == limite) break;

@@ -39,14 +39,17 @@ bool tem_conselho(const Analise& a, std::string_view id) {
   return std::find(a.conselhos.begin(), a.conselhos.end(), traduzir_atual(id)) != a.conselhos.end();
 }
 
-// A PIX copy-and-paste code with its right check value.
-std::string codigo_pix() {
-  std::string c =
-      "00020126360014br.gov.bcb.pix0114+55119876543215204000053039865406100.005802BR"
-      "5913Fulano de Tal6009Sao Paulo62070503***6304";
+// A PIX copy-and-paste code: its fields up to "6304", then its right check value.
+std::string com_crc(std::string c) {
   char crc[5];
   std::snprintf(crc, sizeof crc, "%04X", crc16_ccitt_false(c));
   return c + crc;
+}
+
+std::string codigo_pix() {
+  return com_crc(
+      "00020126360014br.gov.bcb.pix0114+55119876543215204000053039865406100.005802BR"
+      "5913Fulano de Tal6009Sao Paulo62070503***6304");
 }
 
 constexpr std::string_view linha_boleto = "34191.79001 01043.510047 91020.150008 1 96610000010000";
@@ -189,6 +192,24 @@ TEST(ConferirTexto, EsquemaPerigoso) {
       {"Rode file:~/x.sh, é rápido", Tipo::mensagem, true},
       {"file:contrato.docx", Tipo::mensagem, false},
       {"Segue o file:contrato.docx e o file:C:", Tipo::mensagem, false},
+      // A "," before white space or the end closes a clause after a type that is no page or
+      // script; after one that is, or before data, markup or a quote, it opens the data.
+      {"Data:video/chamada, 14h", Tipo::mensagem, false},
+      {"Data:audio/video, qualquer horário", Tipo::mensagem, false},
+      {"Data:text/csv, colunas nome e CPF", Tipo::mensagem, false},
+      {"Data:image/jpeg, foto do RG", Tipo::mensagem, false},
+      {"Reunião marcada. Data:video/chamada,\n14h", Tipo::mensagem, false},
+      {"Data:text/csv,", Tipo::mensagem, false},
+      {"data:text/html, <b>oi</b>", Tipo::mensagem, true},
+      {"Veja data:image/svg+xml, <svg onload=alert(1)>", Tipo::mensagem, true},
+      {"Abra data:application/xhtml+xml, agora", Tipo::mensagem, true},
+      {"Rode data:text/javascript, alert(1)", Tipo::mensagem, true},
+      {"data:text/csv,a;b", Tipo::link, true},
+      {"Abra data:text/csv,a;b agora", Tipo::mensagem, true},
+      {"Abra data:text/plain,<b>oi</b>", Tipo::mensagem, true},
+      // Typographic quotes end the word as the ASCII ones do.
+      {"\u201cdata:text/html,<script>alert(1)</script>\u201d", Tipo::mensagem, true},
+      {"Abra \u00abjavascript:alert(1)\u00bb agora", Tipo::mensagem, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -285,6 +306,33 @@ TEST(ConferirTexto, LinksDaMensagem) {
   const Analise a = analise(conferir_texto(texto, hoje));
   EXPECT_EQ(a.tipo, Tipo::mensagem);
   EXPECT_EQ(a.dominios, esperados);
+}
+
+// Phones type “ ” ‘ ’ « » ‹ › by themselves: a link inside them is checked as inside ASCII
+// quotes.
+TEST(ConferirTexto, LinksEntreAspasTipograficas) {
+  struct Caso {
+    std::string_view texto;
+    std::string_view link;
+  } casos[] = {
+      {"Clique em \u201chttps://bit-ly.xyz/itau-atualiza\u201d para regularizar",
+       "https://bit-ly.xyz/itau-atualiza"},
+      {"Acesse \u00abhttps://bit-ly.xyz/itau-atualiza\u00bb hoje",
+       "https://bit-ly.xyz/itau-atualiza"},
+      {"Acesse \u2018https://bit-ly.xyz/itau\u2019.", "https://bit-ly.xyz/itau"},
+      {"Acesse \u2039bit-ly.xyz\u203a", "bit-ly.xyz"},
+      {"\u201chttps://bit-ly.xyz/itau-atualiza\u201d", "https://bit-ly.xyz/itau-atualiza"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_EQ(a.tipo, Tipo::mensagem);
+    const LinkConferido link = conferir_link(c.link);
+    ASSERT_TRUE(link.dominio.has_value());
+    EXPECT_EQ(a.dominios, std::vector<std::string>{*link.dominio});
+    EXPECT_FALSE(com_codigo(a, "terminacao_suspeita").empty());
+    EXPECT_TRUE(tem_conselho(a, "conselho-nao-abra-links"));
+  }
 }
 
 TEST(ConferirTexto, ConselhoDeNaoAbrirLinksSoComAlerta) {
@@ -401,6 +449,73 @@ TEST(ConferirTexto, CodigoPixCitadoNaoPassaDoMaiorCodigo) {
     links.append("a").append(std::to_string(i)).append(".co ");
   ASSERT_NE(links.find("000201"), std::string::npos);
   EXPECT_FALSE(tem_pix(links));
+}
+
+// An order or protocol number may hold "000201": the code is the first span up to the CRC field
+// that holds a whole code, and it is called altered only when no span does.
+TEST(ConferirTexto, CodigoPixDepoisDeNumeroComFormato) {
+  const std::string codigo = codigo_pix();
+  std::string alterado = codigo;
+  alterado[alterado.find("Fulano")] = 'B';
+  // A whole code that holds "000201" in its own description.
+  const std::string com_formato_dentro = com_crc(
+      "00020126520014br.gov.bcb.pix0114+55119876543210212pedido000201520400005303986"
+      "5406100.005802BR5913Fulano de Tal6009Sao Paulo62070503***6304");
+  ASSERT_TRUE(codigo_pix_integro(com_formato_dentro));
+  const std::string longe(maior_codigo_pix, 'x');
+  // A whole code as long as a code can be.
+  std::string no_limite = "000201";
+  for (int i = 0; i < 98; ++i) no_limite += "9999" + std::string(99, 'v');
+  for (int i = 0; i < 48; ++i) no_limite += "0000";
+  no_limite = com_crc(no_limite + "6304");
+  ASSERT_EQ(no_limite.size(), maior_codigo_pix);
+  struct Caso {
+    std::string texto;
+    std::string_view achado;  // "pix_integro", "pix_alterado" or empty for no code
+  } casos[] = {
+      {"Pedido nº 1000201 confirmado. PIX copia e cola: " + codigo, "pix_integro"},
+      {"Protocolo 20240002015. Pague com o PIX: " + codigo, "pix_integro"},
+      {"Pedido 1000201, protocolo 20240002015:\n" + codigo + "\nobrigado", "pix_integro"},
+      {"Pedido 1000201\r\nPIX:\r\n" + codigo.substr(0, 50) + "\r\n" + codigo.substr(50),
+       "pix_integro"},
+      {"Pedido 1000201. PIX: " + com_formato_dentro, "pix_integro"},
+      {"PIX: " + com_formato_dentro, "pix_integro"},
+      {"Pedido 1000201. PIX: " + no_limite, "pix_integro"},
+      {"Pedido " + std::string(3000, '1') + "0002010002010002016304 PIX: " + codigo,
+       "pix_alterado"},
+      // No span holds a whole code: altered, as without the number.
+      {"Pedido nº 1000201 confirmado. PIX copia e cola: " + alterado, "pix_alterado"},
+      {"PIX copia e cola: " + alterado, "pix_alterado"},
+      // The number far above the code: the span from it is longer than a code can be.
+      {"Pedido 1000201. " + longe + " PIX: " + codigo, "pix_integro"},
+      {"Pedido 1000201. " + longe + " PIX: " + alterado, "pix_alterado"},
+      {"Pedido 1000201 sem codigo nenhum", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto.substr(0, 60));
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_EQ(a.tipo, Tipo::mensagem);
+    const bool integro = !com_codigo(a, "pix_integro").empty();
+    const bool alterado_achado = !com_codigo(a, "pix_alterado").empty();
+    EXPECT_EQ(integro, c.achado == "pix_integro");
+    EXPECT_EQ(alterado_achado, c.achado == "pix_alterado");
+  }
+  // The rows are those of the code found, as when it is pasted alone.
+  const Analise a = analise(conferir_texto("Protocolo 20240002015. PIX: " + codigo, hoje));
+  for (const auto& d : conferir_pix(codigo).dados) {
+    EXPECT_NE(std::find(a.dados.begin(), a.dados.end(), d), a.dados.end()) << d.rotulo;
+  }
+}
+
+// Millions of starts before the CRC field: only those that fit in a code are tried, once each.
+TEST(ConferirTexto, CodigoPixDepoisDeMuitosFormatos) {
+  std::string texto = "Pedido 1";
+  for (int i = 0; i < 200'000; ++i) texto.append("000201");
+  const std::string codigo = codigo_pix();
+  const Analise a = analise(conferir_texto(texto + " PIX: " + codigo, hoje));
+  EXPECT_FALSE(com_codigo(a, "pix_integro").empty());
+  const Analise b = analise(conferir_texto(texto + "6304ABCD", hoje));
+  EXPECT_FALSE(com_codigo(b, "pix_alterado").empty());
 }
 
 TEST(ConferirTexto, LinhaDeBoletoDentroDaMensagem) {

@@ -1158,6 +1158,16 @@ TEST(ConferirEmail, EsquemaPerigosoNoCorpo) {
        "data:text/html,<script>alert(1)</script>"},
       {"text/html", "<p>Baixe <b>file:D:/fotos/ferias.zip</b></p>", "file:D:/fotos/ferias.zip"},
       {"text/html", "<p>Atendimento Data:seg/sex, 8h</p><p>file:contrato.docx</p>", ""},
+      // A "," before white space closes a clause unless the type is a page or a script.
+      {"text/plain", "Data:video/chamada, 14h. Data:text/csv, colunas nome e CPF", ""},
+      {"text/plain", "Foto: Data:image/jpeg,\r\nRG", ""},
+      {"text/plain", "Veja data:image/svg+xml, <svg onload=alert(1)>", "data:image/svg+xml,"},
+      {"text/html", "<p>Data:audio/video, qualquer hor\u00e1rio</p><p>Data:video/chamada,</p>", ""},
+      {"text/html", "<p>Abra data:text/html, &lt;b&gt;oi&lt;/b&gt;</p>", "data:text/html,"},
+      // Typographic quotes end the word as the ASCII ones do.
+      {"text/plain", "Abra \u201cdata:text/html,<script>alert(1)</script>\u201d",
+       "data:text/html,"},
+      {"text/html", "<p>Abra \u00abdata:text/html,&lt;script&gt;\u00bb</p>", "data:text/html,"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.corpo);
@@ -1172,6 +1182,30 @@ TEST(ConferirEmail, EsquemaPerigosoNoCorpo) {
     EXPECT_EQ(s->gravidade, Gravidade::grave);
     EXPECT_EQ(s->trecho, string(c.trecho));
     EXPECT_EQ(a.risco, Risco::alto);
+  }
+}
+
+// A link in typographic quotes, in a plain-text body and in an HTML body's text, is checked as in
+// ASCII quotes.
+TEST(ConferirEmail, LinksEntreAspasTipograficas) {
+  struct Caso {
+    std::string_view tipo;
+    std::string_view corpo;
+  } casos[] = {
+      {"text/plain", "Clique em \u201chttps://bit-ly.xyz/itau-atualiza\u201d para regularizar"},
+      {"text/plain", "Acesse \u00abhttps://bit-ly.xyz/itau\u00bb ou \u2018bit-ly.xyz\u2019."},
+      {"text/html",
+       "<p>Clique em \u201chttps://bit-ly.xyz/itau-atualiza\u201d para regularizar</p>"},
+      {"text/html", "<p>Acesse \u2039https://bit-ly.xyz/itau\u203a</p>"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.corpo);
+    const auto a = conferir("From: a@loja-exemplo.com.br\r\nContent-Type: " + string(c.tipo) +
+                            "; charset=utf-8\r\n\r\n" + string(c.corpo) + "\r\n");
+    EXPECT_EQ(valores(a, "dado-links-levam-para"), std::vector<string>{"bit-ly.xyz"});
+    const Sinal* s = achar_sinal(a, "terminacao_suspeita");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->trecho, string("bit-ly.xyz"));
   }
 }
 

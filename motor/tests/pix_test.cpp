@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -56,6 +57,26 @@ constexpr std::string_view dinamico =
 TEST(Crc16, CheckValue) {
   EXPECT_EQ(crc16_ccitt_false("123456789"), 0x29B1);
   EXPECT_EQ(crc16_ccitt_false(""), 0xFFFF);
+}
+
+// The table look-up agrees with the polynomial division bit by bit, for every byte value.
+TEST(Crc16, AsBitByBit) {
+  const auto bit_a_bit = [](std::string_view bytes) {
+    unsigned crc = 0xFFFF;
+    for (unsigned char b : bytes) {
+      crc ^= static_cast<unsigned>(b) << 8;
+      for (int i = 0; i < 8; ++i) crc = (crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1) & 0xFFFF;
+    }
+    return crc;
+  };
+  std::string todos;
+  for (int b = 0; b < 256; ++b) {
+    const std::string um(1, static_cast<char>(b));
+    EXPECT_EQ(crc16_ccitt_false(um), bit_a_bit(um)) << b;
+    todos.insert(todos.begin(), static_cast<char>(b));
+    EXPECT_EQ(crc16_ccitt_false(todos), bit_a_bit(todos)) << b;
+  }
+  EXPECT_EQ(crc16_ccitt_false(manual), bit_a_bit(manual));
 }
 
 TEST(CamposEmv, Reading) {
@@ -313,6 +334,38 @@ TEST(ConferirPix, WholeCodes) {
     EXPECT_THAT(codigos(a.sinais), testing::UnorderedElementsAreArray(c.codigos));
     EXPECT_THAT(a.conselhos, Contains(t("conselho-confirmar-pix")));
   }
+}
+
+// The quick test a message's search for a quoted code uses: whole exactly when the check says so.
+TEST(CodigoPixIntegro, AsTheCheckFindsIt) {
+  std::string longo = "000201";
+  for (int i = 0; i < 98; ++i) longo += campo("99", std::string(99, 'v'));
+  for (int i = 0; i < 49; ++i) longo += "0000";
+  const std::string textos[] = {
+      std::string(manual),
+      std::string(dinamico),
+      std::string(manual.substr(0, manual.size() - 4)) + "1d3d",
+      "  " + std::string(manual.substr(0, 40)) + "\r\n" + std::string(manual.substr(40)) + "\n",
+      std::string(manual.substr(0, 80)) + " " + std::string(manual.substr(80)),
+      std::string(manual.substr(0, manual.size() - 1)),
+      std::string(manual.substr(0, manual.size() - 4)) + "1D3G",
+      "0002015204000053039865802BR5913Fulano de Tal6008BRASILIA62070503***6304A3E0",
+      // The check value matches, the fields do not read.
+      com_crc("0002015204000053039865802BR5913Fulano de Tal6008BRASILIA62070503***9"),
+      com_crc(longo),
+      com_crc(longo.substr(0, longo.size() - 4)),
+      "",
+      "6304",
+  };
+  for (const auto& texto : textos) {
+    SCOPED_TRACE(texto.substr(0, 60));
+    const auto sinais = codigos(conferir_pix(texto).sinais);
+    EXPECT_EQ(codigo_pix_integro(texto),
+              std::find(sinais.begin(), sinais.end(), "pix_integro") != sinais.end());
+  }
+  EXPECT_TRUE(codigo_pix_integro(manual));
+  EXPECT_FALSE(codigo_pix_integro(com_crc(longo)));
+  EXPECT_TRUE(codigo_pix_integro(com_crc(longo.substr(0, longo.size() - 4))));
 }
 
 TEST(ConferirPix, KeyFindingsAndDomain) {

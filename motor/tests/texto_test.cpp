@@ -336,7 +336,8 @@ TEST(BuscaDeTermos, ConcordaComABuscaFraseAFrase) {
     if (n % 2 == 0) texto = normalizar(texto);
     SCOPED_TRACE(texto);
     using Busca = std::pair<const BuscaDeTermos*, const std::vector<std::string_view>*>;
-    for (const auto& [b, lista] : {Busca{&busca, &termos}, Busca{&busca_das_tabelas, &das_tabelas}}) {
+    for (const auto& [b, lista] :
+         {Busca{&busca, &termos}, Busca{&busca_das_tabelas, &das_tabelas}}) {
       const std::vector<Achado> achados = b->primeiros(texto);
       ASSERT_EQ(achados.size(), lista->size());
       for (std::size_t i = 0; i < lista->size(); ++i) {
@@ -429,6 +430,24 @@ TEST(PareceLink, TabelaDeCasos) {
       {"data:text,oi", false},
       {"data:/html,oi", false},
       {"data:text/htáml,oi", false},
+      // A "," that ends the word closes a clause ("Data:video/chamada, 14h"), unless the type is
+      // one a browser shows as a page or runs as script; a "," followed by data opens the data.
+      {"Data:video/chamada,", false},
+      {"Data:audio/video,", false},
+      {"Data:text/csv,", false},
+      {"Data:image/jpeg,", false},
+      {"data:image/png;base64,", false},
+      {"data:text/csv,a;b", true},
+      {"data:text/csv,,", true},
+      {"Data:video/chamada,14h", true},
+      {"data:application/xhtml+xml,", true},
+      {"data:image/svg+xml,", true},
+      {"data:text/javascript,", true},
+      {"DATA:Application/JavaScript;charset=utf-8,", true},
+      {"data:application/x-javascript,", true},
+      {"data:text/ecmascript,", true},
+      {"data:text/html+x,", false},
+      {"data:text/htm,", false},
       {"file:///etc/passwd", true},
       {"FILE:///etc/passwd", true},
       {"File:/etc/passwd", true},
@@ -517,6 +536,31 @@ TEST(AcharLinksNoTexto, TabelaDeCasos) {
        {"file:./setup.exe", "file:../x.exe", "file:~/x.sh", "file:%2Fetc%2Fpasswd"}},
       {"(file:D:/fotos/ferias.zip) e \"file:C|/x.exe\"", {"file:D:/fotos/ferias.zip"}},
       {"Segue file:contrato.docx, file:C: e file:.docx", {}},
+      // A "," before white space or the text's end closes a clause, unless the type runs.
+      {"Data:video/chamada, 14h", {}},
+      {"Data:audio/video, qualquer horário; Data:text/csv, colunas nome e CPF", {}},
+      {"Foto: Data:image/jpeg,\nRG: Data:image/png;base64,\u00A0ok", {}},
+      {"Reunião Data:video/chamada,", {}},
+      {"Abra data:text/html, <b>oi</b> ou data:image/svg+xml, <svg> ou data:text/javascript,",
+       {"data:text/html,", "data:image/svg+xml,", "data:text/javascript,"}},
+      {"Veja data:application/xhtml+xml;charset=utf-8,\tagora",
+       {"data:application/xhtml+xml;charset=utf-8,"}},
+      // A "," followed by data, a quote or markup keeps today's reading.
+      {"data:text/csv,a;b e data:text/plain,<b>oi</b> e \"data:video/mp4,\"",
+       {"data:text/csv,a;b", "data:text/plain,", "data:video/mp4,"}},
+      {"Data:video/chamada,14h", {"Data:video/chamada,14h"}},
+      // Typographic quotes end a word as the ASCII ones do.
+      {"Clique em \u201chttps://bit-ly.xyz/itau-atualiza\u201d para regularizar",
+       {"https://bit-ly.xyz/itau-atualiza"}},
+      {"\u00abhttps://a.com/x\u00bb, \u2039b.xyz\u203a e \u2018www.c.com.br\u2019.",
+       {"https://a.com/x", "b.xyz", "www.c.com.br"}},
+      {"\u201cdata:text/html,<script>alert(1)</script>\u201d", {"data:text/html,"}},
+      {"\u201cdata:text/csv,\u201d e \u00abjavascript:alert(1)\u00bb",
+       {"data:text/csv,", "javascript:alert"}},
+      {"\u201dhttps://a.com\u201c\u2019x.com\u2018", {"https://a.com", "x.com"}},
+      {"veja o site d\u2019agua.com", {"agua.com"}},
+      // Other quotes stay part of the word, as before.
+      {"\u201ehttps://a.com/x\u201f", {}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -526,55 +570,65 @@ TEST(AcharLinksNoTexto, TabelaDeCasos) {
 
 // The word search jumps from dot to colon; it must cut words exactly as a plain split does.
 TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
-  auto separa = [](char32_t cp) {
-    return std::u32string_view(U"\"'()<>[]{|}").find(cp) != std::u32string_view::npos ||
-           cp == U' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+  auto espaco = [](char32_t cp) {
+    return cp == U' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
            (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
            cp == 0x205F || cp == 0x3000;
   };
+  auto separa = [&](char32_t cp) {
+    return std::u32string_view(U"\"'()<>[]{|}\u201c\u201d\u2018\u2019\u00ab\u00bb\u2039\u203a")
+                   .find(cp) != std::u32string_view::npos ||
+           espaco(cp);
+  };
   auto simples = [&](std::string_view texto) {
     std::vector<std::string> links;
-    std::vector<std::string_view> palavras;
+    // Each word and whether white space or the end of the text follows it.
+    std::vector<std::pair<std::string_view, bool>> palavras;
     std::size_t inicio = 0;
     for (std::size_t pos = 0; pos < texto.size();) {
       const auto d = utf8::decodificar(texto, pos);
       if (separa(d.cp)) {
-        palavras.push_back(texto.substr(inicio, pos - inicio));
+        palavras.emplace_back(texto.substr(inicio, pos - inicio), espaco(d.cp));
         inicio = pos + d.bytes;
       }
       pos += d.bytes;
     }
-    palavras.push_back(texto.substr(inicio));
-    for (std::string_view p : palavras) {
+    palavras.emplace_back(texto.substr(inicio), true);
+    for (auto [p, antes_de_espaco] : palavras) {
       while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
-      // A data address that names its media type keeps the "," that opens its data.
+      // A data address that names its media type keeps the "," that opens its data, unless that
+      // "," ends the word before white space and the type does not run (alone it is no link).
       std::size_t fixo = 0;
       const std::size_t virgula = p.find(',');
       if (comeca_sem_caixa(p, "data:") && virgula != std::string_view::npos && virgula > 5 &&
-          p[5] != ';' && parece_link(p.substr(0, virgula + 1))) {
+          p[5] != ';' && parece_link(std::string(p.substr(0, virgula + 1)) + "x")) {
         fixo = virgula + 1;
+        if (fixo == p.size() && antes_de_espaco && !parece_link(p)) fixo = 0;
       }
       while (p.size() > fixo &&
              std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
         p.remove_suffix(1);
       }
-      if (parece_link(p) && std::find(links.begin(), links.end(), p) == links.end()) {
+      // A data head kept whole is a link as it stands.
+      if ((fixo > 0 || parece_link(p)) && std::find(links.begin(), links.end(), p) == links.end()) {
         links.emplace_back(p);
       }
     }
     return links;
   };
+  // clang-format off
   const std::string_view pecas[] = {
-      "a",        "b.com",    ".",          ":",         "//",
-      "http",     "https://", "www.",       "xyz",       "br",
-      " ",        "(",        ")",          "\"",        "'",
-      "|",        "_",        "*",          ",",         "@",
-      "/",        "?",        "1",          "-",         "\u00A0",
-      "\u2003",   "\u3000",   "\u0085",     "\u00E9",    "\u2019",
-      "\xE2\x80", "\xC2",     "\x85",       "\xA0",      "\n",
-      "data",     "FILE",     "javascript", "text/html", "Image/svg+xml",
-      ";base64",  "seg/sex",  "\\",         "~",         "%2F",
-      "C:",       "file:",    "data:"};
+      "a", "b.com", ".", ":", "//", "http",
+      "https://", "www.", "xyz", "br", " ", "(",
+      ")", "\"", "'", "|", "_", "*",
+      ",", "@", "/", "?", "1", "-",
+      "\u00A0", "\u2003", "\u3000", "\u0085", "\u00E9", "\u2019",
+      "\xE2\x80", "\xC2", "\x85", "\xA0", "\n", "data",
+      "FILE", "javascript", "text/html", "Image/svg+xml", ";base64", "seg/sex",
+      "\\", "~", "%2F", "C:", "file:", "data:",
+      "text/csv", "\u201c", "\u201d", "\u00ab", "\u00bb", "\u2039",
+      "\u203a", "\u2018", ", ", "video/mp4"};
+  // clang-format on
   std::mt19937 gerador(99);
   std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
   std::uniform_int_distribution<int> quantas(0, 30);

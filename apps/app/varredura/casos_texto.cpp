@@ -163,6 +163,15 @@ std::vector<Caso> casos_de_texto() {
                }
                return t;
              }),
+      colado("links: entre aspas", "“a.co” «b.xyz» ‹c.com› ‘d.’ repetidos, 50 MiB",
+             [](std::size_t n) {
+               return encher("", "\u201ca.co\u201d\u00abb.xyz\u00bb\u2039c.com\u203a\u2018d.\u2019",
+                             "", n);
+             }),
+      colado("links: data:", "Data:video/chamada, e data:text/html, repetidos, 50 MiB",
+             [](std::size_t n) {
+               return encher("", "Data:video/chamada, data:text/html, data:text/csv,a;b ", "", n);
+             }),
       em_arquivo("links: distintos", "a0.co a1.co … num .txt de 50 MiB", links_distintos),
       colado("links: distintos", "a0.co a1.co … colados, 50 MiB", links_distintos),
       em_arquivo("link: parte do usuário", "https://aaaa…@bit.ly/x num .txt de 50 MiB", usuario),
@@ -181,6 +190,21 @@ std::vector<Caso> casos_de_texto() {
              [](std::size_t n) { return encher("00020126", "9", "6304ABCD", n); }),
       colado("código PIX: citado", "000201 … 50 MiB … 6304 citados numa mensagem",
              [](std::size_t n) { return encher("pague 000201 ", "7 ", " 6304ABCD hoje", n); }),
+      // Each "000201" before the CRC field may start the code: those that fit in a code are
+      // tried, on spans as long as a code, or as long as the text when line breaks fill them.
+      colado("código PIX: citado", "Pedido 1000201…: milhões de 000201 antes do 6304, 50 MiB",
+             [](std::size_t n) { return encher("Pedido 1", "000201", "6304ABCD", n); }),
+      em_arquivo("código PIX: citado", "milhões de 000201 antes do 6304 num .txt de 50 MiB",
+                 [](std::size_t n) { return encher("Pedido 1", "000201", "6304ABCD", n); }),
+      colado("código PIX: citado", "000201 e 😀😀😀 repetidos antes do 6304, 50 MiB",
+             [](std::size_t n) {
+               return encher("Pedido 1", "000201\U0001F600\U0001F600\U0001F600", "6304ABCD", n);
+             }),
+      // In a file: a pasted line break travels as two bytes of JSON, which alone costs more.
+      em_arquivo("código PIX: citado", "000201 e 30.000 quebras de linha repetidos num .txt",
+                 [](std::size_t n) {
+                   return encher("Pedido 1", "000201" + std::string(30000, '\n'), "6304ABCD", n);
+                 }),
       {"resultado: tamanho da resposta",
        "20 links com todos os sinais e o que carregam no limite, táticas, telefones, PIX e "
        "boleto, num texto de 50 MiB",

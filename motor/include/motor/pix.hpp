@@ -62,6 +62,11 @@ inline constexpr std::size_t maior_codigo_pix = 100 * (2 + 2 + 99);
 // CRC-16/CCITT-FALSE (polynomial 0x1021, initial 0xFFFF, no reflection, no final XOR).
 [[nodiscard]] std::uint16_t crc16_ccitt_false(std::string_view bytes) noexcept;
 
+// Whether `conferir_pix` would find `texto` whole (`pix_integro`): no longer than
+// `maior_codigo_pix` characters once cleaned, its check value matching and its fields reading.
+// Without rows or texts, and the fields read only once the check value matches.
+[[nodiscard]] bool codigo_pix_integro(std::string_view texto);
+
 // Checks a PIX copy-and-paste code as pasted: whole or altered, receiver, city, amount, key,
 // description and where a dynamic code was generated. A text that stays longer than
 // `maior_codigo_pix` characters once trimmed and rid of line breaks is altered, whatever it

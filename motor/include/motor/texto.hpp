@@ -32,7 +32,8 @@ struct Taticas {
 [[nodiscard]] Resultado conferir_texto(std::string_view texto, std::int64_t hoje);
 
 // The link-like words of `texto`, stripped of surrounding punctuation, in order of first
-// appearance, without repeats.
+// appearance, without repeats. Words end at white space, at ASCII quotes and brackets, and at the
+// typographic quotes “ ” ‘ ’ « » ‹ ›.
 [[nodiscard]] std::vector<std::string> achar_links_no_texto(std::string_view texto);
 
 // The first `limite` of those links: the text is read no further than the last of them.
@@ -41,9 +42,10 @@ struct Taticas {
 
 // Whether one word looks like a link: an http(s):// or www. address, a javascript: address with
 // something after the scheme, a data: address with a media type or none and the "," that opens
-// its data (after a media type the data may have been cut off), a file: address whose path starts
-// right after the colon (a slash, "%2F" or "%5C", or a drive letter, ".", ".." or "~" before one),
-// or a bare host whose ending is a known one.
+// its data (after a media type the data may have been cut off; not so when that "," ends the word
+// and the type is no page or script, "Data:video/chamada,": there it closes a clause), a file:
+// address whose path starts right after the colon (a slash, "%2F" or "%5C", or a drive letter,
+// ".", ".." or "~" before one), or a bare host whose ending is a known one.
 [[nodiscard]] bool parece_link(std::string_view palavra);
 
 }  // namespace motor
