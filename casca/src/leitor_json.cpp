@@ -25,22 +25,28 @@ using nlohmann::json;
 using comum::json::bytes_especiais;
 using comum::json::caractere_utf8;
 
-void escrever_utf8(std::string& saida, std::uint32_t cp) {
+std::size_t bytes_utf8(std::uint32_t cp) {
+  return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
+
+// Writes `cp` at `w` and returns the byte after it.
+char* escrever_utf8(char* w, std::uint32_t cp) {
   if (cp < 0x80) {
-    saida += static_cast<char>(cp);
+    *w++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    saida += static_cast<char>(0xC0 | (cp >> 6));
-    saida += static_cast<char>(0x80 | (cp & 0x3F));
+    *w++ = static_cast<char>(0xC0 | (cp >> 6));
+    *w++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    saida += static_cast<char>(0xE0 | (cp >> 12));
-    saida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    saida += static_cast<char>(0x80 | (cp & 0x3F));
+    *w++ = static_cast<char>(0xE0 | (cp >> 12));
+    *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *w++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    saida += static_cast<char>(0xF0 | (cp >> 18));
-    saida += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    saida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    saida += static_cast<char>(0x80 | (cp & 0x3F));
+    *w++ = static_cast<char>(0xF0 | (cp >> 18));
+    *w++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *w++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
+  return w;
 }
 
 // Numbers with a fraction or an exponent, and integers too large for 64 bits, are read as the C
@@ -165,6 +171,7 @@ class Leitor {
     const unsigned char* const inicio = ++p_;
     const unsigned char* p = inicio;
     bool escapes = false;
+    std::size_t encolhe = 0;  // bytes the escapes lose once decoded
     for (;;) {
       while (fim_ - p >= 8) {
         std::uint64_t bloco;
@@ -182,7 +189,15 @@ class Leitor {
       if (c == '\\') {
         escapes = true;
         if (fim_ - p < 2) return false;
-        p += 2;  // the escape is checked as it is decoded
+        if (p[1] == 'u') {
+          const auto escape = comum::json::escape_u(p, static_cast<std::size_t>(fim_ - p));
+          if (escape.bytes == 0) return false;
+          encolhe += escape.bytes - bytes_utf8(escape.cp);
+          p += escape.bytes;
+        } else {
+          encolhe += 1;
+          p += 2;  // the other escapes are checked as they are decoded
+        }
       } else if (c < 0x20) {
         return false;
       } else if (c >= 0x80) {
@@ -200,57 +215,62 @@ class Leitor {
       saida.assign(de, tamanho);
       return true;
     }
-    saida.reserve(tamanho);
-    return decodificar(std::string_view(de, tamanho), saida);
+    saida.resize(tamanho - encolhe);
+    return decodificar(std::string_view(de, tamanho), saida.data());
   }
 
-  // The body of a string whose characters are already checked, with its escapes decoded.
-  static bool decodificar(std::string_view corpo, std::string& saida) {
-    std::size_t i = 0;
-    while (i < corpo.size()) {
-      const std::size_t barra = corpo.find('\\', i);
-      if (barra == std::string_view::npos) {
-        saida.append(corpo.substr(i));
-        break;
-      }
-      saida.append(corpo.substr(i, barra - i));
-      i = barra + 1;
-      switch (corpo[i++]) {
-        case '"':
-          saida += '"';
-          break;
-        case '\\':
-          saida += '\\';
-          break;
-        case '/':
-          saida += '/';
-          break;
-        case 'b':
-          saida += '\b';
-          break;
-        case 'f':
-          saida += '\f';
-          break;
-        case 'n':
-          saida += '\n';
-          break;
-        case 'r':
-          saida += '\r';
-          break;
-        case 't':
-          saida += '\t';
-          break;
-        case 'u': {
-          // A lone surrogate, as a text cut inside an emoji leaves it, reads as U+FFFD.
-          const auto escape = comum::json::escape_u(
-              reinterpret_cast<const unsigned char*>(corpo.data()) + barra, corpo.size() - barra);
-          if (escape.bytes == 0) return false;
-          i = barra + escape.bytes;
-          escrever_utf8(saida, escape.cp);
-          break;
+  // Writes at `w` the body of a string whose characters are already checked, with its escapes
+  // decoded, into room counted as it was checked: a text of millions of escaped line breaks pays
+  // no append per character.
+  static bool decodificar(std::string_view corpo, char* w) {
+    const char* r = corpo.data();
+    const char* const fim = r + corpo.size();
+    while (r != fim) {
+      const char* barra = static_cast<const char*>(std::memchr(r, '\\', fim - r));
+      if (!barra) barra = fim;
+      std::memcpy(w, r, barra - r);
+      w += barra - r;
+      r = barra;
+      // A run of escapes is decoded here, without a search for each.
+      while (r != fim && *r == '\\') {
+        switch (r[1]) {
+          case '"':
+            *w++ = '"';
+            break;
+          case '\\':
+            *w++ = '\\';
+            break;
+          case '/':
+            *w++ = '/';
+            break;
+          case 'b':
+            *w++ = '\b';
+            break;
+          case 'f':
+            *w++ = '\f';
+            break;
+          case 'n':
+            *w++ = '\n';
+            break;
+          case 'r':
+            *w++ = '\r';
+            break;
+          case 't':
+            *w++ = '\t';
+            break;
+          case 'u': {
+            // A lone surrogate, as a text cut inside an emoji leaves it, reads as U+FFFD.
+            const auto escape = comum::json::escape_u(reinterpret_cast<const unsigned char*>(r),
+                                                      static_cast<std::size_t>(fim - r));
+            if (escape.bytes == 0) return false;
+            w = escrever_utf8(w, escape.cp);
+            r += escape.bytes;
+            continue;
+          }
+          default:
+            return false;
         }
-        default:
-          return false;
+        r += 2;
       }
     }
     return true;

@@ -141,6 +141,11 @@ std::vector<Caso> casos_de_texto() {
                const std::string metade = encher("", "\u3000", "", n / 2);
                return metade + "urgente" + metade;
              }),
+      colado("texto: quebras de linha", "uma frase entre 50 MiB de quebras de linha coladas",
+             [](std::size_t n) {
+               const std::string metade(n / 2, '\n');
+               return metade + "urgente" + metade;
+             }),
       colado("texto: dígitos", "50 MiB de dígitos e separadores colados",
              [](std::size_t n) { return encher("", "+1 2345.6789-0 ", "", n); }),
       colado("host: rótulos", "host de rótulos de 1 byte (http://a.a.a…com/) colado de 50 MiB",
@@ -200,7 +205,10 @@ std::vector<Caso> casos_de_texto() {
              [](std::size_t n) {
                return encher("Pedido 1", "000201\U0001F600\U0001F600\U0001F600", "6304ABCD", n);
              }),
-      // In a file: a pasted line break travels as two bytes of JSON, which alone costs more.
+      colado("código PIX: citado", "000201 e 30.000 quebras de linha repetidos antes do 6304",
+             [](std::size_t n) {
+               return encher("Pedido 1", "000201" + std::string(30000, '\n'), "6304ABCD", n);
+             }),
       em_arquivo("código PIX: citado", "000201 e 30.000 quebras de linha repetidos num .txt",
                  [](std::size_t n) {
                    return encher("Pedido 1", "000201" + std::string(30000, '\n'), "6304ABCD", n);
