@@ -296,3 +296,4 @@ relatorio-nomes-ocupados = أسماء كثيرة جدًا مستخدمة
 
 msg-nao-e-relatorio = ليس تقريرًا: ⁨{ $caminho }⁩
 msg-endereco-nao-permitido = عنوان غير مسموح به
+msg-historico-em-uso = نافذة أخرى من البرنامج تستخدم السجل. أغلق تلك النافذة وحاول مرة أخرى

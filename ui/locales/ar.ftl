@@ -50,6 +50,8 @@ err-leitura-arquivo = تعذّرت قراءة الملف (⁨{ $mensagem }⁩).
 err-gravacao = تعذّر حفظ ⁨{ $nome }⁩: ⁨{ $mensagem }⁩.
 err-formato = ⁨{ $nome }⁩: ⁨{ $mensagem }⁩.
 err-rede = تعذّر الاستعلام عبر الإنترنت (⁨{ $mensagem }⁩). تبقى بقية نتيجة الفحص صالحة.
+err-apagar-historico = تعذّر مسح السجل: ⁨{ $mensagem }⁩.
+err-abrir-relatorio = حُفظ التقرير في ⁨{ $caminho }⁩، لكن تعذّر فتحه (⁨{ $mensagem }⁩). افتح الملف من المتصفح أو من مدير الملفات.
 
 ## النتيجة
 res-eyebrow = نتيجة الفحص · ⁨{ $tipo }⁩

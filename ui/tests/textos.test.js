@@ -219,6 +219,11 @@ describe('pt-BR page texts, word for word', () => {
       'err-rede',
       'Não foi possível consultar a internet ({ $mensagem }). O resto da conferência continua valendo.',
     ],
+    ['err-apagar-historico', 'Não foi possível apagar o histórico: { $mensagem }.'],
+    [
+      'err-abrir-relatorio',
+      'O relatório foi salvo em { $caminho }, mas não foi possível abri-lo ({ $mensagem }). Abra o arquivo pelo navegador ou pelo gerenciador de arquivos.',
+    ],
     ['res-eyebrow', 'Resultado da conferência · { $tipo }'],
     ['res-titulo-alto', 'Isto tem cara de golpe'],
     ['res-titulo-atencao', 'Confirme antes de agir'],
@@ -326,8 +331,8 @@ describe('page catalogues', () => {
     expect(readdirSync(pastaDaTela).sort()).toEqual(codigos.map((c) => `${c}.ftl`).sort());
   });
 
-  it.each(codigos)('%s has the 82 ids of pt-BR in order, with the same arguments', (c) => {
-    expect(ids(textos[c])).toHaveLength(82);
+  it.each(codigos)('%s has the 84 ids of pt-BR in order, with the same arguments', (c) => {
+    expect(ids(textos[c])).toHaveLength(84);
     expect(ids(textos[c])).toEqual(ids(textos['pt-BR']));
     expect(variaveis(textos[c])).toEqual(variaveis(textos['pt-BR']));
   });
