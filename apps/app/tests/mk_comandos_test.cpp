@@ -321,8 +321,8 @@ TEST_F(Driver, EmailsConferidosPeloComando) {
 }
 
 // Another process holding the history's lock: the calls after a clearing are answered at once,
-// the clearing gives up after its wait saying another window has the history, and a check still replies and
-// leaves the file as it was.
+// the clearing gives up after its wait saying another window has the history, and a check still
+// replies and leaves the file as it was.
 TEST_F(Driver, TravaPresaNaoSeguraAsOutrasChamadas) {
   std::filesystem::create_directories(pasta);
   const std::string antes = historico_para_json({Item{5, {}}});
