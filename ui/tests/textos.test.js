@@ -456,3 +456,19 @@ describe('left-to-right runs in Arabic', () => {
     expect(soltos).toEqual([]);
   });
 });
+
+describe('Arabic marks on their line', () => {
+  // A lam with a mark before its alef makes a lam-alef ligature whose mark comes after it; at the
+  // end of a run of text the web view then draws the whole run raised off the line. The mark is
+  // written after the alef instead ("مالاً"), as is also usual.
+  const LAM_MARCA_ALEF = /\u0644[\u064b-\u0652]+[\u0622\u0623\u0625\u0627]/gu;
+  const catalogos = [['page', resolve('locales/ar.ftl')]];
+  if (temMotor) catalogos.push(['engine', `${pastaDoMotor}ar.ftl`]);
+  it.each(catalogos)('no lam, mark, alef in the %s catalogue', (_, arquivo) => {
+    const linhas = readFileSync(arquivo, 'utf8').split('\r\n');
+    const achados = linhas.flatMap((l) =>
+      (l.match(LAM_MARCA_ALEF) ?? []).map((m) => `${l}: ${m}`),
+    );
+    expect(achados).toEqual([]);
+  });
+});
