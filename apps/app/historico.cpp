@@ -20,6 +20,7 @@
 #include "json_em_partes.hpp"
 #include "motor/data.hpp"
 #include "motor/descritor.hpp"
+#include "motor/idioma.hpp"
 
 namespace app {
 namespace {
@@ -177,7 +178,9 @@ std::optional<std::string> limpar_historico(const std::filesystem::path& pasta,
                                             std::chrono::milliseconds espera) {
   const auto arquivo = arquivo_do_historico(pasta);
   const TravaDoHistorico trava(pasta, espera);
-  if (trava.falha() != 0) return texto_do_sistema(trava.falha());
+  // Held past the wait: another window of the program is at work on the history, which the
+  // person can do something about (the system's "Resource temporarily unavailable" says nothing).
+  if (trava.falha() != 0) return motor::traduzir_atual("msg-historico-em-uso");
   if (::unlink(arquivo.c_str()) == 0 || errno == ENOENT) return std::nullopt;
   return texto_do_sistema(errno);
 }

@@ -50,7 +50,8 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
                       std::int64_t quando, std::chrono::milliseconds espera = espera_pela_trava);
 
 // Removes the history file: nullopt on success (a missing file or folder included), else the
-// system's text of the failure, also when the lock is still held by another after `espera`.
+// system's text of the failure; when the lock is still held by another after `espera`, the
+// message `msg-historico-em-uso` in the current language.
 [[nodiscard]] std::optional<std::string> limpar_historico(
     const std::filesystem::path& pasta, std::chrono::milliseconds espera = espera_pela_trava);
 

@@ -167,6 +167,15 @@ gboolean ao_pressionar(GtkWidget*, GdkEventButton* e, gpointer dados) {
     }
   }
   n.ultimo_clique.reset(gdk_event_copy(reinterpret_cast<GdkEvent*>(e)));
+  n.sem_dica = true;
+  return FALSE;
+}
+
+// No tooltip from a press until the pointer moves again, as with the toolkit's own buttons.
+gboolean ao_pedir_dica(GtkWidget* vista, gint, gint, gboolean teclado, GtkTooltip*,
+                       gpointer dados) {
+  if (teclado || !static_cast<const Aplicacao::Nucleo*>(dados)->sem_dica) return FALSE;
+  g_signal_stop_emission_by_name(vista, "query-tooltip");
   return FALSE;
 }
 
@@ -177,6 +186,10 @@ gboolean ao_soltar(GtkWidget*, GdkEventButton*, gpointer dados) {
 
 gboolean ao_mover(GtkWidget* vista, GdkEventMotion* e, gpointer dados) {
   auto& n = *static_cast<Aplicacao::Nucleo*>(dados);
+  if (n.sem_dica && n.ultimo_clique != nullptr) {
+    const auto& c = n.ultimo_clique->button;
+    n.sem_dica = e->x_root == c.x_root && e->y_root == c.y_root;
+  }
   if (n.arrasto_pendente && n.ultimo_clique != nullptr && (e->state & GDK_BUTTON1_MASK) != 0) {
     const auto& c = n.ultimo_clique->button;
     if (std::hypot(e->x_root - c.x_root, e->y_root - c.y_root) >= limiar) {
@@ -303,6 +316,7 @@ std::string criar_janela(Aplicacao::Nucleo& n, const Janela& j) {
   g_signal_connect(vista, "button-press-event", G_CALLBACK(ao_pressionar), &n);
   g_signal_connect(vista, "button-release-event", G_CALLBACK(ao_soltar), &n);
   g_signal_connect(vista, "motion-notify-event", G_CALLBACK(ao_mover), &n);
+  g_signal_connect(vista, "query-tooltip", G_CALLBACK(ao_pedir_dica), &n);
   if (!j.soltar_arquivos) {
     // WebKit sets itself up as a drop target when realized; undo it after that.
     g_signal_connect_after(vista, "realize", G_CALLBACK(sem_soltar_arquivos), nullptr);

@@ -44,6 +44,10 @@ struct Aplicacao::Nucleo {
   // Dragging: the last button press on the view, and whether the page asked to move.
   glib::Dono<GdkEvent, gdk_event_free> ultimo_clique;
   bool arrasto_pendente = false;
+  // Set by a press, cleared when the pointer next moves: the web view works out a tooltip from
+  // where the pointer stood, and one worked out just before a press may reach the window after
+  // it, over whatever the press opened, while the page changed beneath a pointer kept still.
+  bool sem_dica = false;
 };
 
 // Builds the window and web view of `janela`; the error text when it cannot.

@@ -295,3 +295,4 @@ relatorio-nomes-ocupados = zu viele Namen schon vergeben
 
 msg-nao-e-relatorio = kein Bericht: { $caminho }
 msg-endereco-nao-permitido = Adresse nicht erlaubt
+msg-historico-em-uso = ein anderes Fenster des Programms verwendet den Verlauf. Schließen Sie dieses Fenster und versuchen Sie es erneut

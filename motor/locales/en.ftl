@@ -295,3 +295,4 @@ relatorio-nomes-ocupados = too many names already taken
 
 msg-nao-e-relatorio = not a report: { $caminho }
 msg-endereco-nao-permitido = address not allowed
+msg-historico-em-uso = another window of the program is using the history. Close that window and try again

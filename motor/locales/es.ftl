@@ -295,3 +295,4 @@ relatorio-nomes-ocupados = demasiados nombres ocupados
 
 msg-nao-e-relatorio = no es un informe: { $caminho }
 msg-endereco-nao-permitido = dirección no permitida
+msg-historico-em-uso = otra ventana del programa está usando el historial. Cierra esa ventana y vuelve a intentarlo

@@ -295,3 +295,4 @@ relatorio-nomes-ocupados = trop de noms déjà pris
 
 msg-nao-e-relatorio = ce n'est pas un rapport : { $caminho }
 msg-endereco-nao-permitido = adresse non autorisée
+msg-historico-em-uso = une autre fenêtre du programme utilise l'historique. Fermez cette fenêtre et réessayez

@@ -295,3 +295,4 @@ relatorio-nomes-ocupados = troppi nomi già occupati
 
 msg-nao-e-relatorio = non è un rapporto: { $caminho }
 msg-endereco-nao-permitido = indirizzo non consentito
+msg-historico-em-uso = un'altra finestra del programma sta usando la cronologia. Chiudi quella finestra e riprova

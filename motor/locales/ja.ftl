@@ -294,3 +294,4 @@ relatorio-nomes-ocupados = 使用済みの名前が多すぎます
 
 msg-nao-e-relatorio = レポートではありません: { $caminho }
 msg-endereco-nao-permitido = 許可されていないアドレスです
+msg-historico-em-uso = プログラムの別のウィンドウが履歴を使っています。そのウィンドウを閉じてから、もう一度お試しください

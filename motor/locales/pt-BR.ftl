@@ -296,3 +296,4 @@ relatorio-nomes-ocupados = nomes ocupados demais
 
 msg-nao-e-relatorio = não é um relatório: { $caminho }
 msg-endereco-nao-permitido = endereço não permitido
+msg-historico-em-uso = outra janela do programa está usando o histórico. Feche essa janela e tente de novo

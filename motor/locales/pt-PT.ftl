@@ -296,3 +296,4 @@ relatorio-nomes-ocupados = demasiados nomes ocupados
 
 msg-nao-e-relatorio = não é um relatório: { $caminho }
 msg-endereco-nao-permitido = endereço não permitido
+msg-historico-em-uso = outra janela do programa está a usar o histórico. Feche essa janela e tente novamente

@@ -115,7 +115,7 @@ TEST(Catalogo, FormaDosArquivos) {
 
 TEST(Catalogo, MesmosIdsNaMesmaOrdemEMesmasVariaveis) {
   const auto& referencia = catalogos()[0].recurso.entradas;
-  EXPECT_EQ(referencia.size(), 248u);
+  EXPECT_EQ(referencia.size(), 249u);
   for (const auto& c : catalogos()) {
     SCOPED_TRACE(c.codigo);
     const auto& entradas = c.recurso.entradas;
@@ -555,6 +555,8 @@ TEST(Catalogo, TextosFixosEmPortugues) {
       {"relatorio-nomes-ocupados", "nomes ocupados demais"},
       {"msg-nao-e-relatorio", "não é um relatório: { $caminho }"},
       {"msg-endereco-nao-permitido", "endereço não permitido"},
+      {"msg-historico-em-uso",
+       "outra janela do programa está usando o histórico. Feche essa janela e tente de novo"},
   };
   std::set<std::string_view> ids;
   for (const auto& c : casos) {

@@ -181,6 +181,20 @@ async function main() {
       xdotool('key', 'Escape');
       xdotool('mousemove', '0', '0');
 
+      // The pointer brought onto the picker and pressed at once, as a person clicks: the list
+      // opens under the pointer, and no tooltip comes over it a moment later.
+      await dormir(600);
+      const [px, py] = await s.executar(
+        `const r = document.querySelector('.tb-lang [role=combobox]').getBoundingClientRect();
+         return [r.left + r.width / 2, r.top + r.height / 2];`,
+      );
+      xdotool('mousemove', String(Math.round(jx + px)), String(Math.round(jy + py)), 'click', '1');
+      await aguardar(() => existe('.tb-lang-lista:not([hidden])'), { oQue: 'the list, clicked' });
+      await dormir(2000);
+      await foto(`${v.nome}-idiomas-clique`, { manterFoco: true });
+      xdotool('key', 'Escape');
+      xdotool('mousemove', '0', '0');
+
       // In Arabic, an e-mail read in Arabic: its data rows and excerpts, then its saved report
       // shown in a frame of the page (the report is a page of its own).
       if (v.idioma === 'ar') {

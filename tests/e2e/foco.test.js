@@ -7,10 +7,10 @@
 // MK_TELA=1920x1900x24 tools/com-tela.sh node --test tests/e2e/foco.test.js
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { dormir, prepararAmbiente, raiz, xdotool } from './programa.js';
+import { aguardar, dormir, janelaDe, prepararAmbiente, raiz, xdotool } from './programa.js';
 
 const LARGURA = 1280;
 const ALTURA = 1800;
@@ -238,6 +238,131 @@ for (const idioma of ['pt_BR', 'ar']) {
       for (const secao of ['jacai', 'historico', 'dicas']) {
         await irPara(janela, secao);
         await voltas(janela, `${idioma} ${secao}`, DA_MOLDURA + (secao === 'historico' ? 2 : 0));
+      }
+    } finally {
+      await janela.fechar();
+    }
+    assert.doesNotMatch(janela.erro(), /AddressSanitizer|runtime error/);
+  });
+}
+
+// Where a person clicks, in the window laid out at LARGURA pixels: the rail's entries (the same
+// rows in both directions), the language picker and the check screen's "open a file" button.
+const LINHAS_DO_TRILHO = [115, 188, 250, 320];
+const ONDE = {
+  pt_BR: { idiomas: [1030, 20], abrirArquivo: [619, 480] },
+  ar: { idiomas: [222, 20], abrirArquivo: [712, 480] },
+};
+
+/** Keys pressed after a click: each must change the window by a focus shown and moved. */
+async function passos(janela, onde, teclas) {
+  const mascara = await partesQueSeMexem(janela);
+  let anterior = await janela.fotoParada(mascara);
+  const fotos = [anterior];
+  for (const [i, tecla] of teclas.entries()) {
+    xdotool('key', '--clearmodifiers', tecla);
+    const foto = await janela.fotoParada(mascara, anterior);
+    const andou = diferenca(foto, anterior, mascara);
+    assert.ok(andou >= MINIMO_DE_FOCO, `${onde}, ${tecla} press ${i + 1}: nothing shown (${andou})`);
+    anterior = foto;
+    fotos.push(foto);
+  }
+  return { fotos, mascara };
+}
+
+/** The file dialog's title in a page language, as the page's catalogue words it. */
+function tituloDoEscolher(idioma) {
+  const catalogo = readFileSync(path.join(raiz, 'ui/locales', `${idioma}.ftl`), 'utf8');
+  return /^dlg-escolher-titulo = (.*?)\r?$/m.exec(catalogo)[1];
+}
+
+/** A visible window of the program's besides its own window and dialogs: a tooltip. */
+function dicaAberta(janela) {
+  let achadas = '';
+  try {
+    achadas = xdotool('search', '--onlyvisible', '--class', 'Marlowen-korvane');
+  } catch {
+    return false;
+  }
+  return achadas
+    .split('\n')
+    .filter((id) => id && id !== janela.janela)
+    .some((id) => !/^Marlowen Korvane$/.test(xdotool('getwindowname', id)));
+}
+
+for (const idioma of ['pt_BR', 'ar']) {
+  test(`after a click, Tab and Shift+Tab still step and show a focus (${idioma})`, async () => {
+    const janela = await abrirEm(idioma);
+    const rtl = idioma === 'ar';
+    const noTrilho = (secao) => [rtl ? LARGURA - 124 : 124, LINHAS_DO_TRILHO[SECOES[secao]]];
+    const clicar = async ([x, y]) => {
+      xdotool('mousemove', '--sync', String(x), String(y));
+      xdotool('click', '1');
+      await dormir(600);
+    };
+    const ida = ['shift+Tab', 'shift+Tab', 'shift+Tab', 'Tab', 'Tab', 'Tab'];
+    try {
+      // The entry already current, on the check screen.
+      await clicar(noTrilho('conferir'));
+      await passos(janela, `${idioma} check form, after clicking its entry`, ida);
+
+      // The file dialog opened with a click and cancelled with Escape.
+      await clicar(ONDE[idioma].abrirArquivo);
+      const titulo = tituloDoEscolher(idioma === 'ar' ? 'ar' : 'pt-BR');
+      const dialogo = await aguardar(() => janelaDe(janela.pid, `^${titulo}$`), {
+        oQue: 'the file dialog',
+      });
+      xdotool('windowactivate', '--sync', dialogo);
+      await dormir(400);
+      xdotool('key', 'Escape');
+      await aguardar(() => xdotool('getactivewindow') === janela.janela, {
+        oQue: 'the window back in front',
+      });
+      await dormir(500);
+      await passos(janela, `${idioma} check form, after the file dialog`, ida);
+
+      // The language list opened with a click and closed with Escape: the picker shows its
+      // ring; Shift+Tab shows it on the control before, and Tab brings it back to the picker.
+      await clicar(ONDE[idioma].idiomas);
+      xdotool('key', 'Escape');
+      const { fotos, mascara } = await passos(janela, `${idioma} language picker`, [
+        'shift+Tab',
+        'Tab',
+      ]);
+      const voltou = diferenca(fotos[2], fotos[0], mascara);
+      assert.ok(voltou < IGUAIS, `${idioma} language picker: its ring did not come back (${voltou})`);
+
+      // Moving onto the picker and pressing at once: the list opens and no tooltip comes over it.
+      for (let vez = 1; vez <= 3; vez += 1) {
+        xdotool('mousemove', '--sync', String(LARGURA / 2), String(ALTURA / 2));
+        await dormir(800);
+        const [x, y] = ONDE[idioma].idiomas;
+        xdotool('mousemove', String(x + vez), String(y), 'click', '1');
+        const fim = Date.now() + 2500;
+        while (Date.now() < fim) {
+          assert.ok(!dicaAberta(janela), `${idioma}: a tooltip over the open list (try ${vez})`);
+          await dormir(100);
+        }
+        xdotool('key', 'Escape');
+        await dormir(300);
+      }
+
+      // A result, then the result's entry clicked.
+      janela.soltarFoco();
+      await dormir(200);
+      for (let i = 0; i < 5; i += 1) xdotool('key', 'Tab');
+      xdotool('type', '--delay', '4', MENSAGEM);
+      xdotool('key', '--clearmodifiers', 'ctrl+Return');
+      await dormir(1500);
+      await janela.fotoParada();
+      await clicar(noTrilho('conferir'));
+      await passos(janela, `${idioma} result, after clicking its entry`, ida);
+
+      // A guide and the history, each reached with a click on its entry.
+      for (const secao of ['jacai', 'historico']) {
+        await clicar(noTrilho(secao));
+        await dormir(600);
+        await passos(janela, `${idioma} ${secao}, after clicking its entry`, ida);
       }
     } finally {
       await janela.fechar();

@@ -333,7 +333,7 @@ test('6. history: newest first, reopening one, clearing', async () => {
   assert.deepEqual(amb.lerHistorico(), guardado);
 
   // Another copy of the program holds the history's lock past the 3 s wait: clearing fails,
-  // the list stays and the error box says so.
+  // the list stays and the error box says that another window has the history.
   await secao('historico');
   // The lock is held by `cat`, which ends, letting it go, when its input is closed.
   const arquivoDaTrava = path.join(path.dirname(amb.historico), 'historico.json.lock');
@@ -347,7 +347,10 @@ test('6. history: newest first, reopening one, clearing', async () => {
     const erro = await aguardar(() => existe('.erro-box') && texto('.erro-box'), {
       oQue: 'the clearing error',
     });
-    assert.equal(erro, 'Não foi possível ler o arquivo (Resource temporarily unavailable).');
+    assert.equal(
+      erro,
+      'Não foi possível apagar o histórico: outra janela do programa está usando o histórico. Feche essa janela e tente de novo.',
+    );
     assert.equal((await textos('.item.clica')).length, guardado.length, 'the list stays');
     assert.deepEqual(amb.lerHistorico(), guardado, 'the stored history stays');
     await aguardar(

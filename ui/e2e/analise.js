@@ -62,7 +62,7 @@ export const ANALISE = {
 };
 
 // The engine's texts of one language, formatted as the native side formats them.
-function textosDoMotor(codigo) {
+export function textosDoMotor(codigo) {
   const pacote = new FluentBundle(codigo, { useIsolating: false });
   pacote.addResource(
     new FluentResource(

@@ -6,7 +6,7 @@
 import { mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { parado, preparar } from './ambiente.js';
-import { ANALISE, DOMINIO, HISTORICO } from './analise.js';
+import { ANALISE, DOMINIO, HISTORICO, textosDoMotor } from './analise.js';
 
 const pasta = fileURLToPath(new URL('../screenshots/', import.meta.url));
 const variantes = [
@@ -117,7 +117,7 @@ try {
       ...opcoes,
       nativo: {
         respostas: { historico: HISTORICO },
-        recusas: { limpar_historico: 'Resource temporarily unavailable' },
+        recusas: { limpar_historico: textosDoMotor(v.idioma ?? 'pt-BR')('msg-historico-em-uso') },
       },
     });
     await clicarSecao(misto, 2);

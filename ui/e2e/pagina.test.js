@@ -12,6 +12,7 @@ import {
   MENSAGEM,
   REMETENTE,
   TEXTO_COM_ANEXO,
+  textosDoMotor,
 } from './analise.js';
 import { fontesIniciais } from '../src/visual/fontesIniciais.js';
 
@@ -596,10 +597,11 @@ describe('the built page', () => {
   });
 
   it('keeps the history and shows why when clearing it fails', async () => {
+    // Another copy of the program holds the history's lock: the native side says so.
     const pagina = await ambiente.novaPagina({
       nativo: {
         respostas: { historico: HISTORICO },
-        recusas: { limpar_historico: 'Resource temporarily unavailable' },
+        recusas: { limpar_historico: textosDoMotor('pt-BR')('msg-historico-em-uso') },
       },
     });
     await pagina.locator('.rail .nav-b').nth(2).click();
@@ -609,7 +611,7 @@ describe('the built page', () => {
     await erro.waitFor();
     assert.equal(
       await erro.textContent(),
-      'Não foi possível ler o arquivo (Resource temporarily unavailable).',
+      'Não foi possível apagar o histórico: outra janela do programa está usando o histórico. Feche essa janela e tente de novo.',
     );
     assert.equal(await pagina.locator('.item.clica').count(), 2);
     await parado(pagina);

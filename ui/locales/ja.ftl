@@ -50,6 +50,8 @@ err-leitura-arquivo = ファイルを読み込めませんでした（{ $mensage
 err-gravacao = { $nome } を保存できませんでした: { $mensagem }。
 err-formato = { $nome }: { $mensagem }。
 err-rede = インターネットに問い合わせできませんでした（{ $mensagem }）。チェックのほかの結果はそのまま有効です。
+err-apagar-historico = 履歴を消去できませんでした: { $mensagem }。
+err-abrir-relatorio = レポートは { $caminho } に保存されましたが、開けませんでした（{ $mensagem }）。ブラウザーかファイルマネージャーからファイルを開いてください。
 
 ## 結果
 res-eyebrow = チェック結果 · { $tipo }

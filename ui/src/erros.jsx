@@ -10,6 +10,21 @@ export function comoErro(valor) {
   return { erro: 'leitura', caminho: '', mensagem: String(valor) };
 }
 
+/**
+ * A clearing of the history that failed, or a saved report that could not be opened: records of
+ * the page's own, so the words say what failed (not "could not read the file") with the native
+ * side's reason inside.
+ */
+export const erroAoApagarHistorico = (falha) => ({
+  erro: 'apagar_historico',
+  mensagem: String(comoErro(falha).mensagem ?? ''),
+});
+export const erroAoAbrirRelatorio = (caminho, falha) => ({
+  erro: 'abrir_relatorio',
+  caminho,
+  mensagem: String(comoErro(falha).mensagem ?? ''),
+});
+
 export function textoDoErro(erro) {
   const nome = () => nomeDoArquivo(String(erro.caminho ?? ''));
   const mensagem = String(erro.mensagem ?? '');
@@ -28,6 +43,10 @@ export function textoDoErro(erro) {
       return textoDaTela('err-formato', { nome: nome(), mensagem });
     case 'rede':
       return textoDaTela('err-rede', { mensagem });
+    case 'apagar_historico':
+      return textoDaTela('err-apagar-historico', { mensagem });
+    case 'abrir_relatorio':
+      return textoDaTela('err-abrir-relatorio', { caminho: String(erro.caminho ?? ''), mensagem });
     default:
       return '';
   }

@@ -92,6 +92,14 @@ describe('errors', () => {
       { erro: 'rede', mensagem: 'sem rota' },
       'Não foi possível consultar a internet (sem rota). O resto da conferência continua valendo.',
     ],
+    [
+      { erro: 'apagar_historico', mensagem: 'sem permissão' },
+      'Não foi possível apagar o histórico: sem permissão.',
+    ],
+    [
+      { erro: 'abrir_relatorio', caminho: '/r/a.html', mensagem: 'sem programa' },
+      'O relatório foi salvo em /r/a.html, mas não foi possível abri-lo (sem programa). Abra o arquivo pelo navegador ou pelo gerenciador de arquivos.',
+    ],
     [{ erro: 'outro' }, ''],
   ];
   it.each(casos)('words %j', (erro, texto) => {
@@ -430,6 +438,23 @@ describe('TelaResultado', () => {
     expect(ponte.abrirRelatorio).toHaveBeenCalledWith('/tmp/r (2).html');
     vi.useRealTimers();
   });
+
+  it('says the report was saved, and where, when it cannot be opened', async () => {
+    ponte.salvarRelatorioComo.mockResolvedValueOnce('/home/ana/Documentos/r.html');
+    ponte.abrirRelatorio.mockRejectedValueOnce(
+      'No application is registered as handling this file',
+    );
+    render(<Resultado a={{ ...base, risco: 'sem_sinais' }} />);
+    fireEvent.click(screen.getByRole('button', { name: 'Salvar relatório' }));
+    await screen.findByText('/home/ana/Documentos/r.html');
+    fireEvent.click(screen.getByRole('button', { name: 'Abrir' }));
+    const caixa = await screen.findByRole('alert');
+    expect(caixa.textContent).toBe(
+      'O relatório foi salvo em /home/ana/Documentos/r.html, mas não foi possível abri-lo (No application is registered as handling this file). Abra o arquivo pelo navegador ou pelo gerenciador de arquivos.',
+    );
+    // The notice with its open button stays, for another try.
+    expect(screen.getByRole('button', { name: 'Abrir' })).toBeTruthy();
+  });
 });
 
 describe('TelaResultado in another language', () => {
@@ -582,15 +607,21 @@ describe('TelaHistorico', () => {
     fireEvent.click(apagar);
     expect(ponte.pedirLimparHistorico).toHaveBeenCalledTimes(1);
     expect(document.activeElement).toBe(apagar);
-    await act(async () => limpeza.rejeitar('Resource temporarily unavailable'));
+    // Another window of the program holds the history: the native side says so in the page's
+    // language, and the box says that the clearing failed, not that a file could not be read.
+    const emUso = textoDaTela('msg-historico-em-uso');
+    expect(emUso).toBe(
+      'outra janela do programa está usando o histórico. Feche essa janela e tente de novo',
+    );
+    await act(async () => limpeza.rejeitar(emUso));
     const caixa = await screen.findByRole('alert');
     expect(caixa.textContent).toBe(
-      'Não foi possível ler o arquivo (Resource temporarily unavailable).',
+      'Não foi possível apagar o histórico: outra janela do programa está usando o histórico. Feche essa janela e tente de novo.',
     );
     expect(screen.getAllByRole('button', { name: /·/ })).toHaveLength(2);
     expect(screen.queryByText('Nenhuma conferência ainda.')).toBeNull();
     expect(apagar.getAttribute('aria-disabled')).toBeNull();
-    // A record is worded by its kind; the next try clears the box as it starts.
+    // A record's own words stand as the reason; the next try clears the box as it starts.
     ponte.pedirLimparHistorico.mockRejectedValueOnce({
       erro: 'gravacao',
       caminho: '/home/ana/.config/historico.json',
@@ -600,13 +631,27 @@ describe('TelaHistorico', () => {
     expect(screen.queryByRole('alert')).toBeNull();
     await waitFor(() =>
       expect(screen.getByRole('alert').textContent).toBe(
-        'Não foi possível salvar historico.json: disco cheio.',
+        'Não foi possível apagar o histórico: disco cheio.',
       ),
     );
     ponte.pedirLimparHistorico.mockResolvedValueOnce(undefined);
     fireEvent.click(apagar);
     await screen.findByText('Nenhuma conferência ainda.');
     expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('words a failed clearing in the page language, the reason isolated', async () => {
+    await pacoteDoIdioma('ar');
+    aplicarIdioma('ar', false);
+    ponte.pedirHistorico.mockResolvedValue([item('linha 1', 'alto')]);
+    const emUso = textoDaTela('msg-historico-em-uso');
+    ponte.pedirLimparHistorico.mockRejectedValueOnce(emUso);
+    render(<TelaHistorico onAbrir={vi.fn()} />);
+    await screen.findAllByRole('button', { name: /·/ });
+    fireEvent.click(screen.getByRole('button', { name: textoDaTela('hist-apagar') }));
+    const caixa = await screen.findByRole('alert');
+    expect(caixa.textContent).toBe(`تعذّر مسح السجل: \u2068${emUso}\u2069.`);
+    expect(caixa.textContent).not.toContain(textoDaTela('err-leitura-arquivo', { mensagem: '' }));
   });
 
   it('shows each row in order in any direction, direction controls by name', async () => {

@@ -219,6 +219,11 @@ describe('pt-BR page texts, word for word', () => {
       'err-rede',
       'Não foi possível consultar a internet ({ $mensagem }). O resto da conferência continua valendo.',
     ],
+    ['err-apagar-historico', 'Não foi possível apagar o histórico: { $mensagem }.'],
+    [
+      'err-abrir-relatorio',
+      'O relatório foi salvo em { $caminho }, mas não foi possível abri-lo ({ $mensagem }). Abra o arquivo pelo navegador ou pelo gerenciador de arquivos.',
+    ],
     ['res-eyebrow', 'Resultado da conferência · { $tipo }'],
     ['res-titulo-alto', 'Isto tem cara de golpe'],
     ['res-titulo-atencao', 'Confirme antes de agir'],
@@ -326,8 +331,8 @@ describe('page catalogues', () => {
     expect(readdirSync(pastaDaTela).sort()).toEqual(codigos.map((c) => `${c}.ftl`).sort());
   });
 
-  it.each(codigos)('%s has the 82 ids of pt-BR in order, with the same arguments', (c) => {
-    expect(ids(textos[c])).toHaveLength(82);
+  it.each(codigos)('%s has the 84 ids of pt-BR in order, with the same arguments', (c) => {
+    expect(ids(textos[c])).toHaveLength(84);
     expect(ids(textos[c])).toEqual(ids(textos['pt-BR']));
     expect(variaveis(textos[c])).toEqual(variaveis(textos['pt-BR']));
   });
@@ -449,5 +454,21 @@ describe('left-to-right runs in Arabic', () => {
         .flatMap((l) => latinosSoltos(l).map((s) => `${m.id}: ${s}`)),
     );
     expect(soltos).toEqual([]);
+  });
+});
+
+describe('Arabic marks on their line', () => {
+  // A lam with a mark before its alef makes a lam-alef ligature whose mark comes after it; at the
+  // end of a run of text the web view then draws the whole run raised off the line. The mark is
+  // written after the alef instead ("مالاً"), as is also usual.
+  const LAM_MARCA_ALEF = /\u0644[\u064b-\u0652]+[\u0622\u0623\u0625\u0627]/gu;
+  const catalogos = [['page', resolve('locales/ar.ftl')]];
+  if (temMotor) catalogos.push(['engine', `${pastaDoMotor}ar.ftl`]);
+  it.each(catalogos)('no lam, mark, alef in the %s catalogue', (_, arquivo) => {
+    const linhas = readFileSync(arquivo, 'utf8').split('\r\n');
+    const achados = linhas.flatMap((l) =>
+      (l.match(LAM_MARCA_ALEF) ?? []).map((m) => `${l}: ${m}`),
+    );
+    expect(achados).toEqual([]);
   });
 });

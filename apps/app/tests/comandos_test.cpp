@@ -176,9 +176,11 @@ TEST_F(Comandos_, HistoricoELimpeza) {
 }
 
 // Another copy of the program holding the history's lock: the clearing waits for it off the
-// calling thread and, past the wait, replies the system's text; a listing and the other short
-// commands answer meanwhile; a check still replies and leaves the file as it was.
+// calling thread and, past the wait, replies in the page's language that another window has the
+// history; a listing and the other short commands answer meanwhile; a check still replies and
+// leaves the file as it was.
 TEST_F(Comandos_, TravaPresaNaoSeguraQuemChama) {
+  ASSERT_TRUE(executar("definir_idioma", {{"codigo", "en"}}).ok);
   std::filesystem::create_directories(estado.pasta);
   const std::string antes = historico_para_json({Item{5, analise_de("antigo")}});
   escrever(arquivo_do_historico(estado.pasta), antes);
@@ -201,7 +203,8 @@ TEST_F(Comandos_, TravaPresaNaoSeguraQuemChama) {
   }
   const auto limpeza = respostas.esperar(ids[0]);
   EXPECT_FALSE(limpeza.ok);
-  EXPECT_EQ(limpeza.lido(), std::system_category().message(EWOULDBLOCK));
+  EXPECT_EQ(limpeza.lido(),
+            "another window of the program is using the history. Close that window and try again");
   EXPECT_EQ(respostas.esperar(ids[1]).lido()["entrada"], "novo");
   EXPECT_EQ(respostas.esperar(ids[2]).valor, antes);
   EXPECT_EQ(ler(arquivo_do_historico(estado.pasta)), antes);
@@ -209,6 +212,7 @@ TEST_F(Comandos_, TravaPresaNaoSeguraQuemChama) {
   presa.soltar();
   EXPECT_EQ(executar("limpar_historico").valor, "null");
   EXPECT_FALSE(std::filesystem::exists(arquivo_do_historico(estado.pasta)));
+  EXPECT_TRUE(executar("definir_idioma", {{"codigo", "pt-BR"}}).ok);
 }
 
 TEST_F(Comandos_, DefinirIdioma) {

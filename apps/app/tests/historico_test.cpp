@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "corte_do_historico.hpp"
+#include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
 #include "trava_presa.hpp"
 
@@ -268,12 +269,15 @@ TEST_F(Historico, JsonDeOutrosEscritoresNaoESubstituido) {
 }
 
 // The lock held as another copy of the program holds it: reading does not wait for it; an update
-// and a clearing wait for it a bounded time, then give up and leave the file as it is; a lock let
-// go within the wait lets them go on.
+// and a clearing wait for it a bounded time, then give up and leave the file as it is, the
+// clearing saying, in the current language, that another window has the history; a lock let go
+// within the wait lets them go on.
 TEST_F(Historico, TravaPresaPorOutroProcesso) {
   using std::chrono::milliseconds;
   using Relogio = std::chrono::steady_clock;
-  const std::string ocupada = std::system_category().message(EWOULDBLOCK);
+  const std::string ocupada =
+      "outra janela do programa está usando o histórico. Feche essa janela e tente de novo";
+  ASSERT_EQ(motor::traduzir_atual("msg-historico-em-uso"), ocupada);
   struct Caso {
     std::string nome;
     bool limpar;

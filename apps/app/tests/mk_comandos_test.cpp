@@ -361,8 +361,8 @@ TEST_F(Driver, EmailsConferidosPeloComando) {
 }
 
 // Another process holding the history's lock: the calls after a clearing are answered at once,
-// the clearing gives up after its wait with the system's text, and a check still replies and
-// leaves the file as it was.
+// the clearing gives up after its wait saying another window has the history, and a check still
+// replies and leaves the file as it was.
 TEST_F(Driver, TravaPresaNaoSeguraAsOutrasChamadas) {
   std::filesystem::create_directories(pasta);
   const std::string antes = historico_para_json({Item{5, {}}});
@@ -385,7 +385,8 @@ TEST_F(Driver, TravaPresaNaoSeguraAsOutrasChamadas) {
   EXPECT_EQ(linhas[1]["id"], 4) << saida;
   std::map<int, json> por_id;
   for (const auto& linha : linhas) por_id[linha["id"].get<int>()] = linha;
-  EXPECT_EQ(por_id[1]["erro"], std::system_category().message(EWOULDBLOCK)) << saida;
+  EXPECT_EQ(por_id[1]["erro"], motor::traduzir("pt-BR", "msg-historico-em-uso")) << saida;
+  EXPECT_NE(por_id[1]["erro"], std::system_category().message(EWOULDBLOCK)) << saida;
   EXPECT_EQ(por_id[3]["ok"]["entrada"], "Oi mãe") << saida;
   EXPECT_EQ(por_id[4]["ok"], json::parse(antes)) << saida;
   EXPECT_EQ(ler(pasta / "historico.json"), antes);

@@ -1,6 +1,10 @@
-// Tab keeps to the window's controls: from the last one it goes round to the first, and Shift+Tab
-// from the first to the last, as in any other window of the desktop. Left alone, a browser hands
-// the focus to its own frame there, a stop that shows nothing on the page.
+// Tab and Shift+Tab move from the focused control to the next and the previous one, and keep to
+// the window's controls: from the last one Tab goes round to the first, and Shift+Tab from the
+// first to the last, as in any other window of the desktop. Left alone, a browser hands the focus
+// to its own frame there, a stop that shows nothing on the page. And left alone, the web view
+// steps from where the pointer last pressed: after a press on a button's label or icon, a node
+// inside the focused button, the control before that node is the button itself, so Shift+Tab
+// stayed where it was.
 import { useEffect } from 'preact/hooks';
 
 const CANDIDATOS = 'a[href], button, input, select, textarea, [tabindex]';
@@ -29,13 +33,14 @@ function aoTeclarTab(evento) {
   if (!eTab(evento) || evento.defaultPrevented) return;
   if (evento.altKey || evento.ctrlKey || evento.metaKey) return;
   const paradas = paradasDoTab();
-  if (paradas.length === 0) return;
-  const [primeira, ultima] = [paradas[0], paradas[paradas.length - 1]];
-  const atual = document.activeElement;
-  const destino = evento.shiftKey ? atual === primeira && ultima : atual === ultima && primeira;
-  if (!destino) return;
+  // With no control focused (a press on bare page), the browser starts from where it was pressed.
+  const atual = paradas.indexOf(document.activeElement);
+  if (atual < 0) return;
+  const passo = evento.shiftKey ? -1 : 1;
+  const destino = paradas[(atual + passo + paradas.length) % paradas.length];
   evento.preventDefault();
-  destino.focus();
+  // A key moved it: the ring shows, also when the last focus before came from a click.
+  destino.focus({ focusVisible: true });
 }
 
 /** Keeps Tab and Shift+Tab going round the page's controls while the page lives. */

@@ -3,7 +3,7 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { CircleAlert, CircleCheck, Loader, ShieldAlert, Trash2 } from 'lucide-preact';
 import { Icone, estiloGirando, nomeDoTipo } from '../comum.jsx';
-import { CaixaDeErro, comoErro } from '../erros.jsx';
+import { CaixaDeErro, erroAoApagarHistorico } from '../erros.jsx';
 import { mostrarDataHora } from '../formatos.js';
 import { pedirHistorico, pedirLimparHistorico } from '../ponte.js';
 import { LinhaDoRemetente, TextoDoUsuario } from '../textoDeFora.jsx';
@@ -90,7 +90,7 @@ export function TelaHistorico({ onAbrir }) {
       await pedirLimparHistorico();
       setItens([]);
     } catch (falha) {
-      setErro(comoErro(falha));
+      setErro(erroAoApagarHistorico(falha));
     } finally {
       emCurso.current = false;
       setApagando(false);

@@ -3,7 +3,7 @@
 import { useState } from 'preact/hooks';
 import { CircleAlert, CircleCheck, Info, ShieldAlert } from 'lucide-preact';
 import { nomeDoTipo } from '../comum.jsx';
-import { CaixaDeErro, comoErro } from '../erros.jsx';
+import { CaixaDeErro, comoErro, erroAoAbrirRelatorio } from '../erros.jsx';
 import { mostrarData } from '../formatos.js';
 import { TextoNoIdioma, herdarIdiomas, idiomasDoResultado } from '../idiomaDoResultado.jsx';
 import { abrirRelatorio, pedirIdadeDoDominio, salvarRelatorioComo } from '../ponte.js';
@@ -118,7 +118,10 @@ export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {
             <RelatorioSalvo
               salvo={salvo}
               onAbrir={() => {
-                abrirRelatorio(salvo.caminho).catch((falha) => setErro(comoErro(falha)));
+                const { caminho } = salvo;
+                abrirRelatorio(caminho).catch((falha) =>
+                  setErro(erroAoAbrirRelatorio(caminho, falha)),
+                );
               }}
             />
           )}
