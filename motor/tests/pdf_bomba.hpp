@@ -12,6 +12,27 @@
 
 namespace motor::teste {
 
+// A PDF of `objetos`, numbered from 1 (the first is the catalogue), with its cross-reference
+// table and trailer.
+inline std::string pdf_de_objetos(const std::vector<std::string>& objetos) {
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> posicoes;
+  for (std::size_t i = 0; i < objetos.size(); ++i) {
+    posicoes.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+  }
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objetos.size() + 1) + "\n0000000000 65535 f \n";
+  for (const auto p : posicoes) {
+    char linha[24];
+    std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", p);
+    pdf += linha;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objetos.size() + 1) +
+         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
 // A small PDF whose one content stream, drawn on every page, inflates to `zeros` zero bytes.
 inline std::string pdf_bomba(std::size_t zeros, int paginas) {
   z_stream z{};
@@ -46,22 +67,7 @@ inline std::string pdf_bomba(std::size_t zeros, int paginas) {
   for (int i = 0; i < paginas; ++i) {
     objetos.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 3 0 R >>");
   }
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<std::size_t> posicoes;
-  for (std::size_t i = 0; i < objetos.size(); ++i) {
-    posicoes.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
-  }
-  const std::size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objetos.size() + 1) + "\n0000000000 65535 f \n";
-  for (const auto p : posicoes) {
-    char linha[24];
-    std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", p);
-    pdf += linha;
-  }
-  pdf += "trailer\n<< /Size " + std::to_string(objetos.size() + 1) +
-         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
+  return pdf_de_objetos(objetos);
 }
 
 // A PDF of one page per content stream, in Helvetica, whose page tree says `contagem` pages
@@ -83,22 +89,7 @@ inline std::string pdf_de_paginas(const std::vector<std::string>& conteudos,
     objetos.push_back("<< /Length " + std::to_string(conteudos[i].size()) + " >>\nstream\n" +
                       conteudos[i] + "\nendstream");
   }
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<std::size_t> posicoes;
-  for (std::size_t i = 0; i < objetos.size(); ++i) {
-    posicoes.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
-  }
-  const std::size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objetos.size() + 1) + "\n0000000000 65535 f \n";
-  for (const auto p : posicoes) {
-    char linha[24];
-    std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", p);
-    pdf += linha;
-  }
-  pdf += "trailer\n<< /Size " + std::to_string(objetos.size() + 1) +
-         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
+  return pdf_de_objetos(objetos);
 }
 
 // A content stream that writes `texto` (ASCII, without parentheses or backslashes) on one line.

@@ -205,6 +205,20 @@ async function voltas(janela, tela, minimo) {
   assert.ok(adiante >= minimo, `${tela}: only ${adiante} stops`);
 }
 
+/**
+ * A check typed as a person types it, sent with Ctrl+Enter: the text area is the first control
+ * after the rail's four entries.
+ */
+async function conferirMensagem(janela) {
+  janela.soltarFoco();
+  await dormir(200);
+  for (let i = 0; i < 5; i += 1) xdotool('key', 'Tab');
+  xdotool('type', '--delay', '4', MENSAGEM);
+  xdotool('key', '--clearmodifiers', 'ctrl+Return');
+  await dormir(1500);
+  await janela.fotoParada();
+}
+
 /** The section's rail entry, reached with the keyboard and pressed with Return. */
 async function irPara(janela, secao) {
   janela.soltarFoco();
@@ -224,15 +238,7 @@ for (const idioma of ['pt_BR', 'ar']) {
     try {
       await voltas(janela, `${idioma} check form`, DA_MOLDURA + 2);
 
-      // A check typed as a person types it, sent with Ctrl+Enter: the text area is the first
-      // control after the rail's four entries.
-      janela.soltarFoco();
-      await dormir(200);
-      for (let i = 0; i < 5; i += 1) xdotool('key', 'Tab');
-      xdotool('type', '--delay', '4', MENSAGEM);
-      xdotool('key', '--clearmodifiers', 'ctrl+Return');
-      await dormir(1500);
-      await janela.fotoParada();
+      await conferirMensagem(janela);
       await voltas(janela, `${idioma} result`, DA_MOLDURA + 4);
 
       for (const secao of ['jacai', 'historico', 'dicas']) {
@@ -348,13 +354,7 @@ for (const idioma of ['pt_BR', 'ar']) {
       }
 
       // A result, then the result's entry clicked.
-      janela.soltarFoco();
-      await dormir(200);
-      for (let i = 0; i < 5; i += 1) xdotool('key', 'Tab');
-      xdotool('type', '--delay', '4', MENSAGEM);
-      xdotool('key', '--clearmodifiers', 'ctrl+Return');
-      await dormir(1500);
-      await janela.fotoParada();
+      await conferirMensagem(janela);
       await clicar(noTrilho('conferir'));
       await passos(janela, `${idioma} result, after clicking its entry`, ida);
 
