@@ -169,10 +169,10 @@ struct LeituraDaLista {
   std::uint64_t elementos_inteiros = 0, dois_pontos_inteiros = 0;
 };
 
-// Where an address stands as the list is read in step: at its start; in a first word or an
-// addr-spec's local part; past a blank among the words of a name; past the "@" of an addr-spec;
-// right after its domain or the ">" of an angle address (only blanks and comments since); or
-// anywhere else.
+// Where an address stands as the list is read in step: at its start; in a first word or a
+// bare address's local part; past a blank among the words of a name; past the "@" of a bare
+// address; right after its domain or the ">" of an angle address (only blanks and comments since);
+// or anywhere else.
 enum class Lugar { comeco, local, frase, dominio, lido, outro };
 
 bool de_atomo(char c) {
@@ -214,7 +214,7 @@ std::pair<std::size_t, bool> fim_da_frase_em(std::string_view v, std::size_t i) 
 // holds such a byte, and never in one GMime reads whole before anything can fail: a quoted string
 // or comment that begins an address (only blanks and quiet comments after a comma or the ":" of a
 // group), whatever it holds; one among the words of a name that goes on to a "<" or a ":"; and a
-// comment right after an address it has read (an addr-spec, or the ">" of an angle address).
+// comment right after an address it has read (a bare address, or the ">" of an angle address).
 // Measured on GMime 3.2 with 24 KB of ", a" inside: read whole, each costs about 0.3 µs a byte;
 // entered, the same field takes 0.2 s, and its square after that. Once it may have happened, every
 // ":" counts and every comma, semicolon and colon may start an address, to the end of the field.
