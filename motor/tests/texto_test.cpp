@@ -321,9 +321,11 @@ TEST(BuscaDeTermos, ConcordaComABuscaFraseAFrase) {
     if (t.size() > 3) pecas.emplace_back(t.substr(0, t.size() / 2));
     if (t.size() > 3) pecas.emplace_back(t.substr(t.size() / 2));
   }
-  for (const char* p : {" ", " ", " ", "a", "s", "x", "1", "$", "-", "'", ".", ",", "\u00e9",
-                        "\u00b2", "\u00e6", "\U0001F600", "\xff", "aa", "pix",
-                        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"}) {
+  for (const char* p :
+       {" ",          " ",    " ",      "a",      "s",
+        "x",          "1",    "$",      "-",      "'",
+        ".",          ",",    "\u00e9", "\u00b2", "\u00e6",
+        "\U0001F600", "\xff", "aa",     "pix",    "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"}) {
     pecas.emplace_back(p);
   }
 
