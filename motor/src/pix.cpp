@@ -258,7 +258,8 @@ std::optional<TipoDeChave> tipo_de_chave(std::string_view texto) {
         return std::nullopt;
     }
   }
-  if (quatorze_alfanumericos_com_letra(t) && t.find('/') != std::string_view::npos) {
+  // The "/" first: a memchr, where the count goes byte by byte through a text of any length.
+  if (t.find('/') != std::string_view::npos && quatorze_alfanumericos_com_letra(t)) {
     return TipoDeChave::Cnpj;
   }
   return std::nullopt;

@@ -796,6 +796,9 @@ bool parece_link_limpo(std::string_view p) {
     return !resto.empty();
   }
   if (p.find('@') != std::string_view::npos && p.find('/') == std::string_view::npos) return false;
+  // A host without a dot is no link; a memchr answers that for a word of any length before the
+  // host's end is looked for byte by byte.
+  if (p.find('.') == std::string_view::npos) return false;
 
   const auto fim_do_host = [](char c) { return c == '/' || c == '?' || c == '#'; };
   std::string_view host = p.substr(

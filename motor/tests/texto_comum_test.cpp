@@ -148,12 +148,14 @@ TEST(TextoComum, TemEspacoBranco) {
     return false;
   };
   const std::string_view pecas[] = {
-      "a",      "\u00e9", "\x80",   "\xc2",   "\xe2\x80", "\xe2",      "\u2000", "\u2028",
-      "\u3000", "\u00a0", "\u0085", "\u1680", "\u1c90",   "\uffff",    " ",      "\t",
-      "\x0b",   "\x1c",   "\u200b", "\u180e", "\xf0\x9f", "\U0001F600"};
+      "a", "\u00e9", "\x80", "\xc2", "\xe2\x80", "\xe2", "\u2000", "\u2028", "\u3000", "\u00a0",
+      "\u0085", "\u1680", "\u1c90", "\uffff", " ", "\t", "\x0b", "\x1c", "\u200b", "\u180e",
+      "\xf0\x9f", "\U0001F600",
+      // Runs long enough to be crossed eight bytes at a time, and the leads that stop that.
+      "\ufffd\ufffd\ufffd", "abcdefghijk", "\u0800", "\u00a9", "\u2014"};
   std::mt19937 gerador(11);
   std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
-  std::uniform_int_distribution<int> quantas(0, 8);
+  std::uniform_int_distribution<int> quantas(0, 12);
   for (int n = 0; n < 20000; ++n) {
     std::string texto;
     for (int i = quantas(gerador); i > 0; --i) texto += pecas[qual(gerador)];
