@@ -195,8 +195,12 @@ class Leitor {
           encolhe += escape.bytes - bytes_utf8(escape.cp);
           p += escape.bytes;
         } else {
-          encolhe += 1;
-          p += 2;  // the other escapes are checked as they are decoded
+          // The other escapes are checked as they are decoded. A run of them (the line breaks of
+          // a pasted text) is crossed here, not by the eight-byte scan once for each.
+          do {
+            encolhe += 1;
+            p += 2;
+          } while (fim_ - p >= 2 && p[0] == '\\' && p[1] != 'u');
         }
       } else if (c < 0x20) {
         return false;
