@@ -26,11 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const auto de_novo = motor::url::analisar(motor::url::serializar(*do_link), so_dns);
     if (!de_novo || *de_novo != *do_link) std::abort();
   }
-  // As the link check reads it, path as written and no query or fragment: the same parts and the
-  // same last extension, the only part of the path the check reads.
+  // As the link check reads it, path as written, no query or fragment and the user part cut: the
+  // same parts, the beginning of the user name and password, and the same last extension, the
+  // only part of the path the check reads.
+  constexpr std::size_t ate = 8;
   constexpr motor::url::Opcoes do_link_todo{.so_converte_o_que_cabe_no_dns = true,
                                             .caminho_como_escrito = true,
-                                            .sem_consulta_nem_fragmento = true};
+                                            .sem_consulta_nem_fragmento = true,
+                                            .usuario_e_senha_ate = ate};
   const auto lido = motor::url::analisar(entrada, do_link_todo);
   if (lido.has_value() != do_link.has_value()) std::abort();
   if (lido) {
@@ -44,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
           ext.begin(), ext.end(), [](char c) { return motor::e_alfanumerico_ascii(c); });
       return so_letras_e_digitos ? ext : std::string("-");
     };
-    if (lido->esquema != do_link->esquema || lido->usuario != do_link->usuario ||
-        lido->senha != do_link->senha || lido->host != do_link->host ||
+    if (lido->esquema != do_link->esquema || lido->usuario != do_link->usuario.substr(0, ate) ||
+        lido->senha != do_link->senha.substr(0, ate) || lido->host != do_link->host ||
         lido->tipo_de_host != do_link->tipo_de_host || lido->porta != do_link->porta ||
         lido->caminho_opaco != do_link->caminho_opaco ||
         lido->consulta.has_value() != do_link->consulta.has_value() ||

@@ -141,11 +141,13 @@ std::optional<url::Url> url_do_link(std::string_view texto) {
     s.remove_suffix(1);
   }
   // Only what the check reads is made: a host DNS could never hold is refused below whatever it
-  // converts to, and of the path only its last extension counts (which no percent-encoding can
-  // make one of the tables').
+  // converts to, of the path only its last extension counts (which no percent-encoding can make
+  // one of the tables'), and of the user part only as much as an excerpt shows and one character
+  // more, so that it is cut as the whole would be (four bytes hold any character).
   constexpr url::Opcoes opcoes{.so_converte_o_que_cabe_no_dns = true,
                                .caminho_como_escrito = true,
-                               .sem_consulta_nem_fragmento = true};
+                               .sem_consulta_nem_fragmento = true,
+                               .usuario_e_senha_ate = 4 * (tamanho_de_trecho + 1)};
   for (std::string_view prefixo : prefixos_mantidos) {
     if (comeca_sem_caixa(s, prefixo)) {
       return url::analisar(s, opcoes);

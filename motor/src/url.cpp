@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -103,6 +104,22 @@ void codificar(std::string& saida, std::string_view s, const Conjunto& conjunto)
     } else {
       destino[n++] = x;
     }
+  }
+}
+
+// Appends `s` encoded and keeps the first `limite` bytes of the whole, in time bounded by the
+// limit: bytes are encoded one at a time until the limit is reached, and what passes it is cut.
+void codificar_ate(std::string& saida, std::string_view s, const Conjunto& conjunto,
+                   std::size_t limite) {
+  if (limite == std::numeric_limits<std::size_t>::max()) {
+    codificar(saida, s, conjunto);
+    return;
+  }
+  for (std::size_t i = 0; i < s.size() && saida.size() < limite; ++i) {
+    codificar(saida, static_cast<unsigned char>(s[i]), conjunto);
+  }
+  if (saida.size() > limite) {
+    saida.resize(limite);
   }
 }
 
@@ -480,7 +497,7 @@ std::optional<Host> host_opaco(std::string_view entrada) {
 // ---- The state machine ----------------------------------------------------------------------
 
 // What ends a run the parser crosses in one go: the authority, a host, a path.
-constexpr Conjunto fim_da_autoridade = conjunto({}, "@/?#");
+constexpr Conjunto fim_da_autoridade = conjunto({}, "/?#");
 constexpr Conjunto fim_do_host = conjunto({}, ":/?#[]");
 constexpr Conjunto fim_do_caminho = conjunto({}, "?#");
 
@@ -669,7 +686,7 @@ std::optional<Url> Analisador::executar() {
   Estado estado = Estado::esquema;
   std::string buffer;
   std::ptrdiff_t inicio = 0;  // where the authority or the host began
-  bool arroba = false, senha_vista = false, colchetes = false;
+  bool colchetes = false;
 
   for (;; ++p_) {
     const int c = em(p_);
@@ -724,34 +741,32 @@ std::optional<Url> Analisador::executar() {
         }
         break;
 
-      case Estado::autoridade:
-        // The buffer is the input from `inicio` up to here.
-        if (c == '@') {
-          if (arroba) {
-            (senha_vista ? url_.senha : url_.usuario) += "%40";
+      case Estado::autoridade: {
+        // The user info runs to the last "@" before the authority ends, and the host follows it.
+        // Encoding it whole gives what the standard builds "@" by "@": each earlier "@" becomes
+        // "%40" as any byte of the set does, and the first ":" starts the password.
+        const auto fim = proximo(inicio, fim_da_autoridade);
+        const std::string_view autoridade =
+            s_.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fim - inicio));
+        const std::size_t arroba = autoridade.rfind('@');
+        if (arroba != std::string_view::npos) {
+          if (arroba + 1 == autoridade.size()) {
+            return std::nullopt;  // no host after the user info
           }
-          arroba = true;
-          // The first ":" (once) starts the password; the rest is encoded as it stands.
-          std::string_view parte = trecho(inicio);
-          if (!senha_vista) {
-            const std::size_t dois_pontos = parte.find(':');
-            codificar(url_.usuario, parte.substr(0, dois_pontos), conjunto_usuario);
-            parte = dois_pontos == std::string_view::npos ? std::string_view{}
-                                                          : parte.substr(dois_pontos + 1);
-            senha_vista = dois_pontos != std::string_view::npos;
+          const std::string_view info = autoridade.substr(0, arroba);
+          const std::size_t dois_pontos = info.find(':');
+          codificar_ate(url_.usuario, info.substr(0, dois_pontos), conjunto_usuario,
+                        opcoes_.usuario_e_senha_ate);
+          if (dois_pontos != std::string_view::npos) {
+            codificar_ate(url_.senha, info.substr(dois_pontos + 1), conjunto_usuario,
+                          opcoes_.usuario_e_senha_ate);
           }
-          codificar(url_.senha, parte, conjunto_usuario);
-          inicio = p_ + 1;
-        } else if (c == -1 || barra(c) || c == '?' || c == '#') {
-          if (arroba && p_ == inicio) {
-            return std::nullopt;
-          }
-          p_ = inicio - 1;
-          estado = Estado::host;
-        } else {
-          p_ = proximo(p_ + 1, fim_da_autoridade) - 1;
+          inicio += static_cast<std::ptrdiff_t>(arroba) + 1;
         }
+        p_ = inicio - 1;
+        estado = Estado::host;
         break;
+      }
 
       case Estado::host:
         // The buffer is the input from `inicio` up to here.

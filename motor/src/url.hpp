@@ -9,7 +9,9 @@
 // reading the same bytes would. Nothing here throws; a rejected input is an empty optional.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,10 @@ struct Opcoes {
   bool caminho_como_escrito = false;
   // Whether there is a query and a fragment, but not what they hold.
   bool sem_consulta_nem_fragmento = false;
+  // The user name and the password each kept to the first this many bytes of their encoded form
+  // (ASCII throughout), the rest dropped: a reader that shows their beginning needs no more, and
+  // every "@" but the last and every byte outside ASCII in them takes three bytes.
+  std::size_t usuario_e_senha_ate = std::numeric_limits<std::size_t>::max();
 };
 
 // Parses an absolute URL; nullopt when the standard's parser would fail without a base URL.

@@ -137,6 +137,51 @@ TEST(Url, SoConverteOQueCabeNoDns) {
   EXPECT_TRUE(padrao->host.starts_with("xn--"));
 }
 
+// The user info runs to the last "@": each "@" before it is encoded as "%40" and its first ":"
+// starts the password. A limit keeps the beginning of each of the two, and the rest of the URL.
+TEST(Url, UsuarioESenha) {
+  constexpr std::size_t todo = Opcoes{}.usuario_e_senha_ate;
+  struct Caso {
+    std::string entrada;
+    std::size_t ate;
+    std::optional<std::string> usuario;  // none: refused
+    std::string senha;
+    std::string host = "x.com";
+  } casos[] = {
+      {"http://a@b@c:d@e:f@x.com/", todo, "a%40b%40c", "d%40e%3Af"},
+      {"http://@@@x.com/", todo, "%40%40", ""},
+      {"http://:@x.com/", todo, "", ""},
+      {"http://\u00e9:\u00e7@x.com/", todo, "%C3%A9", "%C3%A7"},
+      {"http://a@b\\c@d/", todo, "a", "", "b"},  // a backslash ends a special authority
+      {"http://a@b?c@d/", todo, "a", "", "b"},
+      {"sc://a@b/c@d", todo, "a", "", "b"},
+      {"http://a@/x", todo, std::nullopt, ""},
+      {"http://a@@", todo, std::nullopt, ""},
+      {"http://" + std::string(1000, '@') + "x.com/", 4, "%40%", ""},
+      {"http://" + std::string(1000, '@') + "x.com/", 6, "%40%40", ""},
+      {"http://\u00e9\u00e9:^^^@x.com/", 4, "%C3%", "%5E%"},
+      {"http://ab:c@x.com:81/p?q#f", 4, "ab", "c"},
+      {"http://a:b@x.com/", 0, "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada.substr(0, 40) + " ate " + std::to_string(c.ate));
+    const auto url = analisar(c.entrada, {.usuario_e_senha_ate = c.ate});
+    ASSERT_EQ(url.has_value(), c.usuario.has_value());
+    if (!url) continue;
+    EXPECT_EQ(url->usuario, *c.usuario);
+    EXPECT_EQ(url->senha, c.senha);
+    EXPECT_EQ(url->host, c.host);
+    // Nothing else depends on the limit.
+    auto inteiro = analisar(c.entrada);
+    ASSERT_TRUE(inteiro.has_value());
+    EXPECT_EQ(inteiro->usuario.substr(0, c.ate), url->usuario);
+    EXPECT_EQ(inteiro->senha.substr(0, c.ate), url->senha);
+    inteiro->usuario = url->usuario;
+    inteiro->senha = url->senha;
+    EXPECT_EQ(inteiro, url);
+  }
+}
+
 TEST(Url, Components) {
   const auto url = analisar("HTTPS://user:pa%20ss@Sub.Example.com:8443/a/b.APK?x=1#frag");
   ASSERT_TRUE(url.has_value());

@@ -32,8 +32,9 @@ struct LinkConferido {
 // and brackets around it, with "http://" put in front unless it starts with http://, https://,
 // javascript:, data:, file: or ftp:// (any case). None when the parser rejects it.
 // Only what the check reads is made (url::Opcoes): a host outside ASCII that DNS could never hold
-// stays unconverted, the path is not percent-encoded, and of the query and the fragment only
-// whether there are any is kept. Callers include "url.hpp" to use the record.
+// stays unconverted, the path is not percent-encoded, of the query and the fragment only whether
+// there are any is kept, and the user name and password are cut past what an excerpt shows.
+// Callers include "url.hpp" to use the record.
 [[nodiscard]] std::optional<url::Url> url_do_link(std::string_view texto);
 
 // The whole check of one link. Never fails: a link it cannot read is itself a finding.
