@@ -113,6 +113,11 @@ std::vector<Caso> casos_de_email() {
   const std::string host = "e-mail: host no corpo";
   const std::string fora = "e-mail: texto fora das partes";
   const std::string referencias = "e-mail: referências de caractere do HTML";
+  const std::string usuario = "e-mail: parte do usuário de um link";
+  // A link whose user part is "@" after "@", to the cap: each one but the last encodes to "%40".
+  const auto arrobas = [](std::string inicio, std::string_view fim, std::size_t tamanho) {
+    return repetido(std::move(inicio), "@", tamanho - fim.size()).append(fim);
+  };
   return {
       {"e-mail: corpo de texto", "corpo text/plain comum de 50 MiB",
        [](const std::filesystem::path& pasta, double escala) {
@@ -329,6 +334,28 @@ std::vector<Caso> casos_de_email() {
                        cabecalho("text/html; charset=utf-8") + "<a href=\"http://x.co/\">http://",
                        "a.", tamanho - 16) +
                    "com/</a>\r\n";
+          }),
+
+      eml(usuario, "âncora cujo texto é http://@@@…itau.com/x, 50 MiB",
+          [arrobas](std::size_t tamanho) {
+            return arrobas(
+                cabecalho("text/html; charset=utf-8") + "<a href=\"http://x.co/\">http://",
+                "itau.com/x</a>\r\n", tamanho);
+          }),
+      eml(usuario, "âncora cujo href é http://@@@…itau.com/x, 50 MiB",
+          [arrobas](std::size_t tamanho) {
+            return arrobas(cabecalho("text/html; charset=utf-8") + "<a href=\"http://",
+                           "itau.com/x\">http://itau.com/x</a>\r\n", tamanho);
+          }),
+      eml(usuario, "http://@@@…itau.com/x no texto de um corpo text/html, 50 MiB",
+          [arrobas](std::size_t tamanho) {
+            return arrobas(cabecalho("text/html; charset=utf-8") + "<p>Veja http://",
+                           "itau.com/x agora</p>\r\n", tamanho);
+          }),
+      eml(usuario, "http://@@@…itau.com/x num corpo text/plain, 50 MiB",
+          [arrobas](std::size_t tamanho) {
+            return arrobas(cabecalho("text/plain; charset=utf-8") + "Veja http://",
+                           "itau.com/x agora\r\n", tamanho);
           }),
 
       // The raw header fields run to the first blank line written CR LF CR LF, which may lie past

@@ -104,6 +104,13 @@ Caso em_arquivo(std::string dimensao, std::string nome, Texto texto) {
 std::vector<Caso> casos_de_texto() {
   const auto host_de_rotulos = [](std::size_t n) { return encher("http://", "a.", "com/", n); };
   const auto usuario = [](std::size_t n) { return encher("https://", "a", "@bit.ly/x", n); };
+  // Each "@" but the last, and each byte of "^" or "`", encodes to three bytes in a user part.
+  const auto arrobas = [](std::size_t n) { return encher("http://", "@", "x.com/", n); };
+  const auto crases = [](std::size_t n) {
+    return encher("Veja http://", "`", "@itau.com/x agora", n);
+  };
+  const auto chave_de_arrobas = [](std::size_t n) { return encher("a", "@", "gmail.com", n); };
+  const auto chave_de_circunflexos = [](std::size_t n) { return encher("a@", "^", "@x.com", n); };
   const auto linha = [](std::size_t n) { return encher("", "palavra", "", n); };
   return {
       {"texto: tamanho (âncora)", "conversa comum de 8 MiB colada",
@@ -181,6 +188,14 @@ std::vector<Caso> casos_de_texto() {
       colado("links: distintos", "a0.co a1.co … colados, 50 MiB", links_distintos),
       em_arquivo("link: parte do usuário", "https://aaaa…@bit.ly/x num .txt de 50 MiB", usuario),
       colado("link: parte do usuário", "https://aaaa…@bit.ly/x colado, 50 MiB", usuario),
+      colado("link: parte do usuário", "http://@@@@…x.com/ colado, 50 MiB", arrobas),
+      em_arquivo("link: parte do usuário", "http://@@@@…x.com/ num .txt de 50 MiB", arrobas),
+      colado("link: parte do usuário", "Veja http://````…@itau.com/x agora, 50 MiB", crases),
+      em_arquivo("link: parte do usuário", "Veja http://````…@itau.com/x agora num .txt", crases),
+      colado("chave PIX: e-mail", "a@@@@…gmail.com colada, 50 MiB (domínio lido como link)",
+             chave_de_arrobas),
+      em_arquivo("chave PIX: e-mail", "a@@@@…gmail.com num .txt de 50 MiB", chave_de_arrobas),
+      colado("chave PIX: e-mail", "a@^^^^…@x.com colada, 50 MiB", chave_de_circunflexos),
       colado("link: caminho", "https://exemplo.com/éééé… colado, 50 MiB (codificado x3)",
              [](std::size_t n) { return encher("https://exemplo.com/", "\u00e9", "", n); }),
       colado("link: consulta", "https://exemplo.com/?éééé… colado, 50 MiB",
