@@ -113,7 +113,7 @@ std::vector<Caso> casos_de_email() {
   const std::string host = "e-mail: host no corpo";
   const std::string fora = "e-mail: texto fora das partes";
   const std::string referencias = "e-mail: referências de caractere do HTML";
-  const std::string usuario = "e-mail: parte do usuário de um link";
+  const std::string usuario = "e-mail: usuário de um link";
   // A link whose user part is "@" after "@", to the cap: each one but the last encodes to "%40".
   const auto arrobas = [](std::string inicio, std::string_view fim, std::size_t tamanho) {
     return repetido(std::move(inicio), "@", tamanho - fim.size()).append(fim);
