@@ -332,20 +332,44 @@ TEST(Link, HostDnsCannotHoldHasNoDestination) {
   }
 }
 
-// What the check carries from the link is cut as an excerpt is, however long the link.
+// What the check carries from the link is cut as an excerpt is, however long the link: the user
+// part shown is the start of the whole encoded user name, whatever its length and its encoding.
 TEST(Link, LongUserPartIsCut) {
-  const std::string usuario(3 << 20, 'u');
-  const LinkConferido r = conferir_link("https://" + usuario + "@bit.ly/x");
-  ASSERT_FALSE(r.sinais.empty());
-  const Sinal& arroba = r.sinais.front();
-  EXPECT_EQ(arroba.codigo, "arroba_no_link");
-  EXPECT_EQ(arroba, sinal("arroba_no_link", G::grave, "https://" + usuario + "@bit.ly/x",
-                          {{"host", "bit.ly"s}, {"usuario", std::string(159, 'u') + "\u2026"}}));
-  for (const Sinal& s : r.sinais) {
-    EXPECT_LT(s.titulo.size() + s.explicacao.size(), 2000u) << s.codigo;
-    EXPECT_LE(utf8::contar(*s.trecho), 160u) << s.codigo;
+  const auto repetir = [](std::string_view unidade, std::size_t vezes) {
+    std::string s;
+    for (std::size_t i = 0; i < vezes; ++i) s.append(unidade);
+    return s;
+  };
+  struct Caso {
+    std::string usuario;  // as written, before the last "@"
+    std::string mostrado;
+  } casos[] = {
+      {std::string(3 << 20, 'u'), std::string(159, 'u') + "\u2026"},
+      {std::string(160, 'u'), std::string(160, 'u')},
+      {std::string(161, 'u'), std::string(159, 'u') + "\u2026"},
+      // every "@" but the last is written "%40": 53 of them fill 159 characters
+      {std::string(53, '@'), repetir("%40", 53)},
+      {std::string(54, '@'), repetir("%40", 53) + "\u2026"},
+      {std::string(1 << 20, '@'), repetir("%40", 53) + "\u2026"},
+      {repetir("\u00e9", 80), repetir("%C3%A9", 26) + "%C3\u2026"},
+      {repetir("^", 1 << 20) + ":senha", repetir("%5E", 53) + "\u2026"},
+      {"a:" + std::string(1 << 20, '@'), "a"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.usuario.substr(0, 20) + " x" + std::to_string(c.usuario.size()));
+    const std::string link = "https://" + c.usuario + "@bit.ly/x";
+    const LinkConferido r = conferir_link(link);
+    ASSERT_FALSE(r.sinais.empty());
+    const Sinal& arroba = r.sinais.front();
+    EXPECT_EQ(arroba.codigo, "arroba_no_link");
+    EXPECT_EQ(arroba, sinal("arroba_no_link", G::grave, link,
+                            {{"host", "bit.ly"s}, {"usuario", c.mostrado}}));
+    for (const Sinal& s : r.sinais) {
+      EXPECT_LT(s.titulo.size() + s.explicacao.size(), 2000u) << s.codigo;
+      EXPECT_LE(utf8::contar(*s.trecho), 160u) << s.codigo;
+    }
+    EXPECT_EQ(r.dominio, "bit.ly");
   }
-  EXPECT_EQ(r.dominio, "bit.ly");
 }
 
 }  // namespace
