@@ -207,6 +207,18 @@ TEST(ConferirTexto, EsquemaPerigoso) {
       {"data:text/csv,a;b", Tipo::link, true},
       {"Abra data:text/csv,a;b agora", Tipo::mensagem, true},
       {"Abra data:text/plain,<b>oi</b>", Tipo::mensagem, true},
+      // After a parameter the "," never closes a clause: base64 read by a browser skips white
+      // space, so the data after a space or a line break is still delivered.
+      {"Baixe o comprovante: data:application/x-msdownload;base64, TVqQAAMAAAAEAAAA",
+       Tipo::mensagem, true},
+      {"Baixe: data:application/zip;base64, UEsDBBQAAAAIAA", Tipo::mensagem, true},
+      {"Baixe: data:application/octet-stream;base64,\nTVqQAAMAAAAE", Tipo::mensagem, true},
+      {"Segue o boleto:\ndata:application/pdf;base64,\nJVBERi0xLjQK", Tipo::mensagem, true},
+      {"Veja data:text/plain;charset=utf-8, oi", Tipo::mensagem, true},
+      {"Foto: data:image/png;base64,", Tipo::mensagem, true},
+      {"data:application/pdf;base64,", Tipo::link, true},
+      // Without a media type the data is plain text, parameter or not.
+      {"Veja data:;base64, SGk=", Tipo::mensagem, false},
       // Typographic quotes end the word as the ASCII ones do.
       {"\u201cdata:text/html,<script>alert(1)</script>\u201d", Tipo::mensagem, true},
       {"Abra \u00abjavascript:alert(1)\u00bb agora", Tipo::mensagem, true},
