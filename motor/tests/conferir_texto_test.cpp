@@ -12,6 +12,7 @@
 #include "motor/link.hpp"
 #include "motor/pix.hpp"
 #include "motor/texto.hpp"
+#include "motor/utf8.hpp"
 
 namespace motor {
 namespace {
@@ -50,6 +51,27 @@ std::string codigo_pix() {
   return com_crc(
       "00020126360014br.gov.bcb.pix0114+55119876543215204000053039865406100.005802BR"
       "5913Fulano de Tal6009Sao Paulo62070503***6304");
+}
+
+// One EMV field: its identifier, its length in characters and its value.
+std::string campo(std::string_view id, std::string_view valor) {
+  char n[3];
+  std::snprintf(n, sizeof n, "%02zu", utf8::contar(valor));
+  return std::string(id) + n + std::string(valor);
+}
+
+// A whole code whose PIX account field holds `conta` (a key "01" or a location "25"), with an
+// amount when given and its transaction id.
+std::string pix_de(std::string_view conta, std::string_view valor = "",
+                   std::string_view txid = "***") {
+  std::string c = "000201";
+  if (conta.starts_with("25")) c += "010212";
+  c += campo("26", campo("00", "br.gov.bcb.pix") + std::string(conta));
+  c += "520400005303986";
+  if (!valor.empty()) c += campo("54", valor);
+  c += "5802BR" + campo("59", "Loja Exemplo Ltda") + campo("60", "Fortaleza") +
+       campo("62", campo("05", txid));
+  return com_crc(c + "6304");
 }
 
 constexpr std::string_view linha_boleto = "34191.79001 01043.510047 91020.150008 1 96610000010000";
@@ -493,8 +515,8 @@ TEST(ConferirTexto, CodigoPixDepoisDeNumeroComFormato) {
       {"Pedido 1000201. PIX: " + com_formato_dentro, "pix_integro"},
       {"PIX: " + com_formato_dentro, "pix_integro"},
       {"Pedido 1000201. PIX: " + no_limite, "pix_integro"},
-      {"Pedido " + std::string(3000, '1') + "0002010002010002016304 PIX: " + codigo,
-       "pix_alterado"},
+      // A "6304" that ends no whole code does not hide the whole code after it.
+      {"Pedido " + std::string(3000, '1') + "0002010002010002016304 PIX: " + codigo, "pix_integro"},
       // No span holds a whole code: altered, as without the number.
       {"Pedido nº 1000201 confirmado. PIX copia e cola: " + alterado, "pix_alterado"},
       {"PIX copia e cola: " + alterado, "pix_alterado"},
@@ -528,6 +550,110 @@ TEST(ConferirTexto, CodigoPixDepoisDeMuitosFormatos) {
   EXPECT_FALSE(com_codigo(a, "pix_integro").empty());
   const Analise b = analise(conferir_texto(texto + "6304ABCD", hoje));
   EXPECT_FALSE(com_codigo(b, "pix_alterado").empty());
+}
+
+// A whole code inside a message is one item: its location is no link, its key no foreign phone
+// number, its digits no boleto line, and a "6304" inside a field does not end it. Whatever the
+// message finds is the code's or the tactics'.
+TEST(ConferirTexto, CodigoPixInteiroEUmItemSo) {
+  const std::string cnpj_e_valor = pix_de(campo("01", "11222333000181"), "1200.00");
+  // Without the mend its digits read as a boleto line.
+  ASSERT_TRUE(achar_linha_digitavel(cnpj_e_valor).has_value());
+  const std::string codigos[] = {
+      pix_de(campo("25", "pix.asaas.com/qr/cobv/8b3da2f3-5f8d-4c5e-9a1b-2c3d4e5f6a7b")),
+      pix_de(
+          campo("25", "pix-qr.mercadopago.com/instore/o/v2/3f1c2a9e-7d4b-4c1e-8f2a-9b8c7d6e5f4a"),
+          "89.90"),
+      pix_de(campo("25", "api.pagseguro.com/pix/v2/2D8F4A1C-93B7-4E2A-B5C6-1F0E9D8C7B6A")),
+      pix_de(campo("25", "qrcodepix.bb.com.br/pix/v2/9a8b7c6d-5e4f-4a3b-2c1d-0e9f8a7b6c5d")),
+      pix_de(campo("25", "qrcodes-pix.gerencianet.com.br/v2/4c1f8e2a9b7d4e6f8a1c3b5d7e9f0a2b")),
+      pix_de(campo("01", "+5588963041122")),
+      pix_de(campo("01", "+14155552671")),
+      pix_de(campo("01", "financeiro@lojaexemplo.com.br"), "150.00"),
+      pix_de(campo("01", "12345678909"), "6304.00"),
+      cnpj_e_valor,
+      pix_de(campo("01", "7d9f0335-8dcc-4054-9bf9-0dbd61c36f3e"), "", "PEDIDO6304X"),
+      pix_de(campo("01", "7d9f0335-8dcc-4054-9bf9-0dbd61c36f3e") + campo("02", "Pedido 6304"),
+             "63.04", "6304630463046304"),
+  };
+  const std::string_view molduras[][2] = {
+      {"Segue o pix copia e cola do seu pedido: ", ""},
+      {"Oi! Segue o pix copia e cola: \u201c", "\u201d obrigado!"},
+      {"Pague com o PIX:\n", "\nobrigado"},
+      {"Pedido 1000201. PIX: ", ". Valeu"},
+  };
+  for (const std::string& codigo : codigos) {
+    const Analise pix = conferir_pix(codigo);
+    ASSERT_FALSE(com_codigo(pix, "pix_integro").empty()) << codigo;
+    for (const auto& [antes, depois] : molduras) {
+      const std::string texto = std::string(antes) + codigo + std::string(depois);
+      SCOPED_TRACE(texto);
+      const Analise a = analise(conferir_texto(texto, hoje));
+      EXPECT_EQ(a.tipo, Tipo::mensagem);
+      EXPECT_FALSE(com_codigo(a, "pix_integro").empty());
+      EXPECT_TRUE(com_codigo(a, "pix_alterado").empty());
+      const Taticas t = taticas(texto);
+      for (const Sinal& s : a.sinais) {
+        const auto mesmo = [&](const Sinal& outro) { return outro.codigo == s.codigo; };
+        EXPECT_TRUE(std::any_of(pix.sinais.begin(), pix.sinais.end(), mesmo) ||
+                    std::any_of(t.sinais.begin(), t.sinais.end(), mesmo))
+            << s.codigo;
+      }
+      for (const Dado& d : pix.dados) {
+        EXPECT_NE(std::find(a.dados.begin(), a.dados.end(), d), a.dados.end()) << d.rotulo;
+      }
+      EXPECT_TRUE(a.dominios.empty());
+    }
+  }
+}
+
+// Beside a whole code, the text is read as before; an altered code stays altered, and so does the
+// span that no whole code gives.
+TEST(ConferirTexto, CodigoPixAoLadoDoResto) {
+  const std::string asaas =
+      pix_de(campo("25", "pix.asaas.com/qr/cobv/8b3da2f3-5f8d-4c5e-9a1b-2c3d4e5f6a7b"));
+  const std::string telefone = pix_de(campo("01", "+5588963041122"));
+  std::string alterado = telefone;
+  alterado[alterado.find("Loja")] = 'B';
+  std::string url_alterada = asaas;
+  url_alterada[url_alterada.find("asaas")] = 'x';
+  const LinkConferido golpe = conferir_link("https://bit-ly.xyz/itau");
+  ASSERT_TRUE(golpe.dominio.has_value());
+  struct Caso {
+    std::string texto;
+    std::string_view pix;                  // "pix_integro" or "pix_alterado"
+    std::vector<std::string_view> sinais;  // findings the text around the code gives
+    std::vector<std::string> dominios;
+  } casos[] = {
+      {"Acesse https://bit-ly.xyz/itau e pague: " + asaas,
+       "pix_integro",
+       {"terminacao_suspeita"},
+       {*golpe.dominio}},
+      {"Pague: " + asaas + " https://bit-ly.xyz/itau",
+       "pix_integro",
+       {"terminacao_suspeita"},
+       {*golpe.dominio}},
+      {"PIX: " + telefone + " ou ligue +1 415 555 2671",
+       "pix_integro",
+       {"telefone_estrangeiro"},
+       {}},
+      {"PIX " + telefone + " ou o boleto " + std::string(linha_boleto),
+       "pix_integro",
+       {"boleto_confere"},
+       {}},
+      {"PIX copia e cola: " + alterado + " obrigado!", "pix_alterado", {}, {}},
+      {"PIX copia e cola: " + url_alterada, "pix_alterado", {}, {}},
+      // Two codes: the whole one is the code.
+      {"Antigo: " + alterado + " novo: " + asaas, "pix_integro", {}, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_FALSE(com_codigo(a, c.pix).empty());
+    EXPECT_EQ(com_codigo(a, "pix_integro").empty(), c.pix != "pix_integro");
+    for (std::string_view s : c.sinais) EXPECT_FALSE(com_codigo(a, s).empty()) << s;
+    EXPECT_EQ(a.dominios, c.dominios);
+  }
 }
 
 TEST(ConferirTexto, LinhaDeBoletoDentroDaMensagem) {
