@@ -3,7 +3,9 @@
 // PIX code or boleto line quoted inside it.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -281,6 +283,53 @@ std::optional<std::size_t> fim_do_codigo_integro(std::string_view texto, std::si
   }
 }
 
+// The characters and line breaks of some bytes, eight at a time. A byte that continues a character
+// counts as none, so a stray one is missed: the count is never above the check's.
+struct Contagem {
+  std::size_t caracteres = 0;
+  std::size_t quebras = 0;
+
+  Contagem& operator+=(const Contagem& c) noexcept {
+    caracteres += c.caracteres;
+    quebras += c.quebras;
+    return *this;
+  }
+  Contagem& operator-=(const Contagem& c) noexcept {
+    caracteres -= c.caracteres;
+    quebras -= c.quebras;
+    return *this;
+  }
+};
+
+static_assert(std::endian::native == std::endian::little);
+Contagem contar(std::string_view bytes) noexcept {
+  constexpr std::uint64_t uns = 0x0101010101010101ULL;
+  constexpr std::uint64_t altos = 0x8080808080808080ULL;
+  constexpr std::uint64_t baixos = 0x7F7F7F7F7F7F7F7FULL;
+  // The high bit of each byte that is zero, and of no other.
+  const auto zeros = [](std::uint64_t v) { return ~(((v & baixos) + baixos) | v) & altos; };
+  Contagem c;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, bytes.data() + i, 8);
+    const auto continuacoes = static_cast<std::size_t>(std::popcount(x & ~(x << 1) & altos));
+    const auto quebras =
+        static_cast<std::size_t>(std::popcount(zeros(x ^ (uns * '\n')) | zeros(x ^ (uns * '\r'))));
+    c.quebras += quebras;
+    c.caracteres += 8 - continuacoes - quebras;
+  }
+  for (; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b == '\n' || b == '\r') {
+      ++c.quebras;
+    } else if ((b & 0xC0) != 0x80) {
+      ++c.caracteres;
+    }
+  }
+  return c;
+}
+
 // The first whole code quoted in a text: the first "000201" from which a span ending in a CRC
 // field that matches reads as a code, with the first such end. Only a start whose nearest "6304"
 // is within a code's reach is walked from; the characters and line breaks up to it are counted
@@ -290,22 +339,7 @@ std::optional<std::string_view> codigo_pix_integro_no_texto(std::string_view tex
   std::size_t crc = 0;
   std::size_t janela_inicio = 0;
   std::size_t janela_fim = 0;
-  std::size_t caracteres = 0;  // over the window; a byte that continues a character is none
-  std::size_t quebras = 0;
-  const auto contar = [&](std::size_t de, std::size_t ate, bool somar) {
-    for (std::size_t i = de; i < ate; ++i) {
-      const char c = texto[i];
-      const std::size_t quebra = c == '\n' || c == '\r';
-      const std::size_t caractere = !quebra && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-      if (somar) {
-        caracteres += caractere;
-        quebras += quebra;
-      } else {
-        caracteres -= caractere;
-        quebras -= quebra;
-      }
-    }
-  };
+  Contagem janela;
   for (std::size_t inicio = texto.find(formato_pix); inicio != std::string_view::npos;
        inicio = texto.find(formato_pix, inicio + 1)) {
     if (crc < inicio + formato_pix.size()) {
@@ -315,14 +349,14 @@ std::optional<std::string_view> codigo_pix_integro_no_texto(std::string_view tex
     }
     if (inicio >= janela_fim) {
       janela_inicio = janela_fim = inicio;
-      caracteres = quebras = 0;
+      janela = {};
     } else {
-      contar(janela_inicio, inicio, false);
+      janela -= contar(texto.substr(janela_inicio, inicio - janela_inicio));
       janela_inicio = inicio;
     }
-    contar(janela_fim, crc + 8, true);
+    janela += contar(texto.substr(janela_fim, crc + 8 - janela_fim));
     janela_fim = crc + 8;
-    if (caracteres > maior_codigo_pix || quebras > quebras_num_codigo) continue;
+    if (janela.caracteres > maior_codigo_pix || janela.quebras > quebras_num_codigo) continue;
     if (++tentados > inicios_tentados) return std::nullopt;
     const auto fim = fim_do_codigo_integro(texto, inicio);
     if (!fim) continue;

@@ -503,6 +503,25 @@ TEST(ConferirTexto, CodigoPixDepoisDeNumeroComFormato) {
   for (int i = 0; i < 48; ++i) no_limite += "0000";
   no_limite = com_crc(no_limite + "6304");
   ASSERT_EQ(no_limite.size(), maior_codigo_pix);
+  // As long, of two-byte characters, over lines of 100 characters; a "6304" ends its last long
+  // field, so the first "6304" ends no whole code.
+  std::string acentos = "000201";
+  for (int i = 0; i < 97; ++i) acentos += "9999" + std::string(99, 'v');
+  acentos += "9999" + std::string(95, 'v') + "6304";
+  for (int i = 0; i < 48; ++i) acentos += "0000";
+  std::size_t troca = 0;
+  while ((troca = acentos.find('v', troca)) != std::string::npos)
+    acentos.replace(troca, 1, "\u00e9");
+  acentos = com_crc(acentos + "6304");
+  ASSERT_EQ(utf8::contar(acentos), maior_codigo_pix);
+  std::string acentos_alterado = acentos;
+  acentos_alterado.replace(acentos_alterado.find("\u00e9"), 2, "\u00ea");
+  std::string em_linhas;
+  for (std::string_view resto = acentos; !resto.empty();) {
+    const std::size_t linha = utf8::bytes_dos_primeiros(resto, 100);
+    em_linhas.append(resto.substr(0, linha)).append("\r\n");
+    resto.remove_prefix(linha);
+  }
   struct Caso {
     std::string texto;
     std::string_view achado;  // "pix_integro", "pix_alterado" or empty for no code
@@ -515,6 +534,9 @@ TEST(ConferirTexto, CodigoPixDepoisDeNumeroComFormato) {
       {"Pedido 1000201. PIX: " + com_formato_dentro, "pix_integro"},
       {"PIX: " + com_formato_dentro, "pix_integro"},
       {"Pedido 1000201. PIX: " + no_limite, "pix_integro"},
+      {"Pedido 1000201. PIX: " + acentos + " ok", "pix_integro"},
+      {"Pedido 1000201. PIX:\r\n" + em_linhas + "ok", "pix_integro"},
+      {"Pedido 1000201. PIX: " + acentos_alterado + " ok", "pix_alterado"},
       // A "6304" that ends no whole code does not hide the whole code after it.
       {"Pedido " + std::string(3000, '1') + "0002010002010002016304 PIX: " + codigo, "pix_integro"},
       // No span holds a whole code: altered, as without the number.
