@@ -3,7 +3,6 @@
 // PIX code or boleto line quoted inside it.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -301,7 +300,12 @@ struct Contagem {
   }
 };
 
-static_assert(std::endian::native == std::endian::little);
+// How many bytes have their high bit set in a word where only high bits may be: a sum of the
+// bytes by one multiplication, where a count instruction may be missing.
+constexpr std::size_t altos_acesos(std::uint64_t v) noexcept {
+  return static_cast<std::size_t>(((v >> 7) * 0x0101010101010101ULL) >> 56);
+}
+
 Contagem contar(std::string_view bytes) noexcept {
   constexpr std::uint64_t uns = 0x0101010101010101ULL;
   constexpr std::uint64_t altos = 0x8080808080808080ULL;
@@ -313,9 +317,8 @@ Contagem contar(std::string_view bytes) noexcept {
   for (; i + 8 <= bytes.size(); i += 8) {
     std::uint64_t x;
     std::memcpy(&x, bytes.data() + i, 8);
-    const auto continuacoes = static_cast<std::size_t>(std::popcount(x & ~(x << 1) & altos));
-    const auto quebras =
-        static_cast<std::size_t>(std::popcount(zeros(x ^ (uns * '\n')) | zeros(x ^ (uns * '\r'))));
+    const std::size_t continuacoes = altos_acesos(x & ~(x << 1) & altos);
+    const std::size_t quebras = altos_acesos(zeros(x ^ (uns * '\n')) | zeros(x ^ (uns * '\r')));
     c.quebras += quebras;
     c.caracteres += 8 - continuacoes - quebras;
   }
@@ -340,8 +343,10 @@ std::optional<std::string_view> codigo_pix_integro_no_texto(std::string_view tex
   std::size_t janela_inicio = 0;
   std::size_t janela_fim = 0;
   Contagem janela;
-  for (std::size_t inicio = texto.find(formato_pix); inicio != std::string_view::npos;
-       inicio = texto.find(formato_pix, inicio + 1)) {
+  const auto longe = [&] {
+    return janela.caracteres > maior_codigo_pix || janela.quebras > quebras_num_codigo;
+  };
+  for (std::size_t inicio = texto.find(formato_pix); inicio != std::string_view::npos;) {
     if (crc < inicio + formato_pix.size()) {
       crc = texto.find(campo_crc, inicio + formato_pix.size());
       // Later starts have no end either.
@@ -356,14 +361,29 @@ std::optional<std::string_view> codigo_pix_integro_no_texto(std::string_view tex
     }
     janela += contar(texto.substr(janela_fim, crc + 8 - janela_fim));
     janela_fim = crc + 8;
-    if (janela.caracteres > maior_codigo_pix || janela.quebras > quebras_num_codigo) continue;
+    if (longe()) {
+      // No start before the first byte from which that end is in reach can reach it, nor any
+      // later end: the window's start moves up to that byte, and the next start is sought there.
+      // A byte is at most one character or line break, so as many bytes as there are too many
+      // never pass it.
+      while (longe()) {
+        const std::size_t demais =
+            std::max(janela.caracteres - std::min(janela.caracteres, maior_codigo_pix),
+                     janela.quebras - std::min(janela.quebras, quebras_num_codigo));
+        janela -= contar(texto.substr(janela_inicio, demais));
+        janela_inicio += demais;
+      }
+      inicio = texto.find(formato_pix, janela_inicio);
+      continue;
+    }
     if (++tentados > inicios_tentados) return std::nullopt;
-    const auto fim = fim_do_codigo_integro(texto, inicio);
-    if (!fim) continue;
-    const std::string_view codigo = texto.substr(inicio, *fim - inicio);
-    // The walk follows the check's own reading; a byte sequence that only a removed line break
-    // made whole could still part them, and then the check decides.
-    if (codigo_pix_integro(codigo)) return codigo;
+    if (const auto fim = fim_do_codigo_integro(texto, inicio)) {
+      const std::string_view codigo = texto.substr(inicio, *fim - inicio);
+      // The walk follows the check's own reading; a byte sequence that only a removed line break
+      // made whole could still part them, and then the check decides.
+      if (codigo_pix_integro(codigo)) return codigo;
+    }
+    inicio = texto.find(formato_pix, inicio + 1);
   }
   return std::nullopt;
 }
