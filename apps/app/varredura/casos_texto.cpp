@@ -177,6 +177,12 @@ std::vector<Caso> casos_de_texto() {
              [](std::size_t n) {
                return encher("", "Data:video/chamada, data:text/html, data:text/csv,a;b ", "", n);
              }),
+      colado("links: data:", "data:…;base64, e data:…;charset=utf-8, antes de espaços, 50 MiB",
+             [](std::size_t n) {
+               return encher("",
+                             "data:application/pdf;base64, JVBERi0x Data:text/csv;charset=utf-8,\n",
+                             "", n);
+             }),
       em_arquivo("links: distintos", "a0.co a1.co … num .txt de 50 MiB", links_distintos),
       colado("links: distintos", "a0.co a1.co … colados, 50 MiB", links_distintos),
       em_arquivo("link: parte do usuário", "https://aaaa…@bit.ly/x num .txt de 50 MiB", usuario),
