@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -676,6 +678,71 @@ TEST(ConferirTexto, CodigoPixAoLadoDoResto) {
     for (std::string_view s : c.sinais) EXPECT_FALSE(com_codigo(a, s).empty()) << s;
     EXPECT_EQ(a.dominios, c.dominios);
   }
+}
+
+// The quoted code is the first span, from a "000201" in text order, that the PIX check finds
+// whole, ending at the first "6304" that makes it so: what a search of every start and every end
+// finds, one span at a time.
+TEST(ConferirTexto, CodigoPixCitadoComoABuscaCompleta) {
+  // clang-format off
+  const std::string_view pecas[] = {
+      "000201", "6304", "0", "1", "9", "A", "f", "00", "01", "02", "04", "12", "26", "63", "99",
+      "+", "+5", "0+", "x", " ", "\n", "\r\n", "\u00e9", "\U0001F600", "\xE9", "5802BR",
+      "0014br.gov.bcb.pix", "5913Fulano de Tal"};
+  // clang-format on
+  std::mt19937 gerador(38);
+  std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
+  std::uniform_int_distribution<int> quantas(1, 40);
+  std::uniform_int_distribution<int> moeda(0, 5);
+  int achados = 0;
+  for (int n = 0; n < 4000; ++n) {
+    std::string t;
+    for (int i = quantas(gerador); i > 0; --i) {
+      // Now and then a CRC field that matches the span from one of the starts so far, line breaks
+      // left out as the check leaves them.
+      const std::size_t formato = t.rfind("000201");
+      if (moeda(gerador) == 0 && formato != std::string::npos) {
+        std::size_t inicio = formato;
+        for (int j = moeda(gerador); j > 0; --j) {
+          const std::size_t antes = t.rfind("000201", inicio == 0 ? 0 : inicio - 1);
+          if (antes == std::string::npos || antes >= inicio) break;
+          inicio = antes;
+        }
+        t += "6304";
+        char crc[5];
+        std::string limpo = t.substr(inicio);
+        std::erase_if(limpo, [](char c) { return c == '\n' || c == '\r'; });
+        std::snprintf(crc, sizeof crc, "%04X", crc16_ccitt_false(limpo));
+        t += crc;
+      } else {
+        t += pecas[qual(gerador)];
+      }
+    }
+    std::optional<std::string_view> esperado;
+    for (std::size_t s = t.find("000201"); s != std::string::npos && !esperado;
+         s = t.find("000201", s + 1)) {
+      for (std::size_t e = t.find("6304", s + 6); e != std::string::npos && e + 8 <= t.size();
+           e = t.find("6304", e + 1)) {
+        const std::string_view trecho = std::string_view(t).substr(s, e + 8 - s);
+        if (codigo_pix_integro(trecho)) {
+          esperado = trecho;
+          break;
+        }
+      }
+    }
+    SCOPED_TRACE(t);
+    const Analise a = analise(conferir_texto("Msg: " + t, hoje));
+    ASSERT_EQ(a.tipo, Tipo::mensagem);
+    EXPECT_EQ(com_codigo(a, "pix_integro").empty(), !esperado);
+    if (!esperado) continue;
+    ++achados;
+    EXPECT_TRUE(com_codigo(a, "pix_alterado").empty());
+    for (const Dado& d : conferir_pix(*esperado).dados) {
+      EXPECT_NE(std::find(a.dados.begin(), a.dados.end(), d), a.dados.end()) << d.rotulo;
+    }
+  }
+  // The texts hold whole codes often enough to tell.
+  EXPECT_GT(achados, 100);
 }
 
 TEST(ConferirTexto, LinhaDeBoletoDentroDaMensagem) {
