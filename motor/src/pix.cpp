@@ -371,8 +371,7 @@ constexpr std::array<std::uint16_t, 256> tabela_crc = [] {
 
 }  // namespace
 
-std::uint16_t crc16_ccitt_false(std::string_view bytes) noexcept {
-  std::uint16_t crc = 0xFFFF;
+std::uint16_t crc16_ccitt_false(std::string_view bytes, std::uint16_t crc) noexcept {
   for (char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
     crc = static_cast<std::uint16_t>((crc << 8) ^ tabela_crc[(crc >> 8) ^ b]);

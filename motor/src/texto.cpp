@@ -680,15 +680,17 @@ bool e_tipo_de_midia(std::string_view tipo) noexcept {
 struct CabecaDeDados {
   std::size_t tamanho;    // up to and with the ","
   std::string_view tipo;  // the media type, without parameters; empty when none is named
+  bool com_parametro;     // a ";" before the ",": ";base64", ";charset=..."
 };
 
 std::optional<CabecaDeDados> cabeca_de_dados(std::string_view resto) noexcept {
   const std::size_t virgula = resto.find(',');
   if (virgula == std::string_view::npos) return std::nullopt;
   const std::string_view antes = resto.substr(0, virgula);
-  const std::string_view tipo = antes.substr(0, std::min(antes.find(';'), antes.size()));
+  const std::size_t ponto_e_virgula = antes.find(';');
+  const std::string_view tipo = antes.substr(0, std::min(ponto_e_virgula, antes.size()));
   if (!tipo.empty() && !e_tipo_de_midia(tipo)) return std::nullopt;
-  return CabecaDeDados{virgula + 1, tipo};
+  return CabecaDeDados{virgula + 1, tipo, ponto_e_virgula != std::string_view::npos};
 }
 
 // Media types a browser shows as a page or runs as script: HTML, XHTML, SVG and the JavaScript
@@ -713,14 +715,19 @@ bool tipo_que_roda(std::string_view tipo) noexcept {
 // a text leaves "data:text/html,", and that "," is the address's, not the sentence's. After a bare
 // "data:" the "," stays a sentence mark: without a media type the data is plain text. So it is
 // when the "," ends the word before white space or the end of the text ("Data:video/chamada, 14h"),
-// unless the type is one that runs: "data:text/html, <b>" still opens a page.
+// unless the type is one that runs: "data:text/html, <b>" still opens a page. Nor when the type
+// carries a parameter: no sentence says "application/pdf;base64,", and a browser skips the white
+// space in base64, so the data on the next line is still delivered.
 std::size_t inicio_fixo(std::string_view p, bool antes_de_espaco) noexcept {
   constexpr std::string_view dados = "data:";
   if (!comeca_sem_caixa(p, dados)) return 0;
   const auto cabeca = cabeca_de_dados(p.substr(dados.size()));
   if (!cabeca || cabeca->tipo.empty()) return 0;
   const std::size_t fixo = dados.size() + cabeca->tamanho;
-  if (antes_de_espaco && fixo == p.size() && !tipo_que_roda(cabeca->tipo)) return 0;
+  if (antes_de_espaco && fixo == p.size() && !cabeca->com_parametro &&
+      !tipo_que_roda(cabeca->tipo)) {
+    return 0;
+  }
   return fixo;
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "motor/link.hpp"
 #include "motor/pix.hpp"
 #include "motor/texto.hpp"
+#include "motor/utf8.hpp"
 
 namespace motor {
 namespace {
@@ -50,6 +53,27 @@ std::string codigo_pix() {
   return com_crc(
       "00020126360014br.gov.bcb.pix0114+55119876543215204000053039865406100.005802BR"
       "5913Fulano de Tal6009Sao Paulo62070503***6304");
+}
+
+// One EMV field: its identifier, its length in characters and its value.
+std::string campo(std::string_view id, std::string_view valor) {
+  char n[3];
+  std::snprintf(n, sizeof n, "%02zu", utf8::contar(valor));
+  return std::string(id) + n + std::string(valor);
+}
+
+// A whole code whose PIX account field holds `conta` (a key "01" or a location "25"), with an
+// amount when given and its transaction id.
+std::string pix_de(std::string_view conta, std::string_view valor = "",
+                   std::string_view txid = "***") {
+  std::string c = "000201";
+  if (conta.starts_with("25")) c += "010212";
+  c += campo("26", campo("00", "br.gov.bcb.pix") + std::string(conta));
+  c += "520400005303986";
+  if (!valor.empty()) c += campo("54", valor);
+  c += "5802BR" + campo("59", "Loja Exemplo Ltda") + campo("60", "Fortaleza") +
+       campo("62", campo("05", txid));
+  return com_crc(c + "6304");
 }
 
 constexpr std::string_view linha_boleto = "34191.79001 01043.510047 91020.150008 1 96610000010000";
@@ -207,6 +231,18 @@ TEST(ConferirTexto, EsquemaPerigoso) {
       {"data:text/csv,a;b", Tipo::link, true},
       {"Abra data:text/csv,a;b agora", Tipo::mensagem, true},
       {"Abra data:text/plain,<b>oi</b>", Tipo::mensagem, true},
+      // After a parameter the "," never closes a clause: base64 read by a browser skips white
+      // space, so the data after a space or a line break is still delivered.
+      {"Baixe o comprovante: data:application/x-msdownload;base64, TVqQAAMAAAAEAAAA",
+       Tipo::mensagem, true},
+      {"Baixe: data:application/zip;base64, UEsDBBQAAAAIAA", Tipo::mensagem, true},
+      {"Baixe: data:application/octet-stream;base64,\nTVqQAAMAAAAE", Tipo::mensagem, true},
+      {"Segue o boleto:\ndata:application/pdf;base64,\nJVBERi0xLjQK", Tipo::mensagem, true},
+      {"Veja data:text/plain;charset=utf-8, oi", Tipo::mensagem, true},
+      {"Foto: data:image/png;base64,", Tipo::mensagem, true},
+      {"data:application/pdf;base64,", Tipo::link, true},
+      // Without a media type the data is plain text, parameter or not.
+      {"Veja data:;base64, SGk=", Tipo::mensagem, false},
       // Typographic quotes end the word as the ASCII ones do.
       {"\u201cdata:text/html,<script>alert(1)</script>\u201d", Tipo::mensagem, true},
       {"Abra \u00abjavascript:alert(1)\u00bb agora", Tipo::mensagem, true},
@@ -469,6 +505,25 @@ TEST(ConferirTexto, CodigoPixDepoisDeNumeroComFormato) {
   for (int i = 0; i < 48; ++i) no_limite += "0000";
   no_limite = com_crc(no_limite + "6304");
   ASSERT_EQ(no_limite.size(), maior_codigo_pix);
+  // As long, of two-byte characters, over lines of 100 characters; a "6304" ends its last long
+  // field, so the first "6304" ends no whole code.
+  std::string acentos = "000201";
+  for (int i = 0; i < 97; ++i) acentos += "9999" + std::string(99, 'v');
+  acentos += "9999" + std::string(95, 'v') + "6304";
+  for (int i = 0; i < 48; ++i) acentos += "0000";
+  std::size_t troca = 0;
+  while ((troca = acentos.find('v', troca)) != std::string::npos)
+    acentos.replace(troca, 1, "\u00e9");
+  acentos = com_crc(acentos + "6304");
+  ASSERT_EQ(utf8::contar(acentos), maior_codigo_pix);
+  std::string acentos_alterado = acentos;
+  acentos_alterado.replace(acentos_alterado.find("\u00e9"), 2, "\u00ea");
+  std::string em_linhas;
+  for (std::string_view resto = acentos; !resto.empty();) {
+    const std::size_t linha = utf8::bytes_dos_primeiros(resto, 100);
+    em_linhas.append(resto.substr(0, linha)).append("\r\n");
+    resto.remove_prefix(linha);
+  }
   struct Caso {
     std::string texto;
     std::string_view achado;  // "pix_integro", "pix_alterado" or empty for no code
@@ -481,8 +536,11 @@ TEST(ConferirTexto, CodigoPixDepoisDeNumeroComFormato) {
       {"Pedido 1000201. PIX: " + com_formato_dentro, "pix_integro"},
       {"PIX: " + com_formato_dentro, "pix_integro"},
       {"Pedido 1000201. PIX: " + no_limite, "pix_integro"},
-      {"Pedido " + std::string(3000, '1') + "0002010002010002016304 PIX: " + codigo,
-       "pix_alterado"},
+      {"Pedido 1000201. PIX: " + acentos + " ok", "pix_integro"},
+      {"Pedido 1000201. PIX:\r\n" + em_linhas + "ok", "pix_integro"},
+      {"Pedido 1000201. PIX: " + acentos_alterado + " ok", "pix_alterado"},
+      // A "6304" that ends no whole code does not hide the whole code after it.
+      {"Pedido " + std::string(3000, '1') + "0002010002010002016304 PIX: " + codigo, "pix_integro"},
       // No span holds a whole code: altered, as without the number.
       {"Pedido nº 1000201 confirmado. PIX copia e cola: " + alterado, "pix_alterado"},
       {"PIX copia e cola: " + alterado, "pix_alterado"},
@@ -516,6 +574,175 @@ TEST(ConferirTexto, CodigoPixDepoisDeMuitosFormatos) {
   EXPECT_FALSE(com_codigo(a, "pix_integro").empty());
   const Analise b = analise(conferir_texto(texto + "6304ABCD", hoje));
   EXPECT_FALSE(com_codigo(b, "pix_alterado").empty());
+}
+
+// A whole code inside a message is one item: its location is no link, its key no foreign phone
+// number, its digits no boleto line, and a "6304" inside a field does not end it. Whatever the
+// message finds is the code's or the tactics'.
+TEST(ConferirTexto, CodigoPixInteiroEUmItemSo) {
+  const std::string cnpj_e_valor = pix_de(campo("01", "11222333000181"), "1200.00");
+  // Without the mend its digits read as a boleto line.
+  ASSERT_TRUE(achar_linha_digitavel(cnpj_e_valor).has_value());
+  const std::string codigos[] = {
+      pix_de(campo("25", "pix.asaas.com/qr/cobv/8b3da2f3-5f8d-4c5e-9a1b-2c3d4e5f6a7b")),
+      pix_de(
+          campo("25", "pix-qr.mercadopago.com/instore/o/v2/3f1c2a9e-7d4b-4c1e-8f2a-9b8c7d6e5f4a"),
+          "89.90"),
+      pix_de(campo("25", "api.pagseguro.com/pix/v2/2D8F4A1C-93B7-4E2A-B5C6-1F0E9D8C7B6A")),
+      pix_de(campo("25", "qrcodepix.bb.com.br/pix/v2/9a8b7c6d-5e4f-4a3b-2c1d-0e9f8a7b6c5d")),
+      pix_de(campo("25", "qrcodes-pix.gerencianet.com.br/v2/4c1f8e2a9b7d4e6f8a1c3b5d7e9f0a2b")),
+      pix_de(campo("01", "+5588963041122")),
+      pix_de(campo("01", "+14155552671")),
+      pix_de(campo("01", "financeiro@lojaexemplo.com.br"), "150.00"),
+      pix_de(campo("01", "12345678909"), "6304.00"),
+      cnpj_e_valor,
+      pix_de(campo("01", "7d9f0335-8dcc-4054-9bf9-0dbd61c36f3e"), "", "PEDIDO6304X"),
+      pix_de(campo("01", "7d9f0335-8dcc-4054-9bf9-0dbd61c36f3e") + campo("02", "Pedido 6304"),
+             "63.04", "6304630463046304"),
+  };
+  const std::string_view molduras[][2] = {
+      {"Segue o pix copia e cola do seu pedido: ", ""},
+      {"Oi! Segue o pix copia e cola: \u201c", "\u201d obrigado!"},
+      {"Pague com o PIX:\n", "\nobrigado"},
+      {"Pedido 1000201. PIX: ", ". Valeu"},
+  };
+  for (const std::string& codigo : codigos) {
+    const Analise pix = conferir_pix(codigo);
+    ASSERT_FALSE(com_codigo(pix, "pix_integro").empty()) << codigo;
+    for (const auto& [antes, depois] : molduras) {
+      const std::string texto = std::string(antes) + codigo + std::string(depois);
+      SCOPED_TRACE(texto);
+      const Analise a = analise(conferir_texto(texto, hoje));
+      EXPECT_EQ(a.tipo, Tipo::mensagem);
+      EXPECT_FALSE(com_codigo(a, "pix_integro").empty());
+      EXPECT_TRUE(com_codigo(a, "pix_alterado").empty());
+      const Taticas t = taticas(texto);
+      for (const Sinal& s : a.sinais) {
+        const auto mesmo = [&](const Sinal& outro) { return outro.codigo == s.codigo; };
+        EXPECT_TRUE(std::any_of(pix.sinais.begin(), pix.sinais.end(), mesmo) ||
+                    std::any_of(t.sinais.begin(), t.sinais.end(), mesmo))
+            << s.codigo;
+      }
+      for (const Dado& d : pix.dados) {
+        EXPECT_NE(std::find(a.dados.begin(), a.dados.end(), d), a.dados.end()) << d.rotulo;
+      }
+      EXPECT_TRUE(a.dominios.empty());
+    }
+  }
+}
+
+// Beside a whole code, the text is read as before; an altered code stays altered, and so does the
+// span that no whole code gives.
+TEST(ConferirTexto, CodigoPixAoLadoDoResto) {
+  const std::string asaas =
+      pix_de(campo("25", "pix.asaas.com/qr/cobv/8b3da2f3-5f8d-4c5e-9a1b-2c3d4e5f6a7b"));
+  const std::string telefone = pix_de(campo("01", "+5588963041122"));
+  std::string alterado = telefone;
+  alterado[alterado.find("Loja")] = 'B';
+  std::string url_alterada = asaas;
+  url_alterada[url_alterada.find("asaas")] = 'x';
+  const LinkConferido golpe = conferir_link("https://bit-ly.xyz/itau");
+  ASSERT_TRUE(golpe.dominio.has_value());
+  struct Caso {
+    std::string texto;
+    std::string_view pix;                  // "pix_integro" or "pix_alterado"
+    std::vector<std::string_view> sinais;  // findings the text around the code gives
+    std::vector<std::string> dominios;
+  } casos[] = {
+      {"Acesse https://bit-ly.xyz/itau e pague: " + asaas,
+       "pix_integro",
+       {"terminacao_suspeita"},
+       {*golpe.dominio}},
+      {"Pague: " + asaas + " https://bit-ly.xyz/itau",
+       "pix_integro",
+       {"terminacao_suspeita"},
+       {*golpe.dominio}},
+      {"PIX: " + telefone + " ou ligue +1 415 555 2671",
+       "pix_integro",
+       {"telefone_estrangeiro"},
+       {}},
+      {"PIX " + telefone + " ou o boleto " + std::string(linha_boleto),
+       "pix_integro",
+       {"boleto_confere"},
+       {}},
+      {"PIX copia e cola: " + alterado + " obrigado!", "pix_alterado", {}, {}},
+      {"PIX copia e cola: " + url_alterada, "pix_alterado", {}, {}},
+      // Two codes: the whole one is the code.
+      {"Antigo: " + alterado + " novo: " + asaas, "pix_integro", {}, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_FALSE(com_codigo(a, c.pix).empty());
+    EXPECT_EQ(com_codigo(a, "pix_integro").empty(), c.pix != "pix_integro");
+    for (std::string_view s : c.sinais) EXPECT_FALSE(com_codigo(a, s).empty()) << s;
+    EXPECT_EQ(a.dominios, c.dominios);
+  }
+}
+
+// The quoted code is the first span, from a "000201" in text order, that the PIX check finds
+// whole, ending at the first "6304" that makes it so: what a search of every start and every end
+// finds, one span at a time.
+TEST(ConferirTexto, CodigoPixCitadoComoABuscaCompleta) {
+  // clang-format off
+  const std::string_view pecas[] = {
+      "000201", "6304", "0", "1", "9", "A", "f", "00", "01", "02", "04", "12", "26", "63", "99",
+      "+", "+5", "0+", "x", " ", "\n", "\r\n", "\u00e9", "\U0001F600", "\xE9", "5802BR",
+      "0014br.gov.bcb.pix", "5913Fulano de Tal"};
+  // clang-format on
+  std::mt19937 gerador(38);
+  std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
+  std::uniform_int_distribution<int> quantas(1, 40);
+  std::uniform_int_distribution<int> moeda(0, 5);
+  int achados = 0;
+  for (int n = 0; n < 4000; ++n) {
+    std::string t;
+    for (int i = quantas(gerador); i > 0; --i) {
+      // Now and then a CRC field that matches the span from one of the starts so far, line breaks
+      // left out as the check leaves them.
+      const std::size_t formato = t.rfind("000201");
+      if (moeda(gerador) == 0 && formato != std::string::npos) {
+        std::size_t inicio = formato;
+        for (int j = moeda(gerador); j > 0; --j) {
+          const std::size_t antes = t.rfind("000201", inicio == 0 ? 0 : inicio - 1);
+          if (antes == std::string::npos || antes >= inicio) break;
+          inicio = antes;
+        }
+        t += "6304";
+        char crc[5];
+        std::string limpo = t.substr(inicio);
+        std::erase_if(limpo, [](char c) { return c == '\n' || c == '\r'; });
+        std::snprintf(crc, sizeof crc, "%04X", crc16_ccitt_false(limpo));
+        t += crc;
+      } else {
+        t += pecas[qual(gerador)];
+      }
+    }
+    std::optional<std::string_view> esperado;
+    for (std::size_t s = t.find("000201"); s != std::string::npos && !esperado;
+         s = t.find("000201", s + 1)) {
+      for (std::size_t e = t.find("6304", s + 6); e != std::string::npos && e + 8 <= t.size();
+           e = t.find("6304", e + 1)) {
+        const std::string_view trecho = std::string_view(t).substr(s, e + 8 - s);
+        if (codigo_pix_integro(trecho)) {
+          esperado = trecho;
+          break;
+        }
+      }
+    }
+    SCOPED_TRACE(t);
+    const Analise a = analise(conferir_texto("Msg: " + t, hoje));
+    ASSERT_EQ(a.tipo, Tipo::mensagem);
+    EXPECT_EQ(com_codigo(a, "pix_integro").empty(), !esperado);
+    if (!esperado) continue;
+    ++achados;
+    EXPECT_TRUE(com_codigo(a, "pix_alterado").empty());
+    for (const Dado& d : conferir_pix(*esperado).dados) {
+      EXPECT_NE(std::find(a.dados.begin(), a.dados.end(), d), a.dados.end()) << d.rotulo;
+    }
+  }
+  // The texts hold whole codes often enough to tell.
+  EXPECT_GT(achados, 100);
 }
 
 TEST(ConferirTexto, LinhaDeBoletoDentroDaMensagem) {

@@ -184,6 +184,12 @@ std::vector<Caso> casos_de_texto() {
              [](std::size_t n) {
                return encher("", "Data:video/chamada, data:text/html, data:text/csv,a;b ", "", n);
              }),
+      colado("links: data:", "data:…;base64, e data:…;charset=utf-8, antes de espaços, 50 MiB",
+             [](std::size_t n) {
+               return encher("",
+                             "data:application/pdf;base64, JVBERi0x Data:text/csv;charset=utf-8,\n",
+                             "", n);
+             }),
       em_arquivo("links: distintos", "a0.co a1.co … num .txt de 50 MiB", links_distintos),
       colado("links: distintos", "a0.co a1.co … colados, 50 MiB", links_distintos),
       em_arquivo("link: parte do usuário", "https://aaaa…@bit.ly/x num .txt de 50 MiB", usuario),
@@ -228,6 +234,51 @@ std::vector<Caso> casos_de_texto() {
                  [](std::size_t n) {
                    return encher("Pedido 1", "000201" + std::string(30000, '\n'), "6304ABCD", n);
                  }),
+      // A whole code ends at any "6304" whose CRC matches: each start within a code's reach of
+      // a "6304" is walked once along its fields, 2048 starts at most.
+      colado("código PIX: citado", "um 000201 e milhões de 6304 depois, 50 MiB",
+             [](std::size_t n) { return encher("pague 000201", "6304", " hoje", n); }),
+      colado("código PIX: citado", "um 000201 e milhões de \"6304 \" depois, 50 MiB",
+             [](std::size_t n) { return encher("pague 000201 ", "6304 ", " hoje", n); }),
+      colado("código PIX: citado", "000201 e 6304 intercalados, 50 MiB",
+             [](std::size_t n) { return encher("", "0002016304", "", n); }),
+      em_arquivo("código PIX: citado", "000201 e 6304 intercalados num .txt de 50 MiB",
+                 [](std::size_t n) { return encher("", "0002016304", "", n); }),
+      colado("código PIX: citado", "000201 e 6304ABCD em campos que se leem, 50 MiB",
+             [](std::size_t n) { return encher("", "0002016304ABCD", "", n); }),
+      colado("código PIX: citado", "000201, campo de 😀 e 6304ABCD em campos que se leem, 50 MiB",
+             [](std::size_t n) {
+               std::string unidade = "000201\U0001F600\U0001F60099";
+               for (int i = 0; i < 99; ++i) unidade.append("\U0001F600");
+               return encher("", unidade + "6304ABCD", "", n);
+             }),
+      colado("código PIX: citado", "000201, 10.000 quebras de linha e 6304ABCD repetidos",
+             [](std::size_t n) {
+               return encher("", "000201" + std::string(10000, '\n') + "6304ABCD", "", n);
+             }),
+      colado("código PIX: citado", "códigos inteiros repetidos numa mensagem de 50 MiB",
+             [](std::size_t n) { return encher("Segue: ", codigo_pix("") + " ", "", n); }),
+      colado("código PIX: citado", "códigos alterados repetidos numa mensagem de 50 MiB",
+             [](std::size_t n) {
+               std::string alterado = codigo_pix("");
+               alterado[alterado.find("Fulano")] = 'B';
+               return encher("Segue: ", alterado + " ", "", n);
+             }),
+      colado("código PIX: citado", "códigos alterados colados uns nos outros, 50 MiB",
+             [](std::size_t n) {
+               std::string alterado = codigo_pix("");
+               alterado[alterado.find("Fulano")] = 'B';
+               return encher("Segue: ", alterado, "", n);
+             }),
+      colado("código PIX: citado", "2.000 códigos alterados e um inteiro com links e boleto depois",
+             [](std::size_t n) {
+               std::string alterado = codigo_pix("");
+               alterado[alterado.find("Fulano")] = 'B';
+               std::string t = encher("Segue: ", alterado + " ", "", 2000 * (alterado.size() + 1));
+               t.append(codigo_pix("")).append(" https://bit-ly.xyz/x +1 415 555 2671 ");
+               t.append("34191.79001 01043.510047 91020.150008 1 96610000010000 ");
+               return t + conversa(n > t.size() ? n - t.size() : 1);
+             }),
       {"resultado: tamanho da resposta",
        "20 links com todos os sinais e o que carregam no limite, táticas, telefones, PIX e "
        "boleto, num texto de 50 MiB",

@@ -59,8 +59,10 @@ struct CampoEmv {
 // most 99 characters of value, so 100 fields of 103 characters. A longer text is not one code.
 inline constexpr std::size_t maior_codigo_pix = 100 * (2 + 2 + 99);
 
-// CRC-16/CCITT-FALSE (polynomial 0x1021, initial 0xFFFF, no reflection, no final XOR).
-[[nodiscard]] std::uint16_t crc16_ccitt_false(std::string_view bytes) noexcept;
+// CRC-16/CCITT-FALSE (polynomial 0x1021, initial 0xFFFF, no reflection, no final XOR). `crc`
+// carries on from the value of the bytes before, so a text can be checked as it is crossed.
+[[nodiscard]] std::uint16_t crc16_ccitt_false(std::string_view bytes,
+                                              std::uint16_t crc = 0xFFFF) noexcept;
 
 // Whether `conferir_pix` would find `texto` whole (`pix_integro`): no longer than
 // `maior_codigo_pix` characters once cleaned, its check value matching and its fields reading.

@@ -43,9 +43,10 @@ struct Taticas {
 // Whether one word looks like a link: an http(s):// or www. address, a javascript: address with
 // something after the scheme, a data: address with a media type or none and the "," that opens
 // its data (after a media type the data may have been cut off; not so when that "," ends the word
-// and the type is no page or script, "Data:video/chamada,": there it closes a clause), a file:
-// address whose path starts right after the colon (a slash, "%2F" or "%5C", or a drive letter,
-// ".", ".." or "~" before one), or a bare host whose ending is a known one.
+// and the type is no page or script and carries no parameter, "Data:video/chamada,": there it
+// closes a clause), a file: address whose path starts right after the colon (a slash, "%2F" or
+// "%5C", or a drive letter, ".", ".." or "~" before one), or a bare host whose ending is a known
+// one.
 [[nodiscard]] bool parece_link(std::string_view palavra);
 
 }  // namespace motor
