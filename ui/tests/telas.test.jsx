@@ -412,6 +412,32 @@ describe('TelaResultado', () => {
     expect(screen.getByText('a.top')).toBeTruthy();
   });
 
+  it('suggests a report name without direction marks in every language', () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date(2026, 11, 18, 15));
+    const casos = [
+      ['pt-BR', 'Conferência de golpe 18-12-2026.html'],
+      ['pt-PT', 'Verificação de burla 18-12-2026.html'],
+      ['en', 'Scam check 12-18-2026.html'],
+      ['es', 'Comprobación de estafa 18-12-2026.html'],
+      ['fr', "Vérification d'arnaque 18-12-2026.html"],
+      ['de', 'Betrugsprüfung 18-12-2026.html'],
+      ['it', 'Verifica truffa 18-12-2026.html'],
+      ['ja', '詐欺チェック 2026-12-18.html'],
+      ['ar', 'فحص احتيال 18-12-2026.html'],
+    ];
+    try {
+      for (const [codigo, nome] of casos) {
+        aplicarIdioma(codigo, false);
+        const sugerido = nomeDoRelatorio();
+        expect(sugerido, codigo).not.toMatch(/[\u200e\u200f\u061c\u202a-\u202e\u2066-\u2069]/);
+        expect(sugerido, codigo).toBe(nome);
+      }
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
   it('saves under a dated name, shows the path written and opens it', async () => {
     vi.useFakeTimers({ toFake: ['Date'] });
     vi.setSystemTime(new Date(2025, 11, 16, 15));
