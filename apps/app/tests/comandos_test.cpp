@@ -15,6 +15,7 @@
 
 #include "corte_do_historico.hpp"
 #include "historico.hpp"
+#include "motor/arquivo.hpp"
 #include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
 #include "trava_presa.hpp"
@@ -242,6 +243,40 @@ TEST_F(Comandos_, ConferirEmBrancoResponde_vazio_SemMotor) {
   }
   EXPECT_EQ(jobs.load(), 0);
   EXPECT_FALSE(std::filesystem::exists(estado.pasta));
+}
+
+// A pasted text is held to the file's bound in bytes: one byte more is refused with the message
+// that says so, before the blank test and without a job; the history is untouched.
+TEST_F(Comandos_, ConferirTextoAcimaDoLimiteRecusadoSemMotor) {
+  constexpr std::size_t limite = motor::tamanho_maximo_de_texto;
+  static_assert(limite == 52'428'800);
+  const std::string recusa =
+      R"j({"caminho":"","erro":"formato","mensagem":"texto grande demais (máximo de 50 MB)"})j";
+  std::string emojis;  // fewer characters than the bound, more bytes
+  while (emojis.size() <= limite) emojis += "\U0001F600";
+  struct Caso {
+    std::string nome;
+    std::string texto;
+    bool ao_motor;
+    std::string resposta;  // when refused
+  } casos[] = {
+      {"exatamente o limite", std::string(limite, 'x'), true, ""},
+      {"um byte a mais", std::string(limite + 1, 'x'), false, recusa},
+      {"emojis: caracteres de menos, bytes demais", std::move(emojis), false, recusa},
+      {"brancos acima do limite", std::string(limite + 1, ' '), false, recusa},
+      {"brancos no limite", std::string(limite, ' '), false, R"({"erro":"vazio"})"},
+  };
+  for (auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const int antes = jobs.load();
+    const auto r = conferir_texto(std::move(caso.texto));
+    EXPECT_EQ(r.ok, caso.ao_motor);
+    EXPECT_EQ(jobs.load() - antes, caso.ao_motor ? 1 : 0);
+    if (!caso.ao_motor) {
+      EXPECT_EQ(r.valor, caso.resposta);
+    }
+  }
+  EXPECT_EQ(ler_historico(estado.pasta).size(), 1u);  // only the accepted text
 }
 
 TEST_F(Comandos_, ConferirEspacoDeLarguraZeroVaiAoMotor) {

@@ -221,6 +221,20 @@ TEST_F(Driver, LinhasLongasECurtas) {
   EXPECT_EQ(r.size(), 3u);
 }
 
+// A pasted text one byte past 50 MiB is refused with the engine's words and no path, and nothing
+// is recorded; the next call is answered as ever.
+TEST_F(Driver, TextoAcimaDoLimiteRecusado) {
+  const json grande = {
+      {"id", 1},
+      {"cmd", "conferir"},
+      {"args", {{"pedido", {{"tipo", "texto"}, {"texto", std::string(52'428'801, 'a')}}}}}};
+  auto r = rodar(grande.dump() + "\n" + R"({"id":2,"cmd":"sobre"})" + "\n");
+  EXPECT_EQ(r[1], json::parse(R"j({"id":1,"erro":{"caminho":"","erro":"formato",
+                                   "mensagem":"texto grande demais (máximo de 50 MB)"}})j"));
+  EXPECT_EQ(r[2]["ok"]["versao"], "0.1.1");
+  EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
+}
+
 // Input that cannot be read is a failure on standard error, not an empty list of calls; so are
 // replies that cannot be written (standard output closed, full, or a pipe nobody reads), and no
 // call is run after the first reply lost.

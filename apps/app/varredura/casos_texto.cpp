@@ -112,6 +112,18 @@ std::vector<Caso> casos_de_texto() {
        }},
       em_arquivo("texto: tamanho", "conversa comum de 50 MiB num .txt", conversa),
       colado("texto: tamanho", "conversa comum de 50 MiB colada", conversa),
+      // Past the bound a pasted text is refused before it is checked; what it still costs is
+      // reading the call.
+      {"texto: tamanho além do limite", "conversa de 50 MiB + 1 byte colada (recusada)",
+       [](const std::filesystem::path&, double escala) {
+         return std::vector{
+             chamada_conferir_texto(conversa(medida(limite_de_arquivo, escala) + 1))};
+       }},
+      {"texto: tamanho além do limite", "conversa de 200 MiB colada (recusada)",
+       [](const std::filesystem::path&, double escala) {
+         return std::vector{
+             chamada_conferir_texto(conversa(medida(4 * limite_de_arquivo, escala)))};
+       }},
       colado("texto: comprimento da linha", "uma palavra de 50 MiB colada", linha),
       em_arquivo("texto: comprimento da linha", "uma palavra de 50 MiB num .txt", linha),
       colado("texto: minúsculas mais largas", "50 MiB de Ⱥ (2 bytes, minúscula de 3) colados",
