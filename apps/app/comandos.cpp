@@ -196,7 +196,13 @@ Comandos::Comandos(Execucao& execucao, Ligacoes ligacoes)
 bool Comandos::despachar(casca::Chamada& chamada, const Estado& estado) const {
   const auto comando = reconhecer(chamada.comando());
   if (!comando) return false;
-  protegido(chamada, [&] { executar(*comando, chamada, estado); });
+  protegido(chamada, [&] {
+    // Whatever the string was, a text this long could only have been refused.
+    if (chamada.textos_cortados() > 0) {
+      return chamada.recusar(erro_para_json(motor::texto_grande_demais()));
+    }
+    executar(*comando, chamada, estado);
+  });
   return true;
 }
 

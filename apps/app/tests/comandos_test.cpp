@@ -279,6 +279,44 @@ TEST_F(Comandos_, ConferirTextoAcimaDoLimiteRecusadoSemMotor) {
   EXPECT_EQ(ler_historico(estado.pasta).size(), 1u);  // only the accepted text
 }
 
+// A call whose reader left a string out (longer than any command takes) is refused at once with
+// the pasted text's refusal, whatever the command and whatever is left of its arguments: no job,
+// no language changed, nothing recorded. A name no command has is still left to the shell.
+TEST_F(Comandos_, ChamadaComTextoCortadoRecusadaSemRodar) {
+  const std::string recusa =
+      R"j({"caminho":"","erro":"formato","mensagem":"texto grande demais (máximo de 50 MB)"})j";
+  ASSERT_TRUE(executar("definir_idioma", {{"codigo", "pt-BR"}}).ok);
+  struct Caso {
+    std::string comando;
+    json args;
+  } casos[] = {
+      {"conferir", {{"pedido", {{"tipo", "texto"}, {"texto", ""}}}}},
+      {"conferir", {{"pedido", {{"tipo", "texto"}, {"texto", "Faz um pix?"}}}, {"x", ""}}},
+      {"definir_idioma", {{"codigo", "en"}}},
+      {"sobre", json::object()},
+      {"historico", json::object()},
+      {"limpar_historico", json::object()},
+      {"abrir_link", {{"url", "https://marlowen.com.br/ajuda"}}},
+  };
+  for (auto& c : casos) {
+    SCOPED_TRACE(c.comando);
+    const int id = ++proximo;
+    casca::Chamada chamada(c.comando, std::move(c.args), "main", respostas.canal(id), {}, 1);
+    EXPECT_TRUE(comandos.despachar(chamada, estado));
+    EXPECT_TRUE(respostas.respondida(id));  // before despachar returned
+    const auto r = respostas.esperar(id);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.valor, recusa);
+  }
+  casca::Chamada desconhecida("desconhecido", json::object(), "main", respostas.canal(-1), {}, 1);
+  EXPECT_FALSE(comandos.despachar(desconhecida, estado));
+  EXPECT_FALSE(respostas.respondida(-1));
+  EXPECT_EQ(jobs.load(), 0);
+  EXPECT_TRUE(uris.empty());
+  EXPECT_EQ(motor::idioma_atual(), "pt-BR");
+  EXPECT_FALSE(std::filesystem::exists(estado.pasta));
+}
+
 TEST_F(Comandos_, ConferirEspacoDeLarguraZeroVaiAoMotor) {
   const auto r = conferir_texto("\u200b");
   EXPECT_TRUE(r.ok);
