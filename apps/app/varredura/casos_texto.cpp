@@ -150,12 +150,13 @@ std::vector<Caso> casos_de_texto() {
                  }),
       colado("texto: brancos", "uma frase entre 50 MiB de espaços ideográficos (U+3000)",
              [](std::size_t n) {
-               const std::string metade = encher("", "\u3000", "", n / 2);
+               // The phrase and both halves within the pasted text's bound.
+               const std::string metade = encher("", "\u3000", "", (n - 7) / 2);
                return metade + "urgente" + metade;
              }),
       colado("texto: quebras de linha", "uma frase entre 50 MiB de quebras de linha coladas",
              [](std::size_t n) {
-               const std::string metade(n / 2, '\n');
+               const std::string metade((n - 7) / 2, '\n');
                return metade + "urgente" + metade;
              }),
       colado("texto: dígitos", "50 MiB de dígitos e separadores colados",
