@@ -112,7 +112,13 @@ std::optional<motor::Pedido> pedido_da_chamada(casca::Chamada& chamada) {
   return std::move(std::get<motor::Pedido>(lido));
 }
 
-// A blank request is answered at once; the engine never sees it.
+// A text too long to check, and a blank one, are answered at once: the engine never sees them.
+// The length comes first, as a file's size does: a text of megabytes is not scanned for blanks.
+bool grande_demais(const motor::Pedido& pedido) {
+  const auto* texto = std::get_if<motor::pedido::Texto>(&pedido);
+  return texto && texto->texto.size() > motor::tamanho_maximo_de_texto;
+}
+
 bool em_branco(const motor::Pedido& pedido) {
   const auto* texto = std::get_if<motor::pedido::Texto>(&pedido);
   return texto && motor::aparar(texto->texto).empty();
@@ -190,7 +196,13 @@ Comandos::Comandos(Execucao& execucao, Ligacoes ligacoes)
 bool Comandos::despachar(casca::Chamada& chamada, const Estado& estado) const {
   const auto comando = reconhecer(chamada.comando());
   if (!comando) return false;
-  protegido(chamada, [&] { executar(*comando, chamada, estado); });
+  protegido(chamada, [&] {
+    // Whatever the string was, a text this long could only have been refused.
+    if (chamada.textos_cortados() > 0) {
+      return chamada.recusar(erro_para_json(motor::texto_grande_demais()));
+    }
+    executar(*comando, chamada, estado);
+  });
   return true;
 }
 
@@ -247,6 +259,7 @@ void Comandos::executar(Comando comando, casca::Chamada& chamada, const Estado& 
 void Comandos::conferir(casca::Chamada& chamada, const std::filesystem::path& pasta) const {
   auto pedido = pedido_da_chamada(chamada);
   if (!pedido) return;
+  if (grande_demais(*pedido)) return chamada.recusar(erro_para_json(motor::texto_grande_demais()));
   if (em_branco(*pedido)) return chamada.recusar(erro_para_json(motor::erro::Vazio{}));
   execucao_.bloquear(
       [this, pedido = std::move(*pedido)] { return ligacoes_.conferir_pedido(pedido); },

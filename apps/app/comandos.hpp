@@ -5,6 +5,7 @@
 #pragma once
 
 #include <casca/chamada.hpp>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +20,12 @@
 namespace app {
 
 enum class Comando : std::uint8_t;
+
+// The longest string a call may carry, in bytes of UTF-8: a pasted text's bound. No command takes
+// a longer one (the other strings are paths, addresses, a language code, a boleto line, and the
+// texts of a result, which the engine keeps to a few thousand bytes), so a call carrying one is
+// refused with the pasted text's refusal, and whoever reads calls need not copy it.
+inline constexpr std::size_t maior_texto_de_chamada = motor::tamanho_maximo_de_texto;
 
 // What the commands call outside themselves: the engine's jobs and the desktop launcher. The
 // defaults are the program's own; tests put their own in.
@@ -38,7 +45,8 @@ class Comandos {
   Comandos(Execucao& execucao, Ligacoes ligacoes);
 
   // Handles `chamada` when its name is one of the nine (exact bytes): answers it, or moves it
-  // into a task that will. False, with the call untouched, for any other name.
+  // into a task that will; one that arrived with strings cut (`textos_cortados`) is refused as a
+  // text too long, unrun. False, with the call untouched, for any other name.
   bool despachar(casca::Chamada& chamada, const Estado& estado) const;
 
  private:

@@ -777,9 +777,10 @@ Lido<Analise> analise_de_json(const json& valor) {
   return analise;
 }
 
-Lido<json> ler_json_limitado(std::string_view texto, std::size_t profundidade) {
-  auto lido = casca::ler_json(texto, profundidade);
-  if (auto* valor = std::get_if<json>(&lido)) return std::move(*valor);
+Lido<casca::JsonLido> ler_json_limitado(std::string_view texto, std::size_t profundidade,
+                                        std::size_t maior_texto) {
+  auto lido = casca::ler_json(texto, {.profundidade = profundidade, .texto = maior_texto});
+  if (auto* valor = std::get_if<casca::JsonLido>(&lido)) return std::move(*valor);
   if (std::get<casca::FalhaDoJson>(lido) == casca::FalhaDoJson::profundidade) {
     return FalhaDeLeitura{"arrays and objects nested more than " + std::to_string(profundidade) +
                           " deep"};

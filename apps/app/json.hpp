@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "casca/leitor_json.hpp"
 #include "motor/analise.hpp"
 
 namespace app {
@@ -79,9 +80,11 @@ void escrever_dado(std::string& saida, const motor::Dado& dado);
 inline constexpr std::size_t profundidade_maxima = 40'000;
 
 // Parses one line of JSON text, refusing it when its arrays and objects nest deeper than
-// `profundidade`, before a value that deep is built.
-[[nodiscard]] Lido<nlohmann::json> ler_json_limitado(std::string_view texto,
-                                                     std::size_t profundidade);
+// `profundidade`, before a value that deep is built. A string longer than `maior_texto` bytes is
+// checked, left empty and counted (`casca::ler_json`).
+[[nodiscard]] Lido<casca::JsonLido> ler_json_limitado(std::string_view texto,
+                                                      std::size_t profundidade,
+                                                      std::size_t maior_texto = SIZE_MAX);
 
 class FonteDeJson;
 

@@ -39,6 +39,7 @@ namespace {
     return app::despachar_comando(chamada, *chamada.estado<app::Estado>());
   });
   construtor.origem("mk", "app").automacao(automacao);
+  construtor.maior_texto(app::maior_texto_de_chamada);
   // The page starts in the language the engine speaks, whatever locales are installed.
   construtor.idiomas({std::string(motor::idioma_atual())});
   // A driven session needs the process it started, so only ordinary launches look for another.

@@ -4,8 +4,10 @@
 // {"id":N,"erro":<error value>}. Exits when the input has ended and every reply is out. The
 // language, configuration folder and domain-age service come from the program's own settings.
 // A line nested deeper than the web view's bridge lets a message be is answered with an error,
-// as the page would get one. Input that cannot be read and replies that cannot be written (standard
-// output closed, full, or a pipe nobody reads) end the driver with a message and a failure status.
+// as the page would get one; a call carrying a string longer than any command takes is refused
+// with the pasted text's refusal, as the window refuses it, without the string being copied. Input
+// that cannot be read and replies that cannot be written (standard output closed, full, or a pipe
+// nobody reads) end the driver with a message and a failure status.
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -115,12 +117,15 @@ int rodar() {
     const auto linha = linhas.proxima();
     if (!linha) break;
     if (linha->find_first_not_of(" \t\r") == std::string_view::npos) continue;
-    auto lida = app::ler_json_limitado(*linha, app::profundidade_maxima);
+    // A string longer than any command takes is not copied: the call is refused with the
+    // pasted text's refusal, as the window's bridge refuses it.
+    auto lida =
+        app::ler_json_limitado(*linha, app::profundidade_maxima, app::maior_texto_de_chamada);
     if (auto* falha = std::get_if<app::FalhaDeLeitura>(&lida)) {
       saida.escrever("null", false, texto_json("invalid call: " + falha->texto));
       continue;
     }
-    json& chamada_json = std::get<json>(lida);
+    json& chamada_json = std::get<casca::JsonLido>(lida).valor;
     if (!chamada_json.is_object() || !chamada_json.contains("cmd") ||
         !chamada_json["cmd"].is_string()) {
       const json id = chamada_json.is_object() ? tirar(chamada_json, "id", json()) : json();
@@ -132,7 +137,8 @@ int rodar() {
     const std::string nome = chamada_json["cmd"].get<std::string>();
     casca::Chamada chamada(
         nome, tirar(chamada_json, "args", json::object()), "main",
-        [&saida, id](bool ok, const std::string& valor) { saida.escrever(id, ok, valor); });
+        [&saida, id](bool ok, const std::string& valor) { saida.escrever(id, ok, valor); }, {},
+        std::get<casca::JsonLido>(lida).textos_cortados);
     if (!app::despachar_comando(chamada, estado)) {
       chamada.recusar_texto("Command " + nome + " not found");
     }

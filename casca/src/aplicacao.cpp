@@ -42,6 +42,11 @@ Construtor& Construtor::instancia_unica(std::string nome) {
   return *this;
 }
 
+Construtor& Construtor::maior_texto(std::size_t bytes) {
+  maior_texto_ = bytes;
+  return *this;
+}
+
 namespace {
 
 std::string pasta_do_usuario(const char* base, const std::string& identificador) {
@@ -129,6 +134,7 @@ std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) &&
   nucleo->esquema = std::move(esquema_);
   nucleo->host = std::move(host_);
   nucleo->automacao = automacao_;
+  nucleo->maior_texto = maior_texto_;
   nucleo->medir_tempos = g_getenv("CASCA_TEMPOS") != nullptr;
   nucleo->plugins.push_back(plugin_de_janela(*nucleo));
 

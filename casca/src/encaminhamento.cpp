@@ -1,9 +1,12 @@
 // The bridge on the native side: the injected script, and every posted message checked (key,
 // origin from the web view, access list) and routed to a plug-in or to the program's handler.
+// Strings longer than the program's limit are not copied out of a message: the call says how many
+// were left empty, the program's handler refuses it, and a plug-in call is refused here.
 // Replies and refusals go back as their JSON text. Replies may come from any thread; they are
 // carried to the main loop before they touch WebKit.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "casca/autoridade.hpp"
 #include "casca/ponte.hpp"
@@ -61,7 +64,7 @@ void encaminhar(Aplicacao::Nucleo& nucleo, PedidoDaPagina pedido, Chamada::Canal
   const OrigemDaChamada origem =
       origem_da_pagina(uri != nullptr ? uri : "", nucleo.esquema, nucleo.host);
   Chamada chamada(std::move(pedido.comando), std::move(pedido.argumentos), nucleo.rotulo,
-                  std::move(canal), nucleo.gerenciados);
+                  std::move(canal), nucleo.gerenciados, pedido.textos_cortados);
   const std::string& nome = chamada.comando();
   if (!admitir(nucleo.contexto.autoridade, nome, nucleo.rotulo, nucleo.rotulo, origem)) {
     chamada.recusar_texto(texto_nao_permitido(nome));
@@ -69,6 +72,11 @@ void encaminhar(Aplicacao::Nucleo& nucleo, PedidoDaPagina pedido, Chamada::Canal
   }
   try {
     if (nome.rfind("plugin:", 0) == 0) {
+      if (chamada.textos_cortados() > 0) {
+        chamada.recusar_texto("invalid args for command `" + nome + "`: a text longer than " +
+                              std::to_string(nucleo.maior_texto) + " bytes");
+        return;
+      }
       const Rota rota = rota_do_plugin(nome);
       for (Plugin& p : nucleo.plugins) {
         if (p.nome != rota.plugin) continue;
@@ -96,7 +104,8 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* valor, WebKitScriptMess
   auto& nucleo = *static_cast<Aplicacao::Nucleo*>(dados);
   auto resposta = std::make_shared<Resposta>(reply, jsc_value_get_context(valor));
   const glib::Texto json(jsc_value_to_json(valor, 0));
-  auto lida = ler_mensagem(json ? std::string_view(json.get()) : std::string_view(), nucleo.chave);
+  auto lida = ler_mensagem(json ? std::string_view(json.get()) : std::string_view(), nucleo.chave,
+                           nucleo.maior_texto);
   if (auto* erro = std::get_if<std::string>(&lida)) {
     entregar(*resposta, false, texto_json(*erro));
     return TRUE;

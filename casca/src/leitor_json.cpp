@@ -1,6 +1,7 @@
 // The call reader: one pass over the text with an explicit stack of open arrays and objects.
 // A string is first scanned eight bytes at a time (its end, its escapes, its UTF-8), then
-// copied whole or, when it has escapes, decoded into a buffer reserved at its full length.
+// copied whole or, when it has escapes, decoded into a buffer reserved at its full length; one
+// longer than the limit is left empty and counted.
 #include "casca/leitor_json.hpp"
 
 #include <locale.h>
@@ -58,12 +59,13 @@ double ler_double(const std::string& numero) {
 
 class Leitor {
  public:
-  Leitor(std::string_view texto, std::size_t limite)
+  Leitor(std::string_view texto, const LimitesDoJson& limites)
       : p_(reinterpret_cast<const unsigned char*>(texto.data())),
         fim_(p_ + texto.size()),
-        limite_(limite) {}
+        limite_(limites.profundidade),
+        maior_texto_(limites.texto) {}
 
-  std::variant<json, FalhaDoJson> ler() {
+  std::variant<JsonLido, FalhaDoJson> ler() {
     if (p_ != fim_ && *p_ == 0xEF) {
       if (fim_ - p_ < 3 || p_[1] != 0xBB || p_[2] != 0xBF) return FalhaDoJson::sintaxe;
       p_ += 3;
@@ -120,7 +122,7 @@ class Leitor {
         pular_espaco();
         if (pilha_.empty()) {
           if (p_ != fim_) return FalhaDoJson::sintaxe;
-          return raiz;
+          return JsonLido{std::move(raiz), cortados_};
         }
         if (p_ == fim_) return FalhaDoJson::sintaxe;
         json& aberto = *pilha_.back();
@@ -195,9 +197,10 @@ class Leitor {
           encolhe += escape.bytes - bytes_utf8(escape.cp);
           p += escape.bytes;
         } else {
-          // The other escapes are checked as they are decoded. A run of them (the line breaks of
-          // a pasted text) is crossed here, not by the eight-byte scan once for each.
+          // A run of the other escapes (the line breaks of a pasted text) is crossed here, not by
+          // the eight-byte scan once for each.
           do {
+            if (!escape_simples(p[1])) return false;
             encolhe += 1;
             p += 2;
           } while (fim_ - p >= 2 && p[0] == '\\' && p[1] != 'u');
@@ -215,6 +218,11 @@ class Leitor {
     p_ = p + 1;
     const char* const de = reinterpret_cast<const char*>(inicio);
     const std::size_t tamanho = static_cast<std::size_t>(p - inicio);
+    if (tamanho - encolhe > maior_texto_) {
+      saida.clear();
+      ++cortados_;
+      return true;
+    }
     if (!escapes) {
       saida.assign(de, tamanho);
       return true;
@@ -223,9 +231,25 @@ class Leitor {
     return decodificar(std::string_view(de, tamanho), saida.data());
   }
 
-  // Writes at `w` the body of a string whose characters are already checked, with its escapes
-  // decoded, into room counted as it was checked: a text of millions of escaped line breaks pays
-  // no append per character.
+  static bool escape_simples(unsigned char c) {
+    switch (c) {
+      case '"':
+      case '\\':
+      case '/':
+      case 'b':
+      case 'f':
+      case 'n':
+      case 'r':
+      case 't':
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // Writes at `w` the body of a string whose characters and escapes are already checked, with its
+  // escapes decoded, into room counted as it was checked: a text of millions of escaped line breaks
+  // pays no append per character.
   static bool decodificar(std::string_view corpo, char* w) {
     const char* r = corpo.data();
     const char* const fim = r + corpo.size();
@@ -272,7 +296,7 @@ class Leitor {
             continue;
           }
           default:
-            return false;
+            return false;  // not reached: the scan refused it
         }
         r += 2;
       }
@@ -334,13 +358,15 @@ class Leitor {
   const unsigned char* p_;
   const unsigned char* const fim_;
   const std::size_t limite_;
+  const std::size_t maior_texto_;
+  std::size_t cortados_ = 0;
   std::vector<json*> pilha_;  // the open arrays and objects, outermost first
 };
 
 }  // namespace
 
-std::variant<json, FalhaDoJson> ler_json(std::string_view texto, std::size_t profundidade) {
-  return Leitor(texto, profundidade).ler();
+std::variant<JsonLido, FalhaDoJson> ler_json(std::string_view texto, const LimitesDoJson& limites) {
+  return Leitor(texto, limites).ler();
 }
 
 }  // namespace casca

@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct Aplicacao::Nucleo {
   std::string host;
   bool automacao = false;
   bool medir_tempos = false;
+  std::size_t maior_texto = 0;
 
   // The single-instance registration; `remota` when another process already holds the name.
   glib::Objeto<GApplication> instancia;

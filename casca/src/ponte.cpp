@@ -97,11 +97,12 @@ std::string script_da_ponte(std::string_view chave) {
 }
 
 std::variant<PedidoDaPagina, std::string> ler_mensagem(std::string_view json,
-                                                       std::string_view chave) {
-  auto lida = ler_json(json);
-  auto* valor = std::get_if<nlohmann::json>(&lida);
-  if (!valor || !valor->is_object()) return std::string("invalid bridge message");
-  nlohmann::json& mensagem = *valor;
+                                                       std::string_view chave,
+                                                       std::size_t maior_texto) {
+  auto lida = ler_json(json, {.texto = maior_texto});
+  auto* lido = std::get_if<JsonLido>(&lida);
+  if (!lido || !lido->valor.is_object()) return std::string("invalid bridge message");
+  nlohmann::json& mensagem = lido->valor;
   auto c = mensagem.find("chave");
   if (c == mensagem.end() || !c->is_string() ||
       !iguais_em_tempo_constante(c->get_ref<const std::string&>(), chave)) {
@@ -109,7 +110,7 @@ std::variant<PedidoDaPagina, std::string> ler_mensagem(std::string_view json,
   }
   auto cmd = mensagem.find("cmd");
   if (cmd == mensagem.end() || !cmd->is_string()) return std::string("invalid bridge message");
-  PedidoDaPagina pedido{cmd->get<std::string>(), nlohmann::json::object()};
+  PedidoDaPagina pedido{cmd->get<std::string>(), nlohmann::json::object(), lido->textos_cortados};
   if (auto a = mensagem.find("args"); a != mensagem.end() && !a->is_null()) {
     if (!a->is_object()) return std::string("invalid bridge message");
     pedido.argumentos = std::move(*a);

@@ -125,11 +125,15 @@ gint64 vista_criada = 0;
 
 bool manipular(casca::Chamada& c) {
   const std::string& cmd = c.comando();
-  if (cmd == "relatar") {
+  if (c.textos_cortados() > 0) {
+    c.recusar(R"({"cortados":)" + std::to_string(c.textos_cortados()) + "}");
+  } else if (cmd == "relatar") {
     linha("PAGINA " + c.argumentos().value("texto", std::string()));
     c.responder("null");
   } else if (cmd == "eco") {
     c.responder(c.argumentos().dump());
+  } else if (cmd == "tamanho") {
+    c.responder(std::to_string(c.argumentos().value("t", std::string()).size()));
   } else if (cmd == "ordem") {
     c.responder(R"({"z":1,"a":[true,null,2.5],"m":{"y":"\u00e7","b":-1}})");
   } else if (cmd == "falha") {
@@ -264,6 +268,7 @@ int main(int argc, char** argv) {
   casca::Construtor construtor;
   construtor.plugin(casca::plugin_de_dialogo()).manipulador(manipular).origem("mk", "app");
   construtor.idiomas({"pt-BR"});
+  construtor.maior_texto(1000);
   auto construida = std::move(construtor).construir(contexto(argc > 1 ? argv[1] : nullptr));
   if (auto* erro = std::get_if<std::string>(&construida)) {
     std::fprintf(stderr, "casca teste: %s\n", erro->c_str());

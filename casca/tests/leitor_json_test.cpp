@@ -1,5 +1,6 @@
 // The call reader against nlohmann's own parser: the same values, the same texts refused, and
-// the nesting limit met in the order of the text.
+// the nesting limit met in the order of the text; strings past their limit checked, left empty
+// and counted.
 #include "casca/leitor_json.hpp"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ std::string referencia(std::string_view texto) {
 }
 
 std::string lido(std::string_view texto, std::size_t limite = 1000) {
-  const auto r = ler_json(texto, limite);
-  if (const auto* valor = std::get_if<json>(&r)) return valor->dump();
+  const auto r = ler_json(texto, {.profundidade = limite});
+  if (const auto* l = std::get_if<JsonLido>(&r)) return l->valor.dump();
   return std::get<FalhaDoJson>(r) == FalhaDoJson::sintaxe ? "" : "(profundidade)";
 }
 
@@ -216,8 +217,56 @@ TEST(LeitorJson, TextoGrandeInteiro) {
   }
   const std::string texto = json{{"texto", corpo}}.dump();
   const auto r = ler_json(texto);
-  ASSERT_TRUE(std::holds_alternative<json>(r));
-  EXPECT_EQ(std::get<json>(r)["texto"], corpo);
+  ASSERT_TRUE(std::holds_alternative<JsonLido>(r));
+  EXPECT_EQ(std::get<JsonLido>(r).valor["texto"], corpo);
+  EXPECT_EQ(std::get<JsonLido>(r).textos_cortados, 0u);
+}
+
+// A string is measured in bytes once decoded: one of exactly the limit is kept, one byte more is
+// left empty and counted, a key as a value; a string past the limit is checked all the same,
+// and the faults around it are still met in the order of the text.
+TEST(LeitorJson, LimiteDeTexto) {
+  struct Caso {
+    const char* nome;
+    std::string texto;
+    std::size_t maior;
+    std::string esperado;  // the value as compact JSON, or "" for not JSON
+    std::size_t cortados;
+  } casos[] = {
+      {"no limite", R"(["abcd"])", 4, R"(["abcd"])", 0},
+      {"um byte a mais", R"(["abcde"])", 4, R"([""])", 1},
+      {"limite zero", R"(["","a"])", 0, R"(["",""])", 1},
+      {"escapes contam decodificados", R"(["\n\t\"\\"])", 4, R"(["\n\t\"\\"])", 0},
+      {"escapes decodificados acima", R"(["\n\t\"\\\/"])", 4, R"([""])", 1},
+      {"u decodificado no limite", R"(["\u00e9\u00e9"])", 4, "[\"\u00e9\u00e9\"]", 0},
+      {"par de surrogates: quatro bytes", R"(["\ud83d\ude00a"])", 4, R"([""])", 1},
+      {"utf-8 conta bytes", "[\"\u00e9\u00e9\u00e9\"]", 5, R"([""])", 1},
+      {"chave longa", R"({"abcde":1,"b":"abcde"})", 4, R"({"":1,"b":""})", 2},
+      {"numeros e literais intactos", R"({"a":123456789,"b":true})", 0, R"({"":true})", 2},
+      {"varios", R"({"t":["xxxxx","y","zzzzzz"],"u":"ok"})", 4, R"({"t":["","y",""],"u":"ok"})", 2},
+      {"escape invalido num texto longo", R"(["abcde\x"])", 4, "", 0},
+      {"escape invalido numa serie", R"(["abcde\n\n\q"])", 4, "", 0},
+      {"utf-8 invalido num texto longo", "[\"abcde\xc3\x28\"]", 4, "", 0},
+      {"controle num texto longo", "[\"abcde\x01\"]", 4, "", 0},
+      {"texto longo sem fim", R"(["abcdef)", 4, "", 0},
+      {"erro depois do texto longo", R"(["abcdef",])", 4, "", 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto r = ler_json(c.texto, {.texto = c.maior});
+    if (c.esperado.empty()) {
+      ASSERT_TRUE(std::holds_alternative<FalhaDoJson>(r));
+      EXPECT_EQ(std::get<FalhaDoJson>(r), FalhaDoJson::sintaxe);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<JsonLido>(r));
+    EXPECT_EQ(std::get<JsonLido>(r).valor.dump(), c.esperado);
+    EXPECT_EQ(std::get<JsonLido>(r).textos_cortados, c.cortados);
+  }
+  // The depth is still met in the order of the text.
+  const auto fundo = ler_json(R"(["abcdef",[[1]]])", {.profundidade = 2, .texto = 4});
+  ASSERT_TRUE(std::holds_alternative<FalhaDoJson>(fundo));
+  EXPECT_EQ(std::get<FalhaDoJson>(fundo), FalhaDoJson::profundidade);
 }
 
 TEST(LeitorJson, Profundidade) {
@@ -260,8 +309,8 @@ TEST(LeitorJson, SemLimiteSemRecursao) {
   const std::size_t n = 300'000;
   const std::string texto = std::string(n, '[') + std::string(n, ']');
   const auto r = ler_json(texto);
-  ASSERT_TRUE(std::holds_alternative<json>(r));
-  EXPECT_TRUE(std::get<json>(r).is_array());
+  ASSERT_TRUE(std::holds_alternative<JsonLido>(r));
+  EXPECT_TRUE(std::get<JsonLido>(r).valor.is_array());
   const auto aberto = ler_json(std::string(n, '[') + std::string(n - 1, ']'));
   ASSERT_TRUE(std::holds_alternative<FalhaDoJson>(aberto));
   EXPECT_EQ(std::get<FalhaDoJson>(aberto), FalhaDoJson::sintaxe);

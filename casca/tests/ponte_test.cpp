@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace casca {
 namespace {
 
@@ -60,6 +62,51 @@ TEST(Ponte, SurrogateSozinhoNosArgumentos) {
   auto r = ler_mensagem(json, chave);
   ASSERT_TRUE(std::holds_alternative<PedidoDaPagina>(r)) << std::get<std::string>(r);
   EXPECT_EQ(std::get<PedidoDaPagina>(r).argumentos["texto"], "Oi \uFFFD me faz um pix");
+}
+
+// A string past the limit is not copied: the request comes with it empty and counted, so that the
+// program can refuse it; a launch key cut so is no key at all.
+TEST(Ponte, TextoAcimaDoLimite) {
+  const std::string chave(64, 'a');
+  const std::string inicio = R"({"chave":")" + chave + R"(",)";
+  const std::string t64(64, 't'), t65(65, 't');  // the key's length is the limit
+  struct Caso {
+    const char* nome;
+    std::string json;
+    std::size_t maior;
+    std::size_t cortados;  // when read
+    std::string args;      // when read, as compact JSON
+    const char* erro;      // null: read
+  } casos[] = {
+      {"no limite", inicio + R"("cmd":"conferir","args":{"texto":")" + t64 + R"("}})", 64, 0,
+       R"({"texto":")" + t64 + R"("})", nullptr},
+      {"um byte a mais", inicio + R"("cmd":"conferir","args":{"texto":")" + t65 + R"("}})", 64, 1,
+       R"({"texto":""})", nullptr},
+      {"dois textos",
+       inicio + R"("cmd":"conferir","args":{"a":")" + t65 + R"(","b":[")" + t65 + R"("]}})", 64, 2,
+       R"({"a":"","b":[""]})", nullptr},
+      {"sem limite", inicio + R"("cmd":"conferir","args":{"texto":")" + t65 + R"("}})", SIZE_MAX, 0,
+       R"({"texto":")" + t65 + R"("})", nullptr},
+      {"chave da ponte longa demais", R"({"chave":")" + chave + R"(","cmd":"conferir"})", 63, 0, "",
+       "invalid bridge key"},
+      {"texto longo e JSON quebrado",
+       inicio + R"("cmd":"conferir","args":{"texto":")" + t65 + R"("})", 64, 0, "",
+       "invalid bridge message"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto r = ler_mensagem(c.json, chave, c.maior);
+    if (c.erro != nullptr) {
+      ASSERT_TRUE(std::holds_alternative<std::string>(r));
+      EXPECT_EQ(std::get<std::string>(r), c.erro);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<PedidoDaPagina>(r)) << std::get<std::string>(r);
+    const auto& pedido = std::get<PedidoDaPagina>(r);
+    EXPECT_EQ(pedido.comando, "conferir");
+    EXPECT_EQ(pedido.argumentos.dump(), c.args);
+    EXPECT_EQ(pedido.textos_cortados, c.cortados);
+  }
 }
 
 TEST(Ponte, RotaDoPlugin) {

@@ -55,6 +55,10 @@ TEST(Tela, JanelaPaginaEPonte) {
       R"(PAGINA grupo erro "plugin app not found")",
       R"(PAGINA nao_feito erro "Command is_maximized not found")",
       R"(PAGINA outra_janela erro "window not found")",
+      "PAGINA no_limite ok 1000",
+      R"(PAGINA longo erro {"cortados":1})",
+      "PAGINA plugin_longo erro \"invalid args for command `plugin:window|minimize`: a text "
+      "longer than 1000 bytes\"",
       "PAGINA eval bloqueado",
       "PAGINA navegacao bloqueada",
       "PAGINA janela_nova bloqueada",

@@ -256,6 +256,7 @@ dado-existe-desde = ⁨{ $dominio }⁩ موجود منذ
 ## الأخطاء
 
 formato-grande-demais = الملف كبير جدًا (50 ميغابايت كحد أقصى)
+formato-texto-grande-demais = النص طويل جدًا (50 ميغابايت كحد أقصى)
 formato-msg-outlook = ملف ⁦.msg⁩ من Outlook: احفظ الرسالة بصيغة ⁦.eml⁩ (في Outlook: ملف > حفظ باسم) أو اسحبها من Outlook على الويب إلى سطح المكتب
 formato-nao-e-email = لا يبدو بريدًا إلكترونيًا (⁦.eml⁩)
 formato-partes-demais = بريد إلكتروني يحتوي على أجزاء كثيرة جدًا لفحصه بأمان

@@ -253,6 +253,7 @@ dado-existe-desde = { $dominio } existiert seit
 ## Fehler
 
 formato-grande-demais = Datei zu groß (höchstens 50 MB)
+formato-texto-grande-demais = Text zu lang (höchstens 50 MB)
 formato-msg-outlook = .msg-Datei von Outlook: Speichern Sie die E-Mail als .eml (in Outlook: Datei > Speichern unter) oder ziehen Sie sie aus Outlook im Web auf den Desktop
 formato-nao-e-email = sieht nicht wie eine E-Mail aus (.eml)
 formato-partes-demais = E-Mail mit zu vielen Teilen, um sie sicher zu prüfen

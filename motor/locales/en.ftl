@@ -253,6 +253,7 @@ dado-existe-desde = { $dominio } exists since
 ## Errors
 
 formato-grande-demais = file too large (50 MB at most)
+formato-texto-grande-demais = text too long (50 MB at most)
 formato-msg-outlook = Outlook .msg file: save the email as .eml (in Outlook: File > Save As) or drag it from Outlook on the web to the desktop
 formato-nao-e-email = does not look like an email (.eml)
 formato-partes-demais = email with too many parts to be checked safely

@@ -253,6 +253,7 @@ dado-existe-desde = { $dominio } existe desde
 ## Errores
 
 formato-grande-demais = archivo demasiado grande (máximo de 50 MB)
+formato-texto-grande-demais = texto demasiado largo (máximo de 50 MB)
 formato-msg-outlook = archivo .msg de Outlook: guarde el correo como .eml (en Outlook: Archivo > Guardar como) o arrástrelo desde Outlook en la web al escritorio
 formato-nao-e-email = no parece un correo electrónico (.eml)
 formato-partes-demais = correo con demasiadas partes para revisarlo con seguridad

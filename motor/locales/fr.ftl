@@ -253,6 +253,7 @@ dado-existe-desde = { $dominio } existe depuis
 ## Erreurs
 
 formato-grande-demais = fichier trop volumineux (50 Mo au maximum)
+formato-texto-grande-demais = texte trop long (50 Mo au maximum)
 formato-msg-outlook = fichier .msg d'Outlook : enregistrez l'e-mail au format .eml (dans Outlook : Fichier > Enregistrer sous) ou faites-le glisser depuis Outlook sur le web vers le bureau
 formato-nao-e-email = ne ressemble pas à un e-mail (.eml)
 formato-partes-demais = e-mail comportant trop de parties pour être vérifié en toute sécurité

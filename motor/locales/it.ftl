@@ -253,6 +253,7 @@ dado-existe-desde = { $dominio } esiste dal
 ## Errori
 
 formato-grande-demais = file troppo grande (massimo 50 MB)
+formato-texto-grande-demais = testo troppo lungo (massimo 50 MB)
 formato-msg-outlook = file .msg di Outlook: salva l'e-mail come .eml (in Outlook: File > Salva con nome) oppure trascinala da Outlook sul web al desktop
 formato-nao-e-email = non sembra un'e-mail (.eml)
 formato-partes-demais = e-mail con troppe parti per essere controllata in sicurezza

@@ -252,6 +252,7 @@ dado-existe-desde = { $dominio } の登録日
 ## エラー
 
 formato-grande-demais = ファイルが大きすぎます(最大 50 MB)
+formato-texto-grande-demais = テキストが長すぎます(最大 50 MB)
 formato-msg-outlook = Outlook の .msg ファイルです。メールを .eml として保存するか(Outlook の ファイル > 名前を付けて保存)、Web 版 Outlook からデスクトップにドラッグしてください
 formato-nao-e-email = メール(.eml)ではないようです
 formato-partes-demais = パートが多すぎるため、このメールは安全に確認できません

@@ -254,6 +254,7 @@ dado-existe-desde = { $dominio } existe desde
 ## Erros
 
 formato-grande-demais = arquivo grande demais (máximo de 50 MB)
+formato-texto-grande-demais = texto grande demais (máximo de 50 MB)
 formato-msg-outlook = arquivo .msg do Outlook: salve o e-mail como .eml (no Outlook: Arquivo > Salvar como) ou arraste do Outlook para a área de trabalho pelo Outlook na web
 formato-nao-e-email = não parece um e-mail (.eml)
 formato-partes-demais = e-mail com partes demais para ser conferido com segurança

@@ -254,6 +254,7 @@ dado-existe-desde = { $dominio } existe desde
 ## Erros
 
 formato-grande-demais = ficheiro demasiado grande (máximo de 50 MB)
+formato-texto-grande-demais = texto demasiado grande (máximo de 50 MB)
 formato-msg-outlook = ficheiro .msg do Outlook: guarde o e-mail como .eml (no Outlook: Ficheiro > Guardar como) ou arraste-o do Outlook na web para o ambiente de trabalho
 formato-nao-e-email = não parece um e-mail (.eml)
 formato-partes-demais = e-mail com demasiadas partes para ser verificado em segurança

@@ -178,12 +178,17 @@ std::string decodificar_texto(std::string_view bytes, Codificacao codificacao) {
   return texto;
 }
 
+Erro texto_grande_demais() {
+  return erro::Formato{"", traduzir_atual("formato-texto-grande-demais")};
+}
+
 Resultado conferir_pedido(const Pedido& pedido) {
   const std::int64_t hoje = motor::hoje();
   return std::visit(
       [hoje](const auto& p) -> Resultado {
         using T = std::decay_t<decltype(p)>;
         if constexpr (std::is_same_v<T, pedido::Texto>) {
+          if (p.texto.size() > tamanho_maximo_de_texto) return texto_grande_demais();
           return conferir_texto(p.texto, hoje);
         } else if constexpr (std::is_same_v<T, pedido::Boleto>) {
           return conferir_boleto(p.linha, p.valor, hoje);

@@ -24,6 +24,7 @@
 #include "motor/data.hpp"
 #include "motor/descritor.hpp"
 #include "motor/email.hpp"
+#include "motor/idioma.hpp"
 #include "motor/texto.hpp"
 #include "motor/utf8.hpp"
 #include "pdf_bomba.hpp"
@@ -637,6 +638,35 @@ TEST(ConferirPedido, EncaminhaCadaTipo) {
             Resultado(conferir_boleto(linha_valida, 10.0, hoje_do_relogio)));
   EXPECT_EQ(conferir_pedido(pedido::Arquivo{"/caminho/que/nao/existe.eml"}),
             Resultado(Erro(erro::NaoExiste{"/caminho/que/nao/existe.eml"})));
+}
+
+// A pasted text is held to the file's bound, counted in bytes: one of exactly that many bytes is
+// checked (blanks here, so that the check is cheap), one byte more is refused unread, in the
+// current language, without a path.
+TEST(ConferirPedido, TextoAcimaDoLimite) {
+  static_assert(tamanho_maximo_de_texto == 52'428'800);
+  const Resultado recusa(Erro(erro::Formato{"", "texto grande demais (máximo de 50 MB)"}));
+  EXPECT_EQ(texto_grande_demais(), std::get<Erro>(recusa));
+  std::string tres_bytes;  // a third as many characters as bytes
+  while (tres_bytes.size() <= tamanho_maximo_de_texto) tres_bytes += "\u20AC";
+  struct Caso {
+    std::string nome;
+    pedido::Texto pedido;
+    Resultado esperado;
+  } casos[] = {
+      {"brancos no limite", {std::string(tamanho_maximo_de_texto, ' ')}, Erro(erro::Vazio{})},
+      {"brancos acima do limite", {std::string(tamanho_maximo_de_texto + 1, ' ')}, recusa},
+      {"letras acima do limite", {std::string(tamanho_maximo_de_texto + 1, 'a')}, recusa},
+      {"caracteres de 3 bytes acima do limite", {std::move(tres_bytes)}, recusa},
+  };
+  for (auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_EQ(conferir_pedido(caso.pedido), caso.esperado);
+  }
+  mudar_idioma("en");
+  EXPECT_EQ(conferir_pedido(pedido::Texto{std::string(tamanho_maximo_de_texto + 1, 'a')}),
+            Resultado(Erro(erro::Formato{"", "text too long (50 MB at most)"})));
+  mudar_idioma("pt-BR");
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(Catalogo, FormaDosArquivos) {
 
 TEST(Catalogo, MesmosIdsNaMesmaOrdemEMesmasVariaveis) {
   const auto& referencia = catalogos()[0].recurso.entradas;
-  EXPECT_EQ(referencia.size(), 249u);
+  EXPECT_EQ(referencia.size(), 250u);
   for (const auto& c : catalogos()) {
     SCOPED_TRACE(c.codigo);
     const auto& entradas = c.recurso.entradas;
@@ -500,6 +500,7 @@ TEST(Catalogo, TextosFixosEmPortugues) {
       {"dado-enviado-em", "Enviado em"},
       {"dado-existe-desde", "{ $dominio } existe desde"},
       {"formato-grande-demais", "arquivo grande demais (máximo de 50 MB)"},
+      {"formato-texto-grande-demais", "texto grande demais (máximo de 50 MB)"},
       {"formato-msg-outlook",
        "arquivo .msg do Outlook: salve o e-mail como .eml (no Outlook: Arquivo > Salvar como) ou "
        "arraste do Outlook para a área de trabalho pelo Outlook na web"},

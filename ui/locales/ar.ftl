@@ -49,6 +49,7 @@ err-leitura = تعذّرت قراءة ⁨{ $nome }⁩ (⁨{ $mensagem }⁩).
 err-leitura-arquivo = تعذّرت قراءة الملف (⁨{ $mensagem }⁩).
 err-gravacao = تعذّر حفظ ⁨{ $nome }⁩: ⁨{ $mensagem }⁩.
 err-formato = ⁨{ $nome }⁩: ⁨{ $mensagem }⁩.
+err-formato-texto = النص الملصق: ⁨{ $mensagem }⁩.
 err-rede = تعذّر الاستعلام عبر الإنترنت (⁨{ $mensagem }⁩). تبقى بقية نتيجة الفحص صالحة.
 err-apagar-historico = تعذّر مسح السجل: ⁨{ $mensagem }⁩.
 err-abrir-relatorio = حُفظ التقرير في ⁨{ $caminho }⁩، لكن تعذّر فتحه (⁨{ $mensagem }⁩). افتح الملف من المتصفح أو من مدير الملفات.

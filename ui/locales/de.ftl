@@ -49,6 +49,7 @@ err-leitura = { $nome } konnte nicht gelesen werden ({ $mensagem }).
 err-leitura-arquivo = Die Datei konnte nicht gelesen werden ({ $mensagem }).
 err-gravacao = { $nome } konnte nicht gespeichert werden: { $mensagem }.
 err-formato = { $nome }: { $mensagem }.
+err-formato-texto = Eingefügter Text: { $mensagem }.
 err-rede = Das Internet konnte nicht abgefragt werden ({ $mensagem }). Der Rest der Prüfung gilt weiterhin.
 err-apagar-historico = Der Verlauf konnte nicht gelöscht werden: { $mensagem }.
 err-abrir-relatorio = Der Bericht wurde unter { $caminho } gespeichert, konnte aber nicht geöffnet werden ({ $mensagem }). Öffnen Sie die Datei in Ihrem Browser oder Dateimanager.

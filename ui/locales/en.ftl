@@ -49,6 +49,7 @@ err-leitura = Could not read { $nome } ({ $mensagem }).
 err-leitura-arquivo = Could not read the file ({ $mensagem }).
 err-gravacao = Could not save { $nome }: { $mensagem }.
 err-formato = { $nome }: { $mensagem }.
+err-formato-texto = Pasted text: { $mensagem }.
 err-rede = Could not reach the internet ({ $mensagem }). The rest of the check still stands.
 err-apagar-historico = Could not clear the history: { $mensagem }.
 err-abrir-relatorio = The report was saved to { $caminho }, but it could not be opened ({ $mensagem }). Open the file from your web browser or your file manager.

@@ -49,6 +49,7 @@ err-leitura = No se pudo leer { $nome } ({ $mensagem }).
 err-leitura-arquivo = No se pudo leer el archivo ({ $mensagem }).
 err-gravacao = No se pudo guardar { $nome }: { $mensagem }.
 err-formato = { $nome }: { $mensagem }.
+err-formato-texto = Texto pegado: { $mensagem }.
 err-rede = No se pudo consultar internet ({ $mensagem }). El resto de la comprobación sigue valiendo.
 err-apagar-historico = No se pudo borrar el historial: { $mensagem }.
 err-abrir-relatorio = El informe se guardó en { $caminho }, pero no se pudo abrir ({ $mensagem }). Abre el archivo desde tu navegador o tu gestor de archivos.

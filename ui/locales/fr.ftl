@@ -49,6 +49,7 @@ err-leitura = Impossible de lire { $nome } ({ $mensagem }).
 err-leitura-arquivo = Impossible de lire le fichier ({ $mensagem }).
 err-gravacao = Impossible d'enregistrer { $nome } : { $mensagem }.
 err-formato = { $nome } : { $mensagem }.
+err-formato-texto = Texte collé : { $mensagem }.
 err-rede = Impossible de consulter internet ({ $mensagem }). Le reste de la vérification reste valable.
 err-apagar-historico = Impossible d'effacer l'historique : { $mensagem }.
 err-abrir-relatorio = Le rapport a été enregistré dans { $caminho }, mais il n'a pas pu être ouvert ({ $mensagem }). Ouvrez le fichier depuis votre navigateur ou votre gestionnaire de fichiers.

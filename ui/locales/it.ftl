@@ -49,6 +49,7 @@ err-leitura = Impossibile leggere { $nome } ({ $mensagem }).
 err-leitura-arquivo = Impossibile leggere il file ({ $mensagem }).
 err-gravacao = Impossibile salvare { $nome }: { $mensagem }.
 err-formato = { $nome }: { $mensagem }.
+err-formato-texto = Testo incollato: { $mensagem }.
 err-rede = Impossibile consultare internet ({ $mensagem }). Il resto della verifica resta valido.
 err-apagar-historico = Impossibile cancellare la cronologia: { $mensagem }.
 err-abrir-relatorio = Il rapporto è stato salvato in { $caminho }, ma non è stato possibile aprirlo ({ $mensagem }). Apri il file dal browser o dal gestore di file.

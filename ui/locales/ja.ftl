@@ -49,6 +49,7 @@ err-leitura = { $nome } を読み込めませんでした（{ $mensagem }）。
 err-leitura-arquivo = ファイルを読み込めませんでした（{ $mensagem }）。
 err-gravacao = { $nome } を保存できませんでした: { $mensagem }。
 err-formato = { $nome }: { $mensagem }。
+err-formato-texto = 貼り付けたテキスト: { $mensagem }。
 err-rede = インターネットに問い合わせできませんでした（{ $mensagem }）。チェックのほかの結果はそのまま有効です。
 err-apagar-historico = 履歴を消去できませんでした: { $mensagem }。
 err-abrir-relatorio = レポートは { $caminho } に保存されましたが、開けませんでした（{ $mensagem }）。ブラウザーかファイルマネージャーからファイルを開いてください。

@@ -49,6 +49,7 @@ err-leitura = Não foi possível ler { $nome } ({ $mensagem }).
 err-leitura-arquivo = Não foi possível ler o arquivo ({ $mensagem }).
 err-gravacao = Não foi possível salvar { $nome }: { $mensagem }.
 err-formato = { $nome }: { $mensagem }.
+err-formato-texto = Texto colado: { $mensagem }.
 err-rede = Não foi possível consultar a internet ({ $mensagem }). O resto da conferência continua valendo.
 err-apagar-historico = Não foi possível apagar o histórico: { $mensagem }.
 err-abrir-relatorio = O relatório foi salvo em { $caminho }, mas não foi possível abri-lo ({ $mensagem }). Abra o arquivo pelo navegador ou pelo gerenciador de arquivos.

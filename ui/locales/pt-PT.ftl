@@ -49,6 +49,7 @@ err-leitura = Não foi possível ler { $nome } ({ $mensagem }).
 err-leitura-arquivo = Não foi possível ler o ficheiro ({ $mensagem }).
 err-gravacao = Não foi possível guardar { $nome }: { $mensagem }.
 err-formato = { $nome }: { $mensagem }.
+err-formato-texto = Texto colado: { $mensagem }.
 err-rede = Não foi possível consultar a internet ({ $mensagem }). O resto da verificação continua válido.
 err-apagar-historico = Não foi possível apagar o histórico: { $mensagem }.
 err-abrir-relatorio = O relatório foi guardado em { $caminho }, mas não foi possível abri-lo ({ $mensagem }). Abra o ficheiro no navegador ou no gestor de ficheiros.

@@ -40,7 +40,10 @@ export function textoDoErro(erro) {
     case 'gravacao':
       return textoDaTela('err-gravacao', { nome: nome(), mensagem });
     case 'formato':
-      return textoDaTela('err-formato', { nome: nome(), mensagem });
+      // Without a path the refusal is of the pasted text, which has no name to show.
+      return erro.caminho
+        ? textoDaTela('err-formato', { nome: nome(), mensagem })
+        : textoDaTela('err-formato-texto', { mensagem });
     case 'rede':
       return textoDaTela('err-rede', { mensagem });
     case 'apagar_historico':

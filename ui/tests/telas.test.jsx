@@ -15,7 +15,9 @@ vi.mock('../src/ponte.js', () => ({
 }));
 
 const ponte = await import('../src/ponte.js');
-const { TelaConferir, pareceLinhaDeBoleto } = await import('../src/telas/TelaConferir.jsx');
+const { LIMITE_DO_TEXTO, TelaConferir, pareceLinhaDeBoleto, textoGrandeDemais } = await import(
+  '../src/telas/TelaConferir.jsx'
+);
 const { TelaResultado, nomeDoRelatorio } = await import('../src/telas/TelaResultado.jsx');
 const { TelaHistorico } = await import('../src/telas/TelaHistorico.jsx');
 const { Aplicativo } = await import('../src/Aplicativo.jsx');
@@ -61,6 +63,26 @@ describe('pareceLinhaDeBoleto', () => {
   });
 });
 
+describe('textoGrandeDemais', () => {
+  // Bytes of UTF-8, as the native side counts them: one, two, three or four per character.
+  const vezes = (unidade, n) => unidade.repeat(n);
+  const casos = [
+    ['ASCII at the bound', () => vezes('a', LIMITE_DO_TEXTO), false],
+    ['ASCII one byte over', () => vezes('a', LIMITE_DO_TEXTO + 1), true],
+    ['two-byte letters at the bound', () => vezes('é', LIMITE_DO_TEXTO / 2), false],
+    ['two-byte letters over', () => `${vezes('é', LIMITE_DO_TEXTO / 2)}a`, true],
+    ['three-byte characters under', () => vezes('€', Math.floor(LIMITE_DO_TEXTO / 3)), false],
+    ['three-byte characters over', () => vezes('€', Math.floor(LIMITE_DO_TEXTO / 3) + 1), true],
+    ['emoji pairs at the bound', () => vezes('😀', LIMITE_DO_TEXTO / 4), false],
+    ['emoji pairs over', () => `${vezes('😀', LIMITE_DO_TEXTO / 4)}a`, true],
+    ['lone surrogates over', () => vezes('\ud800', Math.floor(LIMITE_DO_TEXTO / 3) + 1), true],
+    ['a short text', () => 'oi', false],
+  ];
+  it.each(casos)('%s', (_, texto, esperado) => {
+    expect(textoGrandeDemais(texto())).toBe(esperado);
+  });
+});
+
 describe('errors', () => {
   it('turns anything into a record', () => {
     expect(comoErro({ erro: 'vazio' })).toEqual({ erro: 'vazio' });
@@ -88,6 +110,10 @@ describe('errors', () => {
       'Não foi possível salvar r.html: cheio.',
     ],
     [{ erro: 'formato', caminho: 'a.msg', mensagem: 'não serve' }, 'a.msg: não serve.'],
+    [
+      { erro: 'formato', caminho: '', mensagem: 'texto grande demais (máximo de 50 MB)' },
+      'Texto colado: texto grande demais (máximo de 50 MB).',
+    ],
     [
       { erro: 'rede', mensagem: 'sem rota' },
       'Não foi possível consultar a internet (sem rota). O resto da conferência continua valendo.',
@@ -193,6 +219,41 @@ describe('TelaConferir', () => {
     );
     fireEvent.keyDown(area(), { key: 'Enter', metaKey: true });
     expect(ponte.pedirConferencia).toHaveBeenCalledTimes(2);
+  });
+
+  it('shows the refusal of a pasted text too long as it shows a file refused', async () => {
+    const mensagem = 'texto grande demais (máximo de 50 MB)';
+    const caixa = async (texto) => (await screen.findByText(texto)).closest('.erro-box');
+    // A file refused by the native side, then a pasted text: the same box, the same words.
+    ponte.escolherArquivo.mockResolvedValue('/home/ana/grande.txt');
+    ponte.pedirConferencia.mockRejectedValueOnce({
+      erro: 'formato',
+      caminho: '/home/ana/grande.txt',
+      mensagem: 'arquivo grande demais (máximo de 50 MB)',
+    });
+    render(<Conferir />);
+    fireEvent.click(botaoArquivo());
+    const doArquivo = await caixa('grande.txt: arquivo grande demais (máximo de 50 MB).');
+    expect(doArquivo.getAttribute('role')).toBe('alert');
+    ponte.pedirConferencia.mockRejectedValueOnce({ erro: 'formato', caminho: '', mensagem });
+    fireEvent.input(area(), { target: { value: 'oi' } });
+    fireEvent.click(botaoConferir());
+    const doTexto = await caixa(`Texto colado: ${mensagem}.`);
+    expect(doTexto.getAttribute('role')).toBe('alert');
+    expect(ponte.pedirConferencia).toHaveBeenCalledTimes(2);
+
+    // Over the bound the page refuses it itself, in the same words, and sends nothing.
+    fireEvent.input(area(), { target: { value: 'a'.repeat(LIMITE_DO_TEXTO + 1) } });
+    fireEvent.click(botaoConferir());
+    await waitFor(() => expect(botaoConferir().disabled).toBe(false));
+    expect(ponte.pedirConferencia).toHaveBeenCalledTimes(2);
+    expect((await caixa(`Texto colado: ${mensagem}.`)).getAttribute('role')).toBe('alert');
+    // At the bound it goes to the native side as ever.
+    ponte.pedirConferencia.mockResolvedValueOnce({ tipo: 'mensagem' });
+    fireEvent.input(area(), { target: { value: 'a'.repeat(LIMITE_DO_TEXTO) } });
+    fireEvent.click(botaoConferir());
+    expect(ponte.pedirConferencia).toHaveBeenCalledTimes(3);
+    await waitFor(() => expect(screen.queryByRole('alert')).toBeNull());
   });
 
   it('holds one request at a time and words a shown error in the new language', async () => {
@@ -410,6 +471,32 @@ describe('TelaResultado', () => {
     fireEvent.click(screen.getByText('a.top'));
     await screen.findByText(/tempo esgotado/);
     expect(screen.getByText('a.top')).toBeTruthy();
+  });
+
+  it('suggests a report name without direction marks in every language', () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date(2026, 11, 18, 15));
+    const casos = [
+      ['pt-BR', 'Conferência de golpe 18-12-2026.html'],
+      ['pt-PT', 'Verificação de burla 18-12-2026.html'],
+      ['en', 'Scam check 12-18-2026.html'],
+      ['es', 'Comprobación de estafa 18-12-2026.html'],
+      ['fr', "Vérification d'arnaque 18-12-2026.html"],
+      ['de', 'Betrugsprüfung 18-12-2026.html'],
+      ['it', 'Verifica truffa 18-12-2026.html'],
+      ['ja', '詐欺チェック 2026-12-18.html'],
+      ['ar', 'فحص احتيال 18-12-2026.html'],
+    ];
+    try {
+      for (const [codigo, nome] of casos) {
+        aplicarIdioma(codigo, false);
+        const sugerido = nomeDoRelatorio();
+        expect(sugerido, codigo).not.toMatch(/[\u200e\u200f\u061c\u202a-\u202e\u2066-\u2069]/);
+        expect(sugerido, codigo).toBe(nome);
+      }
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('saves under a dated name, shows the path written and opens it', async () => {

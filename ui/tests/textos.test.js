@@ -215,6 +215,7 @@ describe('pt-BR page texts, word for word', () => {
     ['err-leitura-arquivo', 'Não foi possível ler o arquivo ({ $mensagem }).'],
     ['err-gravacao', 'Não foi possível salvar { $nome }: { $mensagem }.'],
     ['err-formato', '{ $nome }: { $mensagem }.'],
+    ['err-formato-texto', 'Texto colado: { $mensagem }.'],
     [
       'err-rede',
       'Não foi possível consultar a internet ({ $mensagem }). O resto da conferência continua valendo.',
@@ -331,8 +332,8 @@ describe('page catalogues', () => {
     expect(readdirSync(pastaDaTela).sort()).toEqual(codigos.map((c) => `${c}.ftl`).sort());
   });
 
-  it.each(codigos)('%s has the 84 ids of pt-BR in order, with the same arguments', (c) => {
-    expect(ids(textos[c])).toHaveLength(84);
+  it.each(codigos)('%s has the 85 ids of pt-BR in order, with the same arguments', (c) => {
+    expect(ids(textos[c])).toHaveLength(85);
     expect(ids(textos[c])).toEqual(ids(textos['pt-BR']));
     expect(variaveis(textos[c])).toEqual(variaveis(textos['pt-BR']));
   });

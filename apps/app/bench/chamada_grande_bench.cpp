@@ -121,7 +121,7 @@ void chamada_grande_pelo_driver(benchmark::State& estado) {
   for (auto _ : estado) {
     memoria_nova(estado);
     auto lida = ler_json_limitado(l, profundidade_maxima);
-    auto& args = std::get<json>(lida)["args"];
+    auto& args = std::get<casca::JsonLido>(lida).valor["args"];
     const auto pedido = ler_pedido(std::move(args["pedido"]));
     estado.PauseTiming();
     conferir_pedido_lido(estado, pedido);

@@ -15,6 +15,7 @@
 
 #include "corte_do_historico.hpp"
 #include "historico.hpp"
+#include "motor/arquivo.hpp"
 #include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
 #include "trava_presa.hpp"
@@ -241,6 +242,78 @@ TEST_F(Comandos_, ConferirEmBrancoResponde_vazio_SemMotor) {
     EXPECT_EQ(r.valor, R"({"erro":"vazio"})");
   }
   EXPECT_EQ(jobs.load(), 0);
+  EXPECT_FALSE(std::filesystem::exists(estado.pasta));
+}
+
+// A pasted text is held to the file's bound in bytes: one byte more is refused with the message
+// that says so, before the blank test and without a job; the history is untouched.
+TEST_F(Comandos_, ConferirTextoAcimaDoLimiteRecusadoSemMotor) {
+  constexpr std::size_t limite = motor::tamanho_maximo_de_texto;
+  static_assert(limite == 52'428'800);
+  const std::string recusa =
+      R"j({"caminho":"","erro":"formato","mensagem":"texto grande demais (máximo de 50 MB)"})j";
+  std::string emojis;  // fewer characters than the bound, more bytes
+  while (emojis.size() <= limite) emojis += "\U0001F600";
+  struct Caso {
+    std::string nome;
+    std::string texto;
+    bool ao_motor;
+    std::string resposta;  // when refused
+  } casos[] = {
+      {"exatamente o limite", std::string(limite, 'x'), true, ""},
+      {"um byte a mais", std::string(limite + 1, 'x'), false, recusa},
+      {"emojis: caracteres de menos, bytes demais", std::move(emojis), false, recusa},
+      {"brancos acima do limite", std::string(limite + 1, ' '), false, recusa},
+      {"brancos no limite", std::string(limite, ' '), false, R"({"erro":"vazio"})"},
+  };
+  for (auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const int antes = jobs.load();
+    const auto r = conferir_texto(std::move(caso.texto));
+    EXPECT_EQ(r.ok, caso.ao_motor);
+    EXPECT_EQ(jobs.load() - antes, caso.ao_motor ? 1 : 0);
+    if (!caso.ao_motor) {
+      EXPECT_EQ(r.valor, caso.resposta);
+    }
+  }
+  EXPECT_EQ(ler_historico(estado.pasta).size(), 1u);  // only the accepted text
+}
+
+// A call whose reader left a string out (longer than any command takes) is refused at once with
+// the pasted text's refusal, whatever the command and whatever is left of its arguments: no job,
+// no language changed, nothing recorded. A name no command has is still left to the shell.
+TEST_F(Comandos_, ChamadaComTextoCortadoRecusadaSemRodar) {
+  const std::string recusa =
+      R"j({"caminho":"","erro":"formato","mensagem":"texto grande demais (máximo de 50 MB)"})j";
+  ASSERT_TRUE(executar("definir_idioma", {{"codigo", "pt-BR"}}).ok);
+  struct Caso {
+    std::string comando;
+    json args;
+  } casos[] = {
+      {"conferir", {{"pedido", {{"tipo", "texto"}, {"texto", ""}}}}},
+      {"conferir", {{"pedido", {{"tipo", "texto"}, {"texto", "Faz um pix?"}}}, {"x", ""}}},
+      {"definir_idioma", {{"codigo", "en"}}},
+      {"sobre", json::object()},
+      {"historico", json::object()},
+      {"limpar_historico", json::object()},
+      {"abrir_link", {{"url", "https://marlowen.com.br/ajuda"}}},
+  };
+  for (auto& c : casos) {
+    SCOPED_TRACE(c.comando);
+    const int id = ++proximo;
+    casca::Chamada chamada(c.comando, std::move(c.args), "main", respostas.canal(id), {}, 1);
+    EXPECT_TRUE(comandos.despachar(chamada, estado));
+    EXPECT_TRUE(respostas.respondida(id));  // before despachar returned
+    const auto r = respostas.esperar(id);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.valor, recusa);
+  }
+  casca::Chamada desconhecida("desconhecido", json::object(), "main", respostas.canal(-1), {}, 1);
+  EXPECT_FALSE(comandos.despachar(desconhecida, estado));
+  EXPECT_FALSE(respostas.respondida(-1));
+  EXPECT_EQ(jobs.load(), 0);
+  EXPECT_TRUE(uris.empty());
+  EXPECT_EQ(motor::idioma_atual(), "pt-BR");
   EXPECT_FALSE(std::filesystem::exists(estado.pasta));
 }
 

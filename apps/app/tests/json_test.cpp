@@ -455,7 +455,7 @@ TEST(JsonLimitado, ProfundidadeContaArraysEObjetos) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto.substr(0, 40) + " / " + std::to_string(c.limite));
     const auto lido = ler_json_limitado(c.texto, c.limite);
-    EXPECT_EQ(std::holds_alternative<json>(lido), c.aceito);
+    EXPECT_EQ(std::holds_alternative<casca::JsonLido>(lido), c.aceito);
     if (!c.aceito) {
       EXPECT_NE(std::get<FalhaDeLeitura>(lido).texto.find(std::to_string(c.limite)),
                 std::string::npos);

@@ -12,9 +12,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -219,6 +221,71 @@ TEST_F(Driver, LinhasLongasECurtas) {
   EXPECT_EQ(r[2]["ok"]["versao"], "0.1.1");
   EXPECT_EQ(r[3]["ok"]["versao"], "0.1.1");
   EXPECT_EQ(r.size(), 3u);
+}
+
+// A pasted text one byte past 50 MiB is refused with the engine's words and no path, and nothing
+// is recorded; the next call is answered as ever.
+TEST_F(Driver, TextoAcimaDoLimiteRecusado) {
+  const json grande = {
+      {"id", 1},
+      {"cmd", "conferir"},
+      {"args", {{"pedido", {{"tipo", "texto"}, {"texto", std::string(52'428'801, 'a')}}}}}};
+  auto r = rodar(grande.dump() + "\n" + R"({"id":2,"cmd":"sobre"})" + "\n");
+  EXPECT_EQ(r[1], json::parse(R"j({"id":1,"erro":{"caminho":"","erro":"formato",
+                                   "mensagem":"texto grande demais (máximo de 50 MB)"}})j"));
+  EXPECT_EQ(r[2]["ok"]["versao"], "0.1.1");
+  EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
+}
+
+// A string of any call one byte past 50 MiB is not read into the call: whatever the command, the
+// call is refused with its id and the pasted text's refusal, and not run (no check recorded, the
+// language kept); a string of exactly 50 MiB is read as ever, and a name no command has is still
+// not found.
+TEST_F(Driver, CadeiaAcimaDoLimiteRecusadaSemRodar) {
+  constexpr std::size_t limite = 52'428'800;
+  const json recusa = json::parse(R"j({"caminho":"","erro":"formato",
+                                       "mensagem":"texto grande demais (máximo de 50 MB)"})j");
+  const std::string longa(limite + 1, 'x');
+  struct Caso {
+    const char* nome;
+    json chamada;  // its id is its place in the table, from 1
+    json esperado;
+  } casos[] = {
+      {"idioma no limite",
+       {{"cmd", "definir_idioma"}, {"args", {{"codigo", "pt-BR" + std::string(limite - 5, ' ')}}}},
+       {{"ok", "pt-BR"}}},
+      {"idioma acima do limite",
+       {{"cmd", "definir_idioma"}, {"args", {{"codigo", longa}}}},
+       {{"erro", recusa}}},
+      {"argumento a mais num pedido curto",
+       {{"cmd", "conferir"},
+        {"args", {{"pedido", {{"tipo", "texto"}, {"texto", "Faz um pix?"}}}, {"x", longa}}}},
+       {{"erro", recusa}}},
+      {"linha de boleto",
+       {{"cmd", "conferir"}, {"args", {{"pedido", {{"tipo", "boleto"}, {"linha", longa}}}}}},
+       {{"erro", recusa}}},
+      {"chave longa", {{"cmd", "historico"}, {"args", {{longa, 1}}}}, {{"erro", recusa}}},
+      {"endereco", {{"cmd", "abrir_link"}, {"args", {{"url", longa}}}}, {{"erro", recusa}}},
+      {"comando que nao existe",
+       {{"cmd", "desconhecido"}, {"args", {{"x", longa}}}},
+       {{"erro", "Command desconhecido not found"}}},
+      {"depois: idioma de sempre",
+       {{"cmd", "definir_idioma"}, {"args", {{"codigo", "pt-BR"}}}},
+       {{"ok", "pt-BR"}}},
+  };
+  std::string entrada;
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    casos[i].chamada["id"] = i + 1;
+    entrada += casos[i].chamada.dump() + "\n";
+  }
+  auto r = rodar(entrada);
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    SCOPED_TRACE(casos[i].nome);
+    json esperado = casos[i].esperado;
+    esperado["id"] = i + 1;
+    EXPECT_EQ(r[static_cast<int>(i + 1)], esperado);
+  }
+  EXPECT_FALSE(std::filesystem::exists(pasta / "historico.json"));
 }
 
 // Input that cannot be read is a failure on standard error, not an empty list of calls; so are

@@ -119,6 +119,18 @@ std::vector<Caso> casos_de_texto() {
        }},
       em_arquivo("texto: tamanho", "conversa comum de 50 MiB num .txt", conversa),
       colado("texto: tamanho", "conversa comum de 50 MiB colada", conversa),
+      // Past the bound a pasted text is refused before it is checked; what it still costs is
+      // reading the call.
+      {"texto: tamanho além do limite", "conversa de 50 MiB + 1 byte colada (recusada)",
+       [](const std::filesystem::path&, double escala) {
+         return std::vector{
+             chamada_conferir_texto(conversa(medida(limite_de_arquivo, escala) + 1))};
+       }},
+      {"texto: tamanho além do limite", "conversa de 200 MiB colada (recusada)",
+       [](const std::filesystem::path&, double escala) {
+         return std::vector{
+             chamada_conferir_texto(conversa(medida(4 * limite_de_arquivo, escala)))};
+       }},
       colado("texto: comprimento da linha", "uma palavra de 50 MiB colada", linha),
       em_arquivo("texto: comprimento da linha", "uma palavra de 50 MiB num .txt", linha),
       colado("texto: minúsculas mais largas", "50 MiB de Ⱥ (2 bytes, minúscula de 3) colados",
@@ -145,12 +157,13 @@ std::vector<Caso> casos_de_texto() {
                  }),
       colado("texto: brancos", "uma frase entre 50 MiB de espaços ideográficos (U+3000)",
              [](std::size_t n) {
-               const std::string metade = encher("", "\u3000", "", n / 2);
+               // The phrase and both halves within the pasted text's bound.
+               const std::string metade = encher("", "\u3000", "", (n - 7) / 2);
                return metade + "urgente" + metade;
              }),
       colado("texto: quebras de linha", "uma frase entre 50 MiB de quebras de linha coladas",
              [](std::size_t n) {
-               const std::string metade(n / 2, '\n');
+               const std::string metade((n - 7) / 2, '\n');
                return metade + "urgente" + metade;
              }),
       colado("texto: dígitos", "50 MiB de dígitos e separadores colados",

@@ -6,7 +6,9 @@
 // plug-ins and all others to the handler.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +60,10 @@ class Construtor {
   // later launch with the same name brings the running window to the front and exits with status
   // 0. Without a session bus every launch runs on its own. Empty: no such check.
   Construtor& instancia_unica(std::string nome);
+  // The longest string, in bytes of UTF-8, that a call of the page may carry into a command: a
+  // longer one is checked but not copied, and the call reaches the handler with it empty and
+  // `textos_cortados()` counting it. Not set: no limit.
+  Construtor& maior_texto(std::size_t bytes);
 
   // Opens the display and prepares the application; the error text otherwise.
   [[nodiscard]] std::variant<Aplicacao, std::string> construir(Contexto contexto) &&;
@@ -72,6 +78,7 @@ class Construtor {
   bool automacao_ = false;
   std::vector<std::string> idiomas_;
   std::string instancia_unica_;
+  std::size_t maior_texto_ = std::numeric_limits<std::size_t>::max();
 };
 
 class Aplicacao {

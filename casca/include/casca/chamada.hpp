@@ -1,9 +1,11 @@
 // One call from the page to a native command, as the shell hands it to a command handler:
 // the command's name, its JSON arguments, the label of the calling window and the reply
-// channel through which exactly one reply or one error goes back to the page.
+// channel through which exactly one reply or one error goes back to the page. A call whose
+// message held strings longer than the program's limit arrives with them empty, and says so.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -39,12 +41,13 @@ class Chamada {
   using Canal = std::function<void(bool ok, std::string json)>;
 
   Chamada(std::string comando, nlohmann::json argumentos, std::string janela, Canal canal,
-          std::shared_ptr<const Gerenciados> gerenciados = {})
+          std::shared_ptr<const Gerenciados> gerenciados = {}, std::size_t textos_cortados = 0)
       : comando_(std::move(comando)),
         argumentos_(std::move(argumentos)),
         janela_(std::move(janela)),
         canal_(std::make_shared<Estado>(std::move(canal))),
-        gerenciados_(std::move(gerenciados)) {}
+        gerenciados_(std::move(gerenciados)),
+        textos_cortados_(textos_cortados) {}
 
   Chamada(Chamada&&) noexcept = default;
   Chamada& operator=(Chamada&&) noexcept = default;
@@ -56,6 +59,9 @@ class Chamada {
   // For a handler that takes a large value out of its arguments rather than copy it.
   [[nodiscard]] nlohmann::json& argumentos() noexcept { return argumentos_; }
   [[nodiscard]] const std::string& janela() const noexcept { return janela_; }
+  // The strings of the call longer than the limit the program set, read as empty: a handler
+  // refuses a call that has any rather than run it on what is left.
+  [[nodiscard]] std::size_t textos_cortados() const noexcept { return textos_cortados_; }
   // The record of type T that the program registered with the shell, or null.
   template <typename T>
   [[nodiscard]] const T* estado() const {
@@ -99,6 +105,7 @@ class Chamada {
   std::string janela_;
   std::shared_ptr<Estado> canal_;
   std::shared_ptr<const Gerenciados> gerenciados_;
+  std::size_t textos_cortados_ = 0;
 };
 
 // The program's one handler of its own commands: true when it took the call over (answered

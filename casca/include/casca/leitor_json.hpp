@@ -4,7 +4,9 @@
 // reads as U+FFFD, since a page's text cut inside an emoji carries one), but without recursion and
 // with each string copied once, in one piece, so that a call carrying a text of many megabytes
 // costs little more than a copy of it. Arrays and objects nested deeper than a limit are refused
-// before a value that deep is built.
+// before a value that deep is built; a string longer than a limit is checked but not copied, and
+// the reading says so, so that a call carrying a text longer than any command takes costs no more
+// than the call's own text.
 #pragma once
 
 #include <cstddef>
@@ -20,9 +22,22 @@ enum class FalhaDoJson {
   profundidade,  // arrays and objects nested deeper than the limit
 };
 
-// Reads `texto`, whose arrays and objects may nest `profundidade` deep (0: none at all). The
-// failure is the first met, in the order of the text.
-[[nodiscard]] std::variant<nlohmann::json, FalhaDoJson> ler_json(
-    std::string_view texto, std::size_t profundidade = std::numeric_limits<std::size_t>::max());
+struct LimitesDoJson {
+  // How deep arrays and objects may nest (0: none at all).
+  std::size_t profundidade = std::numeric_limits<std::size_t>::max();
+  // The longest string kept, in bytes of UTF-8 once its escapes are decoded.
+  std::size_t texto = std::numeric_limits<std::size_t>::max();
+};
+
+struct JsonLido {
+  nlohmann::json valor;
+  // The strings, keys or values, longer than the limit: each is left empty in `valor`.
+  std::size_t textos_cortados = 0;
+};
+
+// Reads `texto` within `limites`. The failure is the first met, in the order of the text; a string
+// past the limit is not a failure, and is still checked as any other.
+[[nodiscard]] std::variant<JsonLido, FalhaDoJson> ler_json(std::string_view texto,
+                                                           const LimitesDoJson& limites = {});
 
 }  // namespace casca

@@ -3,6 +3,8 @@
 // handler), and the checks of every message the page posts: {chave, cmd, args}.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -19,12 +21,17 @@ namespace casca {
 struct PedidoDaPagina {
   std::string comando;
   nlohmann::json argumentos;  // always an object
+  // Strings of the message longer than the limit, left empty (in `argumentos` or elsewhere).
+  std::size_t textos_cortados = 0;
 };
 
 // Reads one posted message: a JSON object whose `chave` equals the launch key, `cmd` a text and
-// `args` an object (absent: empty). The refusal is a plain text for the page.
-[[nodiscard]] std::variant<PedidoDaPagina, std::string> ler_mensagem(std::string_view json,
-                                                                     std::string_view chave);
+// `args` an object (absent: empty). No string longer than `maior_texto` bytes is copied (see
+// `ler_json`): the request says how many were left empty. The refusal is a plain text for the
+// page.
+[[nodiscard]] std::variant<PedidoDaPagina, std::string> ler_mensagem(
+    std::string_view json, std::string_view chave,
+    std::size_t maior_texto = std::numeric_limits<std::size_t>::max());
 
 // The plug-in and command of "plugin:<group>|<command>[|...]".
 struct Rota {

@@ -1,6 +1,7 @@
-// The engine job of one check request, and the file intake behind it: a pasted text or a boleto
-// line goes straight to its check; a file is examined, read (at most 50 MiB) and sent to the check
-// that fits its extension and content: a saved e-mail, a boleto PDF, or anything else as text.
+// The engine job of one check request, and the file intake behind it: a pasted text (at most
+// 50 MiB) or a boleto line goes straight to its check; a file is examined, read (at most 50 MiB)
+// and sent to the check that fits its extension and content: a saved e-mail, a boleto PDF, or
+// anything else as text.
 #pragma once
 
 #include <cstdint>
@@ -35,10 +36,19 @@ using Pedido = std::variant<pedido::Texto, pedido::Arquivo, pedido::Boleto>;
 // Files above this size are refused without being read; one of exactly this size is accepted.
 inline constexpr std::uintmax_t tamanho_maximo_de_arquivo = 52'428'800;
 
+// A pasted text is held to the same bound, in bytes of UTF-8: a longer one is refused before
+// anything reads it, and one of exactly this size is checked.
+inline constexpr std::size_t tamanho_maximo_de_texto = tamanho_maximo_de_arquivo;
+
+// The refusal of a pasted text above that bound: `formato` without a path, its message saying how
+// long a text may be.
+[[nodiscard]] Erro texto_grande_demais();
+
 // Only the first pages of a PDF are read.
 inline constexpr std::size_t paginas_lidas_do_pdf = 10;
 
 // Runs one request on the calling thread: reads today once, then the check the request asks for.
+// A pasted text above `tamanho_maximo_de_texto` is refused unread.
 [[nodiscard]] Resultado conferir_pedido(const Pedido& pedido);
 
 // Examines, reads and checks one file. The first failure ends it: `nao_existe` (missing, not a

@@ -19,6 +19,43 @@ export function pareceLinhaDeBoleto(texto) {
   return digitos === 44 || digitos === 47 || digitos === 48;
 }
 
+// The native side checks a pasted text of at most this many bytes of UTF-8, as it reads a file of
+// at most this size, and refuses a longer one. The page refuses it the same way before sending
+// it: a text of hundreds of megabytes would cost more to carry over than to refuse.
+export const LIMITE_DO_TEXTO = 52_428_800;
+
+/**
+ * Whether the text takes more than LIMITE_DO_TEXTO bytes in UTF-8. Each UTF-16 unit takes one to
+ * three bytes (a pair four), so only a text between a third of the bound and the bound is counted;
+ * a lone surrogate arrives as U+FFFD, three bytes.
+ */
+export function textoGrandeDemais(texto) {
+  if (texto.length > LIMITE_DO_TEXTO) return true;
+  if (texto.length * 3 <= LIMITE_DO_TEXTO) return false;
+  let bytes = 0;
+  for (let i = 0; i < texto.length && bytes <= LIMITE_DO_TEXTO; i += 1) {
+    const c = texto.charCodeAt(i);
+    if (c < 0x80) {
+      bytes += 1;
+    } else if (c < 0x800) {
+      bytes += 2;
+    } else if (c >= 0xd800 && c < 0xdc00 && (texto.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+      bytes += 4;
+      i += 1;
+    } else {
+      bytes += 3;
+    }
+  }
+  return bytes > LIMITE_DO_TEXTO;
+}
+
+/** The refusal the native side gives such a text: a format error without a path. */
+export const erroDeTextoGrande = () => ({
+  erro: 'formato',
+  caminho: '',
+  mensagem: textoDaTela('formato-texto-grande-demais'),
+});
+
 const promessas = [
   { icone: WifiOff, titulo: 'prom-1-titulo', texto: 'prom-1-texto' },
   { icone: FileSearch, titulo: 'prom-2-titulo', texto: 'prom-2-texto' },
@@ -79,6 +116,11 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
   };
 
   const conferir = () => {
+    if (enviando.current) return;
+    if (textoGrandeDemais(texto)) {
+      setErro(erroDeTextoGrande());
+      return;
+    }
     if (pareceLinhaDeBoleto(texto) && valor.trim() !== '') {
       enviar({ tipo: 'boleto', linha: texto, valor: lerValor(valor) });
     } else {

@@ -34,9 +34,14 @@ export const estilosDaGravidade = {
   info: { ic: Info, cor: 'rgb(var(--info-fg))', nome: 'gravidade-info' },
 };
 
+// Direction and other invisible format marks: the Arabic date form puts U+200F after the day and
+// the month. In a file name they travel with the file and keep a search for the date from finding
+// it; the digits and dashes read the same without them.
+const MARCAS_DE_DIRECAO = /[\u200e\u200f\u061c\u202a-\u202e\u2066-\u2069]/g;
+
 export function nomeDoRelatorio(agora = Date.now()) {
   const data = mostrarData(agora / 1000).replace(/[/.]/g, '-');
-  return `${textoDaTela('res-nome-relatorio', { data })}.html`;
+  return `${textoDaTela('res-nome-relatorio', { data })}.html`.replace(MARCAS_DE_DIRECAO, '');
 }
 
 export function TelaResultado({ a, onOutra, onJaCai, onAtualizar }) {

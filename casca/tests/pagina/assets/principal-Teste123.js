@@ -22,6 +22,11 @@ await tentar("maximize", "plugin:window|maximize", { label: "main" });
 await tentar("grupo", "plugin:app|version", {});
 await tentar("nao_feito", "plugin:window|is_maximized", { label: "main" });
 await tentar("outra_janela", "plugin:window|minimize", { label: "outra" });
+// The test program takes strings of 1000 bytes at most.
+const longo = "x".repeat(1001);
+await tentar("no_limite", "tamanho", { t: longo.slice(1) });
+await tentar("longo", "tamanho", { t: longo });
+await tentar("plugin_longo", "plugin:window|minimize", { label: longo });
 try {
   eval("1");
   await relatar("eval rodou");
