@@ -2,6 +2,7 @@
 #include "unicode.hpp"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
@@ -19,6 +20,30 @@ bool e_espaco_branco_fora_do_ascii(char32_t cp) noexcept {
   }();
   if (cp < 0x10000) return plano_basico[cp];
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_WHITE_SPACE) != 0;
+}
+
+bool e_pontuacao(char32_t cp) noexcept {
+  switch (u_charType(static_cast<UChar32>(cp))) {
+    case U_DASH_PUNCTUATION:
+    case U_START_PUNCTUATION:
+    case U_END_PUNCTUATION:
+    case U_INITIAL_PUNCTUATION:
+    case U_FINAL_PUNCTUATION:
+    case U_OTHER_PUNCTUATION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool e_hebraico(char32_t cp) noexcept {
+  return uscript_hasScript(static_cast<UChar32>(cp), USCRIPT_HEBREW) != 0;
+}
+
+bool e_kana_ou_han(char32_t cp) noexcept {
+  const auto c = static_cast<UChar32>(cp);
+  return uscript_hasScript(c, USCRIPT_HIRAGANA) != 0 ||
+         uscript_hasScript(c, USCRIPT_KATAKANA) != 0 || uscript_hasScript(c, USCRIPT_HAN) != 0;
 }
 
 bool e_alfanumerico(char32_t cp) noexcept {
