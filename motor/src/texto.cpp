@@ -583,9 +583,26 @@ static_assert(std::size(terminacoes_de_link) == 62);
 
 constexpr std::string_view esquemas_perigosos[] = {"javascript:", "data:", "file:"};
 
+// Every ending is 2 to 7 small ASCII letters.
+constexpr std::size_t maior_terminacao = 7;
+static_assert(std::all_of(std::begin(terminacoes_de_link), std::end(terminacoes_de_link),
+                          [](std::string_view t) {
+                            return t.size() >= 2 && t.size() <= maior_terminacao &&
+                                   std::all_of(t.begin(), t.end(),
+                                               [](char c) { return c >= 'a' && c <= 'z'; });
+                          }));
+
 bool e_terminacao_de_link(std::string_view rotulo) noexcept {
-  return std::any_of(std::begin(terminacoes_de_link), std::end(terminacoes_de_link),
-                     [&](std::string_view t) { return igual_sem_caixa(rotulo, t); });
+  // A label that cannot be one is refused before the list is read: a text may hold millions.
+  if (rotulo.size() < 2 || rotulo.size() > maior_terminacao) return false;
+  char minusculo[maior_terminacao];
+  for (std::size_t i = 0; i < rotulo.size(); ++i) {
+    if (!e_letra_ascii(rotulo[i])) return false;
+    minusculo[i] = minuscula_ascii(rotulo[i]);
+  }
+  const std::string_view r(minusculo, rotulo.size());
+  return std::find(std::begin(terminacoes_de_link), std::end(terminacoes_de_link), r) !=
+         std::end(terminacoes_de_link);
 }
 
 // ASCII bytes that end a word: whitespace and the quotes and brackets around a link.
@@ -640,6 +657,7 @@ constexpr char32_t fim_das_tabelas = 0x20000;
 struct SeparadoresForaDoAscii {
   std::bitset<fim_das_tabelas> sempre;   // white space, and punctuation no host holds
   std::bitset<fim_das_tabelas> depende;  // the marks of `marcas_de_contexto`
+  std::bitset<fim_das_tabelas> espaco;   // white space alone
   std::array<bool, 256> primeiro_byte{};
 };
 
@@ -648,7 +666,8 @@ const SeparadoresForaDoAscii& separadores() noexcept {
     SeparadoresForaDoAscii t;
     for (char32_t cp = 0x80; cp < fim_das_tabelas; ++cp) {
       if (cp >= 0xD800 && cp <= 0xDFFF) continue;
-      t.sempre[cp] = unicode::e_espaco_branco(cp) || unicode::e_pontuacao(cp);
+      t.espaco[cp] = unicode::e_espaco_branco(cp);
+      t.sempre[cp] = t.espaco[cp] || unicode::e_pontuacao(cp);
     }
     for (const char32_t cp : pontuacao_de_link) t.sempre[cp] = false;
     for (const auto& marca : marcas_de_contexto) {
@@ -710,11 +729,17 @@ std::size_t separador_em(std::string_view texto, std::size_t pos) noexcept {
   return t.depende[d.cp] && !fica_na_palavra(texto, pos, d) ? d.bytes : 0;
 }
 
+// Whether the character at `pos` is white space outside ASCII.
+bool espaco_fora_do_ascii(std::string_view texto, std::size_t pos) noexcept {
+  const char32_t cp = utf8::decodificar(texto, pos).cp;
+  return cp < fim_das_tabelas && separadores().espaco[cp];
+}
+
 // The byte length of the punctuation outside ASCII at `pos` that ends a word, or 0.
 std::size_t pontuacao_que_separa_em(std::string_view texto, std::size_t pos) noexcept {
   if (static_cast<unsigned char>(texto[pos]) < 0x80) return 0;
   const std::size_t n = separador_em(texto, pos);
-  return n != 0 && !unicode::e_espaco_branco(utf8::decodificar(texto, pos).cp) ? n : 0;
+  return n != 0 && !espaco_fora_do_ascii(texto, pos) ? n : 0;
 }
 
 // Whether a word ending at `fim` is followed by white space or by nothing: what closes a sentence,
@@ -723,7 +748,7 @@ bool fim_de_frase(std::string_view texto, std::size_t fim) noexcept {
   if (fim >= texto.size()) return true;
   const auto b = static_cast<unsigned char>(texto[fim]);
   if (b < 0x80) return b == ' ' || (b >= '\t' && b <= '\r');
-  return unicode::e_espaco_branco(utf8::decodificar(texto, fim).cp);
+  return espaco_fora_do_ascii(texto, fim);
 }
 
 // Where the word holding byte `k` starts: just after the separator that ends before it.
@@ -738,7 +763,13 @@ std::size_t inicio_da_palavra(std::string_view texto, std::size_t k) noexcept {
       // back.
       std::size_t lead = j - 1;
       for (int i = 0; i < 3 && lead > 0 && !utf8::e_inicio(texto, lead); ++i) --lead;
-      if (separador_em(texto, lead) == j - lead) break;
+      const std::size_t n = separador_em(texto, lead);
+      if (n == j - lead) break;
+      // None ends between a lead that starts none and here: the character is passed at once.
+      if (n == 0 && utf8::e_inicio(texto, lead)) {
+        j = lead;
+        continue;
+      }
     }
     --j;
   }

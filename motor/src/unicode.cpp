@@ -36,14 +36,34 @@ bool e_pontuacao(char32_t cp) noexcept {
   }
 }
 
+namespace {
+
+// The answers of `pergunta` for the Basic Multilingual Plane, asked of ICU once: a text of
+// ideographs and marks asks once per mark.
+template <typename Pergunta>
+std::bitset<0x10000> plano_basico(Pergunta pergunta) {
+  std::bitset<0x10000> b;
+  for (UChar32 c = 0; c < 0x10000; ++c) b[static_cast<std::size_t>(c)] = pergunta(c);
+  return b;
+}
+
+bool hebraico(UChar32 c) { return uscript_hasScript(c, USCRIPT_HEBREW) != 0; }
+
+bool kana_ou_han(UChar32 c) {
+  return uscript_hasScript(c, USCRIPT_HIRAGANA) != 0 ||
+         uscript_hasScript(c, USCRIPT_KATAKANA) != 0 || uscript_hasScript(c, USCRIPT_HAN) != 0;
+}
+
+}  // namespace
+
 bool e_hebraico(char32_t cp) noexcept {
-  return uscript_hasScript(static_cast<UChar32>(cp), USCRIPT_HEBREW) != 0;
+  static const std::bitset<0x10000> tabela = plano_basico(hebraico);
+  return cp < 0x10000 ? tabela[cp] : hebraico(static_cast<UChar32>(cp));
 }
 
 bool e_kana_ou_han(char32_t cp) noexcept {
-  const auto c = static_cast<UChar32>(cp);
-  return uscript_hasScript(c, USCRIPT_HIRAGANA) != 0 ||
-         uscript_hasScript(c, USCRIPT_KATAKANA) != 0 || uscript_hasScript(c, USCRIPT_HAN) != 0;
+  static const std::bitset<0x10000> tabela = plano_basico(kana_ou_han);
+  return cp < 0x10000 ? tabela[cp] : kana_ou_han(static_cast<UChar32>(cp));
 }
 
 bool e_alfanumerico(char32_t cp) noexcept {

@@ -716,7 +716,7 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
       "\uff0e", "\u00b7", "l", "\u30fb", "\u30a2", "\u05f3",
       "\u05d0", "\uff0d", "\xE3\x80", "\xE3", "\x82", "\xC2\xB7\xC2",
       "\u0387", "L", "\uff65", "\u05f4", "\uff61", "\u3042",
-      "\u2020", "\uff0f", "\u0f0b"};
+      "\u2020", "\uff0f", "\u0f0b", "\U0001DA87", "\U0001F600"};
   // clang-format on
   std::mt19937 gerador(99);
   std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
