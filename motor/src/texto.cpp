@@ -695,38 +695,47 @@ char32_t anterior(std::string_view texto, std::size_t fim) noexcept {
   return inicio + d.bytes == fim ? d.cp : utf8::substituto;
 }
 
-// Whether the mark `d` at `pos` has beside it what lets a host hold it.
+// Whether the mark `d` at `pos` has beside it what lets a host hold it. An ASCII byte is always a
+// whole character, so the ASCII neighbours are read as bytes.
 bool fica_na_palavra(std::string_view texto, std::size_t pos, utf8::Decodificado d) noexcept {
-  const char32_t antes = anterior(texto, pos);
-  const char32_t depois =
-      pos + d.bytes < texto.size() ? utf8::decodificar(texto, pos + d.bytes).cp : 0;
-  const auto ele = [](char32_t cp) { return cp == U'l' || cp == U'L'; };
   const auto* marca = std::find_if(std::begin(marcas_de_contexto), std::end(marcas_de_contexto),
                                    [&](const MarcaDeContexto& m) { return m.cp == d.cp; });
   if (marca == std::end(marcas_de_contexto)) return true;
+  const std::size_t seguinte = pos + d.bytes;
+  const char antes = pos > 0 ? texto[pos - 1] : '\0';
+  const char depois = seguinte < texto.size() ? texto[seguinte] : '\0';
+  const auto ele = [](char c) { return c == 'l' || c == 'L'; };
   switch (marca->vizinhos) {
     case Vizinhos::ela_geminada:
       return ele(antes) && ele(depois);
-    case Vizinhos::depois_de_hebraico:
-      return unicode::e_hebraico(antes);
-    case Vizinhos::entre_kana_ou_han:
-      return unicode::e_kana_ou_han(antes) && unicode::e_kana_ou_han(depois);
     case Vizinhos::entre_ascii:
       return e_alfanumerico_ascii(antes) && e_alfanumerico_ascii(depois);
+    case Vizinhos::depois_de_hebraico:
+      return unicode::e_hebraico(anterior(texto, pos));
+    case Vizinhos::entre_kana_ou_han:
+      return seguinte < texto.size() && unicode::e_kana_ou_han(anterior(texto, pos)) &&
+             unicode::e_kana_ou_han(utf8::decodificar(texto, seguinte).cp);
   }
   return true;
 }
 
-// The byte length of the word separator at `pos`, or 0 when none starts there.
-std::size_t separador_em(std::string_view texto, std::size_t pos) noexcept {
-  const auto b = static_cast<unsigned char>(texto[pos]);
-  if (b < 0x80) return separa_ascii[b] ? 1 : 0;
+// `separador_em` for a character that starts with a byte outside ASCII.
+std::size_t separador_fora_do_ascii(std::string_view texto, std::size_t pos) noexcept {
   const SeparadoresForaDoAscii& t = separadores();
-  if (!t.primeiro_byte[b]) return 0;
+  if (!t.primeiro_byte[static_cast<unsigned char>(texto[pos])]) return 0;
   const auto d = utf8::decodificar(texto, pos);
   if (d.cp >= fim_das_tabelas) return 0;
   if (t.sempre[d.cp]) return d.bytes;
   return t.depende[d.cp] && !fica_na_palavra(texto, pos, d) ? d.bytes : 0;
+}
+
+// The byte length of the word separator at `pos`, or 0 when none starts there. Asked of every
+// byte of a word: ASCII and the bytes inside a character are answered in place.
+inline std::size_t separador_em(std::string_view texto, std::size_t pos) noexcept {
+  const auto b = static_cast<unsigned char>(texto[pos]);
+  if (b < 0x80) return separa_ascii[b] ? 1 : 0;
+  if ((b & 0xC0) == 0x80) return 0;
+  return separador_fora_do_ascii(texto, pos);
 }
 
 // Whether the character at `pos` is white space outside ASCII.
