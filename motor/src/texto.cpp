@@ -705,15 +705,17 @@ bool fica_na_palavra(std::string_view texto, std::size_t pos, utf8::Decodificado
   const char antes = pos > 0 ? texto[pos - 1] : '\0';
   const char depois = seguinte < texto.size() ? texto[seguinte] : '\0';
   const auto ele = [](char c) { return c == 'l' || c == 'L'; };
+  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
   switch (marca->vizinhos) {
     case Vizinhos::ela_geminada:
       return ele(antes) && ele(depois);
     case Vizinhos::entre_ascii:
       return e_alfanumerico_ascii(antes) && e_alfanumerico_ascii(depois);
+    // No ASCII character is Hebrew, kana or Han.
     case Vizinhos::depois_de_hebraico:
-      return unicode::e_hebraico(anterior(texto, pos));
+      return !ascii(antes) && unicode::e_hebraico(anterior(texto, pos));
     case Vizinhos::entre_kana_ou_han:
-      return seguinte < texto.size() && unicode::e_kana_ou_han(anterior(texto, pos)) &&
+      return !ascii(antes) && !ascii(depois) && unicode::e_kana_ou_han(anterior(texto, pos)) &&
              unicode::e_kana_ou_han(utf8::decodificar(texto, seguinte).cp);
   }
   return true;
@@ -864,12 +866,20 @@ std::size_t inicio_fixo(std::string_view p, bool antes_de_espaco) noexcept {
   return fixo;
 }
 
+// The sentence and emphasis marks a word's end sheds, looked up in place: a text may hold
+// millions of words.
+constexpr std::array<bool, 256> marca_final = [] {
+  std::array<bool, 256> t{};
+  for (char c : std::string_view(",.!?:;*_")) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
+
 // A word stripped of trailing sentence marks and of the emphasis marks of chat messages;
 // `antes_de_espaco` when white space or the end of the text follows it.
 std::string_view limpar_palavra(std::string_view p, bool antes_de_espaco) noexcept {
   while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
   const std::size_t fixo = inicio_fixo(p, antes_de_espaco);
-  while (p.size() > fixo && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
+  while (p.size() > fixo && marca_final[static_cast<unsigned char>(p.back())]) {
     p.remove_suffix(1);
   }
   return p;
