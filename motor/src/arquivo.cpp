@@ -121,6 +121,20 @@ void pontos_de_codigo(std::string_view bytes, Codificacao codificacao, Ao&& ao) 
   if (inteiras < bytes.size()) ao(utf8::substituto);
 }
 
+// The bytes of a file after its byte-order mark, which says how the text is written and is not
+// part of it. Text written in UTF-16 or UTF-32 is made UTF-8 in `convertido` and stands for the
+// file's bytes from then on, so that it goes where its UTF-8 twin would; the bytes read are let go
+// (50 MiB of UTF-16 may make 75 MiB of UTF-8).
+std::string_view sem_marca_de_ordem(Conteudo& lido, std::string& convertido) {
+  const std::string_view bytes = lido.bytes();
+  const auto [codificacao, marca] = codificacao_do_texto(bytes);
+  if (codificacao == Codificacao::utf8) return bytes.substr(marca);
+  convertido = decodificar_texto(bytes.substr(marca), codificacao);
+  lido.dados.reset();
+  lido.tamanho = 0;
+  return convertido;
+}
+
 // The message that says which limit an e-mail passes.
 std::string_view mensagem_da_recusa(RecusaDoEmail recusa) {
   switch (recusa) {
@@ -235,9 +249,12 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
 
   if (e("msg")) return formato("formato-msg-outlook");
   if (e("eml")) {
-    if (auto analise = conferir_email(bytes)) return std::move(*analise);
+    // A mailer that saves with a byte-order mark writes it before the first header.
+    std::string convertido;
+    const std::string_view mensagem = sem_marca_de_ordem(lido, convertido);
+    if (auto analise = conferir_email(mensagem)) return std::move(*analise);
     // Asked only now, so that a message that is read is scanned once.
-    if (const auto recusa = recusa_do_email(bytes)) return formato(mensagem_da_recusa(*recusa));
+    if (const auto recusa = recusa_do_email(mensagem)) return formato(mensagem_da_recusa(*recusa));
     return formato("formato-nao-e-email");
   }
   if (e("pdf")) {
@@ -249,19 +266,9 @@ Resultado conferir_arquivo(const std::filesystem::path& caminho, std::int64_t ho
     return Erro(erro::Formato{nome, std::move(std::get<std::string>(boleto))});
   }
 
-  // A byte-order mark says how the text is written and is not part of it. Text written in UTF-16
-  // or UTF-32 is made UTF-8 and stands for the file's bytes from then on, so that it goes where
-  // its UTF-8 twin would; the bytes read are let go.
-  const auto [codificacao, marca] = codificacao_do_texto(bytes);
-  std::string_view sem_marca = bytes.substr(marca);
   std::string convertido;
-  if (codificacao != Codificacao::utf8) {
-    convertido = decodificar_texto(sem_marca, codificacao);
-    lido.dados.reset();
-    sem_marca = convertido;
-  } else if (!e_utf8_valido(sem_marca)) {
-    convertido = utf8_valido(sem_marca);
-  }
+  const std::string_view sem_marca = sem_marca_de_ordem(lido, convertido);
+  if (convertido.empty() && !e_utf8_valido(sem_marca)) convertido = utf8_valido(sem_marca);
   // Most files are valid UTF-8 already: then the bytes serve as the text, without a 50 MiB copy.
   const std::string_view texto = convertido.empty() ? sem_marca : std::string_view(convertido);
   if (aparar(texto).empty()) return Erro(erro::Vazio{});

@@ -156,7 +156,7 @@ std::optional<std::string> registravel_do_link(std::string_view link) {
 
 // An anchor whose text shows a link on another registrable domain than the one it leads to.
 std::optional<Sinal> link_disfarcado(const Ancora& ancora) {
-  std::string_view mostrado = ancora.texto;
+  std::string_view mostrado = palavra_mostrada(ancora.texto);
   while (mostrado.ends_with('/')) mostrado.remove_suffix(1);
   if (!parece_link(mostrado)) return std::nullopt;
   const auto destino = registravel_do_link(ancora.destino);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -582,9 +583,26 @@ static_assert(std::size(terminacoes_de_link) == 62);
 
 constexpr std::string_view esquemas_perigosos[] = {"javascript:", "data:", "file:"};
 
+// Every ending is 2 to 7 small ASCII letters.
+constexpr std::size_t maior_terminacao = 7;
+static_assert(std::all_of(std::begin(terminacoes_de_link), std::end(terminacoes_de_link),
+                          [](std::string_view t) {
+                            return t.size() >= 2 && t.size() <= maior_terminacao &&
+                                   std::all_of(t.begin(), t.end(),
+                                               [](char c) { return c >= 'a' && c <= 'z'; });
+                          }));
+
 bool e_terminacao_de_link(std::string_view rotulo) noexcept {
-  return std::any_of(std::begin(terminacoes_de_link), std::end(terminacoes_de_link),
-                     [&](std::string_view t) { return igual_sem_caixa(rotulo, t); });
+  // A label that cannot be one is refused before the list is read: a text may hold millions.
+  if (rotulo.size() < 2 || rotulo.size() > maior_terminacao) return false;
+  char minusculo[maior_terminacao];
+  for (std::size_t i = 0; i < rotulo.size(); ++i) {
+    if (!e_letra_ascii(rotulo[i])) return false;
+    minusculo[i] = minuscula_ascii(rotulo[i]);
+  }
+  const std::string_view r(minusculo, rotulo.size());
+  return std::find(std::begin(terminacoes_de_link), std::end(terminacoes_de_link), r) !=
+         std::end(terminacoes_de_link);
 }
 
 // ASCII bytes that end a word: whitespace and the quotes and brackets around a link.
@@ -595,26 +613,144 @@ constexpr std::array<bool, 128> separa_ascii = [] {
   return t;
 }();
 
-// The typographic quotes phones type by themselves: a link inside them ends where they stand, as
-// inside ASCII quotes.
-constexpr bool e_aspa_tipografica(char32_t cp) noexcept {
-  return cp == U'\u201C' || cp == U'\u201D' || cp == U'\u2018' || cp == U'\u2019' ||
-         cp == U'\u00AB' || cp == U'\u00BB' || cp == U'\u2039' || cp == U'\u203A';
+// Punctuation outside ASCII that a link may hold, so it never ends a word: the full-width and
+// small forms UTS 46 maps to ASCII characters that go on inside a word ("-", "#", "%", "&", "*",
+// "/", "@", "\\"), and the Tibetan tsheg, a letter of a label for IDNA 2008, with the mark UTS 46
+// maps to it.
+constexpr char32_t pontuacao_de_link[] = {U'\uFF0D', U'\uFE63', U'\uFF03', U'\uFE5F', U'\uFF05',
+                                          U'\uFE6A', U'\uFF06', U'\uFE60', U'\uFF0A', U'\uFE61',
+                                          U'\uFF0F', U'\uFF20', U'\uFE6B', U'\uFF3C', U'\uFE68',
+                                          U'\u0F0B', U'\u0F0C'};
+static_assert(std::size(pontuacao_de_link) == 17);
+
+// Where a mark that a host holds only beside certain characters stays in a word. Elsewhere it ends
+// the word as other punctuation does: a middle dot glued after a host is no part of its last
+// label.
+enum class Vizinhos {
+  ela_geminada,        // between two "l", the only place IDNA 2008 allows the middle dot
+  depois_de_hebraico,  // geresh and gershayim, after a Hebrew character
+  entre_kana_ou_han,   // the katakana middle dot, between kana or Han on both sides
+  entre_ascii,         // the full stops UTS 46 reads as ".", between ASCII letters or digits
+};
+
+struct MarcaDeContexto {
+  char32_t cp;
+  Vizinhos vizinhos;
+};
+
+// U+0387 and U+FF65 are what UTS 46 maps to the middle dots. The ideographic full stops join the
+// labels of a host written in ASCII ("amazon。co。jp"); beside anything else they close a
+// sentence of a script written without spaces, which is far more often what they do.
+constexpr MarcaDeContexto marcas_de_contexto[] = {
+    {U'\u00B7', Vizinhos::ela_geminada},       {U'\u0387', Vizinhos::ela_geminada},
+    {U'\u05F3', Vizinhos::depois_de_hebraico}, {U'\u05F4', Vizinhos::depois_de_hebraico},
+    {U'\u30FB', Vizinhos::entre_kana_ou_han},  {U'\uFF65', Vizinhos::entre_kana_ou_han},
+    {U'\u3002', Vizinhos::entre_ascii},        {U'\uFF0E', Vizinhos::entre_ascii},
+    {U'\uFF61', Vizinhos::entre_ascii}};
+static_assert(std::size(marcas_de_contexto) == 9);
+
+// Past U+1FFFF no character is white space or punctuation (ideographs, tags, private use).
+constexpr char32_t fim_das_tabelas = 0x20000;
+
+// What ends a word outside ASCII, by code point, and the lead bytes of those characters: a
+// character whose lead byte is none of them is not decoded.
+struct SeparadoresForaDoAscii {
+  std::bitset<fim_das_tabelas> sempre;   // white space, and punctuation no host holds
+  std::bitset<fim_das_tabelas> depende;  // the marks of `marcas_de_contexto`
+  std::bitset<fim_das_tabelas> espaco;   // white space alone
+  std::array<bool, 256> primeiro_byte{};
+};
+
+const SeparadoresForaDoAscii& separadores() noexcept {
+  static const SeparadoresForaDoAscii tabela = [] {
+    SeparadoresForaDoAscii t;
+    for (char32_t cp = 0x80; cp < fim_das_tabelas; ++cp) {
+      if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+      t.espaco[cp] = unicode::e_espaco_branco(cp);
+      t.sempre[cp] = t.espaco[cp] || unicode::e_pontuacao(cp);
+    }
+    for (const char32_t cp : pontuacao_de_link) t.sempre[cp] = false;
+    for (const auto& marca : marcas_de_contexto) {
+      t.sempre[marca.cp] = false;
+      t.depende[marca.cp] = true;
+    }
+    for (char32_t cp = 0x80; cp < fim_das_tabelas; ++cp) {
+      if (!t.sempre[cp] && !t.depende[cp]) continue;
+      const char32_t primeiro = cp < 0x800     ? 0xC0 | cp >> 6
+                                : cp < 0x10000 ? 0xE0 | cp >> 12
+                                               : 0xF0 | cp >> 18;
+      t.primeiro_byte[primeiro] = true;
+    }
+    return t;
+  }();
+  return tabela;
 }
 
-// Outside ASCII only White_Space and those quotes end a word, and they all start with one of these
-// bytes (U+0085, U+00A0, U+00AB, U+00BB; U+1680; U+2000 to U+205F; U+3000).
-constexpr bool pode_separar(unsigned char b) noexcept {
-  return b == 0xC2 || (b >= 0xE1 && b <= 0xE3);
+// The character that ends right before `fim` (U+FFFD when no whole one does), or 0 at the start.
+char32_t anterior(std::string_view texto, std::size_t fim) noexcept {
+  if (fim == 0) return 0;
+  std::size_t inicio = fim - 1;
+  for (int i = 0; i < 3 && inicio > 0 && !utf8::e_inicio(texto, inicio); ++i) --inicio;
+  const auto d = utf8::decodificar(texto, inicio);
+  return inicio + d.bytes == fim ? d.cp : utf8::substituto;
 }
 
-// The byte length of the word separator at `pos`, or 0 when none starts there.
-std::size_t separador_em(std::string_view texto, std::size_t pos) noexcept {
+// Whether the mark `d` at `pos` has beside it what lets a host hold it. An ASCII byte is always a
+// whole character, so the ASCII neighbours are read as bytes.
+bool fica_na_palavra(std::string_view texto, std::size_t pos, utf8::Decodificado d) noexcept {
+  const auto* marca = std::find_if(std::begin(marcas_de_contexto), std::end(marcas_de_contexto),
+                                   [&](const MarcaDeContexto& m) { return m.cp == d.cp; });
+  if (marca == std::end(marcas_de_contexto)) return true;
+  const std::size_t seguinte = pos + d.bytes;
+  const char antes = pos > 0 ? texto[pos - 1] : '\0';
+  const char depois = seguinte < texto.size() ? texto[seguinte] : '\0';
+  const auto ele = [](char c) { return c == 'l' || c == 'L'; };
+  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  switch (marca->vizinhos) {
+    case Vizinhos::ela_geminada:
+      return ele(antes) && ele(depois);
+    case Vizinhos::entre_ascii:
+      return e_alfanumerico_ascii(antes) && e_alfanumerico_ascii(depois);
+    // No ASCII character is Hebrew, kana or Han.
+    case Vizinhos::depois_de_hebraico:
+      return !ascii(antes) && unicode::e_hebraico(anterior(texto, pos));
+    case Vizinhos::entre_kana_ou_han:
+      return !ascii(antes) && !ascii(depois) && unicode::e_kana_ou_han(anterior(texto, pos)) &&
+             unicode::e_kana_ou_han(utf8::decodificar(texto, seguinte).cp);
+  }
+  return true;
+}
+
+// `separador_em` for a character that starts with a byte outside ASCII.
+std::size_t separador_fora_do_ascii(std::string_view texto, std::size_t pos) noexcept {
+  const SeparadoresForaDoAscii& t = separadores();
+  if (!t.primeiro_byte[static_cast<unsigned char>(texto[pos])]) return 0;
+  const auto d = utf8::decodificar(texto, pos);
+  if (d.cp >= fim_das_tabelas) return 0;
+  if (t.sempre[d.cp]) return d.bytes;
+  return t.depende[d.cp] && !fica_na_palavra(texto, pos, d) ? d.bytes : 0;
+}
+
+// The byte length of the word separator at `pos`, or 0 when none starts there. Asked of every
+// byte of a word: ASCII and the bytes inside a character are answered in place.
+inline std::size_t separador_em(std::string_view texto, std::size_t pos) noexcept {
   const auto b = static_cast<unsigned char>(texto[pos]);
   if (b < 0x80) return separa_ascii[b] ? 1 : 0;
-  if (!pode_separar(b)) return 0;
-  const auto d = utf8::decodificar(texto, pos);
-  return unicode::e_espaco_branco(d.cp) || e_aspa_tipografica(d.cp) ? d.bytes : 0;
+  if ((b & 0xC0) == 0x80) return 0;
+  return separador_fora_do_ascii(texto, pos);
+}
+
+// Whether the character at `pos` is white space outside ASCII.
+bool espaco_fora_do_ascii(std::string_view texto, std::size_t pos) noexcept {
+  const char32_t cp = utf8::decodificar(texto, pos).cp;
+  return cp < fim_das_tabelas && separadores().espaco[cp];
+}
+
+// The byte length of the punctuation outside ASCII at `pos` that ends a word, or 0.
+std::size_t pontuacao_que_separa_em(std::string_view texto, std::size_t pos) noexcept {
+  if (static_cast<unsigned char>(texto[pos]) < 0x80) return 0;
+  const std::size_t n = separador_em(texto, pos);
+  return n != 0 && !espaco_fora_do_ascii(texto, pos) ? n : 0;
 }
 
 // Whether a word ending at `fim` is followed by white space or by nothing: what closes a sentence,
@@ -623,7 +759,7 @@ bool fim_de_frase(std::string_view texto, std::size_t fim) noexcept {
   if (fim >= texto.size()) return true;
   const auto b = static_cast<unsigned char>(texto[fim]);
   if (b < 0x80) return b == ' ' || (b >= '\t' && b <= '\r');
-  return unicode::e_espaco_branco(utf8::decodificar(texto, fim).cp);
+  return espaco_fora_do_ascii(texto, fim);
 }
 
 // Where the word holding byte `k` starts: just after the separator that ends before it.
@@ -634,11 +770,17 @@ std::size_t inicio_da_palavra(std::string_view texto, std::size_t k) noexcept {
     if (b < 0x80) {
       if (separa_ascii[b]) break;
     } else if ((b & 0xC0) == 0x80) {
-      // A continuation byte may close a multi-byte space or quote; its lead is at most 3 bytes
+      // A continuation byte may close a multi-byte space or mark; its lead is at most 3 bytes
       // back.
       std::size_t lead = j - 1;
       for (int i = 0; i < 3 && lead > 0 && !utf8::e_inicio(texto, lead); ++i) --lead;
-      if (separador_em(texto, lead) == j - lead) break;
+      const std::size_t n = separador_em(texto, lead);
+      if (n == j - lead) break;
+      // None ends between a lead that starts none and here: the character is passed at once.
+      if (n == 0 && utf8::e_inicio(texto, lead)) {
+        j = lead;
+        continue;
+      }
     }
     --j;
   }
@@ -731,12 +873,20 @@ std::size_t inicio_fixo(std::string_view p, bool antes_de_espaco) noexcept {
   return fixo;
 }
 
+// The sentence and emphasis marks a word's end sheds, looked up in place: a text may hold
+// millions of words.
+constexpr std::array<bool, 256> marca_final = [] {
+  std::array<bool, 256> t{};
+  for (char c : std::string_view(",.!?:;*_")) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
+
 // A word stripped of trailing sentence marks and of the emphasis marks of chat messages;
 // `antes_de_espaco` when white space or the end of the text follows it.
 std::string_view limpar_palavra(std::string_view p, bool antes_de_espaco) noexcept {
   while (!p.empty() && (p.front() == '_' || p.front() == '*')) p.remove_prefix(1);
   const std::size_t fixo = inicio_fixo(p, antes_de_espaco);
-  while (p.size() > fixo && std::string_view(",.!?:;*_").find(p.back()) != std::string_view::npos) {
+  while (p.size() > fixo && marca_final[static_cast<unsigned char>(p.back())]) {
     p.remove_suffix(1);
   }
   return p;
@@ -858,6 +1008,16 @@ bool parece_link(std::string_view palavra) {
     p.remove_suffix(1);
   }
   return parece_link_limpo(p);
+}
+
+std::string_view palavra_mostrada(std::string_view texto) {
+  std::size_t inicio = 0;
+  for (std::size_t n; inicio < texto.size() && (n = pontuacao_que_separa_em(texto, inicio)) != 0;) {
+    inicio += n;
+  }
+  std::size_t fim = inicio;
+  while (fim < texto.size() && pontuacao_que_separa_em(texto, fim) == 0) ++fim;
+  return aparar(texto.substr(inicio, fim - inicio));
 }
 
 std::vector<std::string> achar_links_no_texto(std::string_view texto) {

@@ -2,6 +2,7 @@
 #include "unicode.hpp"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
@@ -19,6 +20,50 @@ bool e_espaco_branco_fora_do_ascii(char32_t cp) noexcept {
   }();
   if (cp < 0x10000) return plano_basico[cp];
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_WHITE_SPACE) != 0;
+}
+
+bool e_pontuacao(char32_t cp) noexcept {
+  switch (u_charType(static_cast<UChar32>(cp))) {
+    case U_DASH_PUNCTUATION:
+    case U_START_PUNCTUATION:
+    case U_END_PUNCTUATION:
+    case U_INITIAL_PUNCTUATION:
+    case U_FINAL_PUNCTUATION:
+    case U_OTHER_PUNCTUATION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The answers of `pergunta` for the Basic Multilingual Plane, asked of ICU once: a text of
+// ideographs and marks asks once per mark.
+template <typename Pergunta>
+std::bitset<0x10000> plano_basico(Pergunta pergunta) {
+  std::bitset<0x10000> b;
+  for (UChar32 c = 0; c < 0x10000; ++c) b[static_cast<std::size_t>(c)] = pergunta(c);
+  return b;
+}
+
+bool hebraico(UChar32 c) { return uscript_hasScript(c, USCRIPT_HEBREW) != 0; }
+
+bool kana_ou_han(UChar32 c) {
+  return uscript_hasScript(c, USCRIPT_HIRAGANA) != 0 ||
+         uscript_hasScript(c, USCRIPT_KATAKANA) != 0 || uscript_hasScript(c, USCRIPT_HAN) != 0;
+}
+
+}  // namespace
+
+bool e_hebraico(char32_t cp) noexcept {
+  static const std::bitset<0x10000> tabela = plano_basico(hebraico);
+  return cp < 0x10000 ? tabela[cp] : hebraico(static_cast<UChar32>(cp));
+}
+
+bool e_kana_ou_han(char32_t cp) noexcept {
+  static const std::bitset<0x10000> tabela = plano_basico(kana_ou_han);
+  return cp < 0x10000 ? tabela[cp] : kana_ou_han(static_cast<UChar32>(cp));
 }
 
 bool e_alfanumerico(char32_t cp) noexcept {

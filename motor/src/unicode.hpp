@@ -16,6 +16,15 @@ namespace motor::unicode {
   return e_espaco_branco_fora_do_ascii(cp);
 }
 
+// Punctuation (general category P) other than the connectors (Pc: "_" and its kin, which join
+// words): dashes, opening and closing marks, initial and final quotes and the other marks.
+[[nodiscard]] bool e_pontuacao(char32_t cp) noexcept;
+
+// Whether a character is written in Hebrew; in Hiragana, Katakana or Han (Script_Extensions, so
+// the prolonged sound mark and the katakana middle dot count as kana).
+[[nodiscard]] bool e_hebraico(char32_t cp) noexcept;
+[[nodiscard]] bool e_kana_ou_han(char32_t cp) noexcept;
+
 // Alphabetic, or numeric (general category Nd, Nl or No): a character that continues a word.
 [[nodiscard]] bool e_alfanumerico(char32_t cp) noexcept;
 

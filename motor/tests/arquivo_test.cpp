@@ -427,6 +427,32 @@ TEST_F(Arquivos, MarcaDeOrdemDecideComoOTextoEstaEscrito) {
   }
 }
 
+// An .eml saved with a byte-order mark is read as the same message without it.
+TEST_F(Arquivos, EmlComMarcaDeOrdem) {
+  const std::u32string email =
+      U"From: Loja <loja@loja-exemplo.com.br>\r\nSubject: Pedido n\u00ba 12\r\nContent-Type: "
+      U"text/plain; charset=utf-8\r\n\r\nSeu pedido ser\u00e1 cancelado \u2014 informe o "
+      U"c\u00f3digo "
+      U"em https://bit.ly/x \U0001F6A8\r\n";
+  const auto gemeo =
+      conferir_arquivo(escrever("gemeo.eml", escrito_em(email, Codificacao::utf8, false)), hoje);
+  ASSERT_TRUE(std::holds_alternative<Analise>(gemeo));
+  EXPECT_EQ(analise_de(gemeo).tipo, Tipo::email);
+  for (const auto codificacao : {Codificacao::utf8, Codificacao::utf16le, Codificacao::utf16be,
+                                 Codificacao::utf32le, Codificacao::utf32be}) {
+    SCOPED_TRACE(static_cast<int>(codificacao));
+    EXPECT_EQ(conferir_arquivo(escrever("marca.eml", escrito_em(email, codificacao)), hoje), gemeo);
+    // Only the mark: no message.
+    EXPECT_EQ(
+        mensagem_de(conferir_arquivo(escrever("so-marca.eml", escrito_em(U"", codificacao)), hoje)),
+        traduzir_atual("formato-nao-e-email"));
+  }
+  // Without a mark, UTF-16 is not read as an e-mail, as ever.
+  EXPECT_EQ(mensagem_de(conferir_arquivo(
+                escrever("sem-marca.eml", escrito_em(email, Codificacao::utf16le, false)), hoje)),
+            traduzir_atual("formato-nao-e-email"));
+}
+
 TEST_F(Arquivos, LimiteDeTamanho) {
   // Sparse files: the size is what counts, not what is on disk. ".msg" shows whether the file
   // passed the size check (it then fails as Outlook) without checking 50 MiB of text.

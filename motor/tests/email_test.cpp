@@ -1135,6 +1135,42 @@ TEST(ConferirEmail, LinkDisfarcado) {
       << "a javascript: target is still checked";
 }
 
+// A bank's own link shown with a mark glued after the host is its own link: the shown text is cut
+// as a message's words are before it is held against the target.
+TEST(ConferirEmail, TextoMostradoCortadoNaPontuacao) {
+  const auto do_banco = [](std::string_view alvo, std::string_view mostrado) {
+    return conferir(
+        "From: Ita\u00fa <comunicado@itau.com.br>\r\nAuthentication-Results: mx; spf=pass; "
+        "dkim=pass; dmarc=pass\r\nContent-Type: text/html; charset=utf-8\r\n\r\n<p>Acesse "
+        "<a href=\"" +
+        string(alvo) + "\">" + string(mostrado) + "</a> e confira.</p>\r\n");
+  };
+  for (std::string_view mostrado :
+       {"www.itau.com.br&raquo;", "www.itau.com.br&rsaquo;", "www.itau.com.br&rdquo;",
+        "www.itau.com.br&mdash;", "www.itau.com.br&ndash;", "www.itau.com.br&middot;",
+        "www.itau.com.br&bull;", "www.itau.com.br&hellip;", "&laquo;www.itau.com.br&raquo;",
+        "\u300cwww.itau.com.br\u300d", "www.itau.com.br\u3002"}) {
+    SCOPED_TRACE(mostrado);
+    const auto a = do_banco("https://www.itau.com.br", mostrado);
+    EXPECT_EQ(achar_sinal(a, "link_disfarcado"), nullptr);
+    EXPECT_EQ(achar_sinal(a, "letras_de_outro_alfabeto"), nullptr);
+    EXPECT_EQ(a.risco, Risco::sem_sinais);
+  }
+  // Cut, a shown text that leads elsewhere is still a disguise.
+  for (std::string_view mostrado :
+       {"www.itau.com.br&raquo;", "www.itau.com.br&middot;", "&bdquo;www.itau.com.br&ldquo;"}) {
+    SCOPED_TRACE(mostrado);
+    const auto a = do_banco("http://login.golpe-exemplo.xyz/itau", mostrado);
+    const Sinal* s = achar_sinal(a, "link_disfarcado");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(
+        *s, com_trecho(teste::sinal_esperado("link_disfarcado", Gravidade::grave, "link_disfarcado",
+                                             {{"mostrado", string("itau.com.br")},
+                                              {"destino", string("golpe-exemplo.xyz")}}),
+                       std::string_view("www.itau.com.br")));
+  }
+}
+
 // Data and file addresses in a plain-text body, in an HTML body's text and in its anchors.
 TEST(ConferirEmail, EsquemaPerigosoNoCorpo) {
   struct Caso {
@@ -1186,7 +1222,8 @@ TEST(ConferirEmail, EsquemaPerigosoNoCorpo) {
 }
 
 // A link in typographic quotes, in a plain-text body and in an HTML body's text, is checked as in
-// ASCII quotes.
+// ASCII quotes; so is one in the quotes and brackets of other scripts, or glued to a dash, an
+// ellipsis or a full-width sentence mark.
 TEST(ConferirEmail, LinksEntreAspasTipograficas) {
   struct Caso {
     std::string_view tipo;
@@ -1197,6 +1234,16 @@ TEST(ConferirEmail, LinksEntreAspasTipograficas) {
       {"text/html",
        "<p>Clique em \u201chttps://bit-ly.xyz/itau-atualiza\u201d para regularizar</p>"},
       {"text/html", "<p>Acesse \u2039https://bit-ly.xyz/itau\u203a</p>"},
+      {"text/plain", "Bitte best\u00e4tigen Sie unter \u201ehttps://bit-ly.xyz/login\u201c sofort"},
+      {"text/plain", "\u4eca\u3059\u3050\u300chttps://bit-ly.xyz/login\u300d\u3067\u78ba\u8a8d"},
+      {"text/plain", "\u8bf7\u8bbf\u95ee\u3010bit-ly.xyz\u3011\uff0c\u7acb\u5373\u9a8c\u8bc1"},
+      {"text/plain", "\u0627\u062f\u062e\u0644 bit-ly.xyz\u060c \u0627\u0644\u0622\u0646"},
+      {"text/plain", "Acesse bit-ly.xyz\u2014\u00e9 seguro"},
+      {"text/html", "<p>D\u00e1 uma olhada em bit-ly.xyz&hellip;</p>"},
+      {"text/html",
+       "<p>\u041f\u0435\u0440\u0435\u0439\u0434\u0438\u0442\u0435: "
+       "&laquo;https://bit-ly.xyz/x&raquo;&mdash;\u0441\u0440\u043e\u0447\u043d\u043e</p>"},
+      {"text/html", "<p>\uc9c0\uae08 \u300ahttps://bit-ly.xyz/login\u300b\uc5d0\uc11c</p>"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.corpo);

@@ -2,8 +2,11 @@
 #include "motor/texto.hpp"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <random>
 #include <string>
@@ -572,8 +575,44 @@ TEST(AcharLinksNoTexto, TabelaDeCasos) {
        {"data:text/csv,", "javascript:alert"}},
       {"\u201dhttps://a.com\u201c\u2019x.com\u2018", {"https://a.com", "x.com"}},
       {"veja o site d\u2019agua.com", {"agua.com"}},
-      // Other quotes stay part of the word, as before.
-      {"\u201ehttps://a.com/x\u201f", {}},
+      // So does the punctuation outside ASCII that no host holds: the dashes, the quotes and
+      // brackets of every script, the ellipsis, the full-width and ideographic sentence marks.
+      {"\u201ehttps://a.com/x\u201f", {"https://a.com/x"}},
+      {"Acesse www.bb.com.br\u2014\u00e9 seguro", {"www.bb.com.br"}},
+      {"D\u00e1 uma olhada em www.magazineluiza.com.br\u2026", {"www.magazineluiza.com.br"}},
+      {"Bitte best\u00e4tigen Sie unter \u201ehttps://sparkasse-sicherheit.xyz/login\u201c sofort",
+       {"https://sparkasse-sicherheit.xyz/login"}},
+      {"\u4eca\u3059\u3050\u300chttps://amazon-jp-security.xyz/login\u300d\u3067\u78ba\u8a8d",
+       {"https://amazon-jp-security.xyz/login"}},
+      {"\u8bf7\u8bbf\u95ee\u3010www.ab.cn\u3011\uff0c\u7acb\u5373\u9a8c\u8bc1\uff01"
+       "\u7f51\u5740\uff1ahttps://b.xyz/x\u3002\u8c22\u8c22",
+       {"www.ab.cn", "https://b.xyz/x"}},
+      {"\uc9c0\uae08 \u300ahttps://kr-bank.xyz/login\u300b\uc5d0\uc11c",
+       {"https://kr-bank.xyz/login"}},
+      {"\u0627\u062f\u062e\u0644 www.a.com\u060c \u0627\u0644\u0622\u0646\u061f b.xyz\u061f",
+       {"www.a.com", "b.xyz"}},
+      {"\u00bfYa viste www.a.com?\u00a1Corre! \u00bfb.xyz?", {"www.a.com", "b.xyz"}},
+      {"a.com\u2010b.com\u2011c.com\u2012d.com\u2013e.com\u2015f.com\u2e3ag.com\u301ch.com",
+       {"a.com", "b.com", "c.com", "d.com", "e.com", "f.com", "g.com", "h.com"}},
+      {"\u2026www.a.com\u2022b.xyz\u203bc.com\u00a7d.com\uff08e.com\uff09\u300ef.com\u300f",
+       {"www.a.com", "b.xyz", "c.com", "d.com", "e.com", "f.com"}},
+      {"www.a.com\u037e www.b.com\uff1b www.c.com\u3001d.com\ufe50e.com\uff0c",
+       {"www.a.com", "www.b.com", "www.c.com", "d.com", "e.com"}},
+      // The full-width forms of marks a link holds go on in the word, as their ASCII twins do.
+      {"https://itau\uff0dseguro.xyz/x e https://a.xyz\uff0flogin\uff20b",
+       {"https://itau\uff0dseguro.xyz/x", "https://a.xyz\uff0flogin\uff20b"}},
+      // Marks a host holds in some places stay there, and end the word anywhere else.
+      {"http://col\u00b7legi.cat/x e http://COL\u00b7Legi.cat",
+       {"http://col\u00b7legi.cat/x", "http://COL\u00b7Legi.cat"}},
+      {"www.itau.com.br\u00b7 e www.a.com\u00b7Central e b.com\u0387",
+       {"www.itau.com.br", "www.a.com", "b.com"}},
+      {"https://\u30b3\u30fc\u30d2\u30fc\u30fb\u30b7\u30e7\u30c3\u30d7.jp www.ab.jp\u30fb\u8a73",
+       {"https://\u30b3\u30fc\u30d2\u30fc\u30fb\u30b7\u30e7\u30c3\u30d7.jp", "www.ab.jp"}},
+      {"https://\u05e6\u05d4\u05f4\u05dc.co.il www.a.co.il\u05f3 b.com\u05f4",
+       {"https://\u05e6\u05d4\u05f4\u05dc.co.il", "www.a.co.il", "b.com"}},
+      {"https://amazon\u3002co\u3002jp.golpe.xyz/x \u4e0b\u3055\u3044\u3002https://a.xyz\u3002"
+       "\u6b21 www.b.com\uff0e c.com\uff61",
+       {"https://amazon\u3002co\u3002jp.golpe.xyz/x", "https://a.xyz", "www.b.com", "c.com"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -588,22 +627,65 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
            (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
            cp == 0x205F || cp == 0x3000;
   };
-  auto separa = [&](char32_t cp) {
-    return std::u32string_view(U"\"'()<>[]{|}\u201c\u201d\u2018\u2019\u00ab\u00bb\u2039\u203a")
-                   .find(cp) != std::u32string_view::npos ||
-           espaco(cp);
+  // What ends a word, from ICU's own properties: punctuation outside ASCII but the connectors and
+  // the full-width forms of marks a link holds, and the marks a host holds beside some characters
+  // anywhere else.
+  const auto tem = [](std::u32string_view lista, char32_t cp) {
+    return lista.find(cp) != std::u32string_view::npos;
+  };
+  const auto pontuacao = [](char32_t cp) {
+    const auto t = u_charType(static_cast<UChar32>(cp));
+    return t == U_DASH_PUNCTUATION || t == U_START_PUNCTUATION || t == U_END_PUNCTUATION ||
+           t == U_INITIAL_PUNCTUATION || t == U_FINAL_PUNCTUATION || t == U_OTHER_PUNCTUATION;
+  };
+  const auto escrita = [](char32_t cp, std::initializer_list<UScriptCode> escritas) {
+    return std::any_of(escritas.begin(), escritas.end(), [cp](UScriptCode e) {
+      return uscript_hasScript(static_cast<UChar32>(cp), e) != 0;
+    });
+  };
+  auto separa = [&](char32_t antes, char32_t cp, char32_t depois) {
+    const auto ascii = [](char32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)); };
+    const auto kana = [&](char32_t c) {
+      return escrita(c, {USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_HAN});
+    };
+    switch (cp) {
+      case U'\u00B7':
+      case U'\u0387':
+        return !((antes == U'l' || antes == U'L') && (depois == U'l' || depois == U'L'));
+      case U'\u30FB':
+      case U'\uFF65':
+        return !(kana(antes) && kana(depois));
+      case U'\u05F3':
+      case U'\u05F4':
+        return !escrita(antes, {USCRIPT_HEBREW});
+      case U'\u3002':
+      case U'\uFF0E':
+      case U'\uFF61':
+        return !(ascii(antes) && ascii(depois));
+      default:
+        if (espaco(cp) || tem(U"\"'()<>[]{|}", cp)) return true;
+        return cp >= 0x80 && pontuacao(cp) &&
+               !tem(
+                   U"\uFF0D\uFE63\uFF03\uFE5F\uFF05\uFE6A\uFF06\uFE60\uFF0A\uFE61\uFF0F\uFF20\uFE6B"
+                   U"\uFF3C\uFE68\u0F0B\u0F0C",
+                   cp);
+    }
   };
   auto simples = [&](std::string_view texto) {
     std::vector<std::string> links;
     // Each word and whether white space or the end of the text follows it.
     std::vector<std::pair<std::string_view, bool>> palavras;
     std::size_t inicio = 0;
+    char32_t antes = 0;
     for (std::size_t pos = 0; pos < texto.size();) {
       const auto d = utf8::decodificar(texto, pos);
-      if (separa(d.cp)) {
+      const char32_t depois =
+          pos + d.bytes < texto.size() ? utf8::decodificar(texto, pos + d.bytes).cp : 0;
+      if (separa(antes, d.cp, depois)) {
         palavras.emplace_back(texto.substr(inicio, pos - inicio), espaco(d.cp));
         inicio = pos + d.bytes;
       }
+      antes = d.cp;
       pos += d.bytes;
     }
     palavras.emplace_back(texto.substr(inicio), true);
@@ -640,7 +722,12 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
       "FILE", "javascript", "text/html", "Image/svg+xml", ";base64", "seg/sex",
       "\\", "~", "%2F", "C:", "file:", "data:",
       "text/csv", "\u201c", "\u201d", "\u00ab", "\u00bb", "\u2039",
-      "\u203a", "\u2018", ", ", "video/mp4"};
+      "\u203a", "\u2018", ", ", "video/mp4", "\u2014", "\u2026",
+      "\u201e", "\u300c", "\u300d", "\uff0c", "\u3001", "\u3002",
+      "\uff0e", "\u00b7", "l", "\u30fb", "\u30a2", "\u05f3",
+      "\u05d0", "\uff0d", "\xE3\x80", "\xE3", "\x82", "\xC2\xB7\xC2",
+      "\u0387", "L", "\uff65", "\u05f4", "\uff61", "\u3042",
+      "\u2020", "\uff0f", "\u0f0b", "\U0001DA87", "\U0001F600"};
   // clang-format on
   std::mt19937 gerador(99);
   std::uniform_int_distribution<std::size_t> qual(0, std::size(pecas) - 1);
@@ -658,6 +745,53 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
           todos.begin() + static_cast<std::ptrdiff_t>(std::min(limite, todos.size())));
       ASSERT_EQ(achar_links_no_texto(texto, limite), primeiros) << limite;
     }
+  }
+}
+
+// An anchor's shown text is cut as a message's words are at punctuation outside ASCII; white space
+// and ASCII marks stay for the link test to judge.
+TEST(PalavraMostrada, CortadaNaPontuacaoForaDoAscii) {
+  struct Caso {
+    std::string_view texto, palavra;
+  } casos[] = {
+      {"", ""},
+      {"www.itau.com.br", "www.itau.com.br"},
+      {"www.itau.com.br\u00bb", "www.itau.com.br"},
+      {"www.itau.com.br\u203a", "www.itau.com.br"},
+      {"www.itau.com.br\u201d", "www.itau.com.br"},
+      {"www.itau.com.br\u2014", "www.itau.com.br"},
+      {"www.itau.com.br\u2013", "www.itau.com.br"},
+      {"www.itau.com.br\u00b7", "www.itau.com.br"},
+      {"www.itau.com.br\u2022", "www.itau.com.br"},
+      {"www.itau.com.br\u2026", "www.itau.com.br"},
+      {"\u00abwww.itau.com.br\u00bb", "www.itau.com.br"},
+      {"\u201e www.itau.com.br \u201c", "www.itau.com.br"},
+      {"\u300chttps://a.xyz/x\u300d\u3067", "https://a.xyz/x"},
+      {"www.itau.com.br\u2014acesse j\u00e1", "www.itau.com.br"},
+      {"Acesse\u2014www.golpe.xyz", "Acesse"},
+      {"\u2014\u2026\u00bb", ""},
+      {"http://col\u00b7legi.cat", "http://col\u00b7legi.cat"},
+      // What the shown text has always been for the link test.
+      {"www.itau.com.br \u00e9 seguro", "www.itau.com.br \u00e9 seguro"},
+      {"(www.itau.com.br)", "(www.itau.com.br)"},
+      {"\"www.itau.com.br\"", "\"www.itau.com.br\""},
+      {"www.itau.com.br\u00a0x", "www.itau.com.br\u00a0x"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(palavra_mostrada(c.texto), c.palavra);
+  }
+}
+
+// The table of what ends a word stops at U+1FFFF: nothing past it is white space or punctuation.
+TEST(AcharLinksNoTexto, NadaSeparaDepoisDoPlanoUm) {
+  for (UChar32 c = 0x20000; c <= 0x10FFFF; ++c) {
+    const auto tipo = u_charType(c);
+    ASSERT_FALSE(u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) || tipo == U_DASH_PUNCTUATION ||
+                 tipo == U_START_PUNCTUATION || tipo == U_END_PUNCTUATION ||
+                 tipo == U_INITIAL_PUNCTUATION || tipo == U_FINAL_PUNCTUATION ||
+                 tipo == U_OTHER_PUNCTUATION)
+        << std::hex << c;
   }
 }
 

@@ -118,6 +118,8 @@ std::vector<Caso> casos_de_email() {
   const auto arrobas = [](std::string inicio, std::string_view fim, std::size_t tamanho) {
     return repetido(std::move(inicio), "@", tamanho - fim.size()).append(fim);
   };
+  const std::string pontuacao = "e-mail: pontuação fora do ASCII";
+  const std::string marca = "e-mail: marca de ordem dos bytes";
   return {
       {"e-mail: corpo de texto", "corpo text/plain comum de 50 MiB",
        [](const std::filesystem::path& pasta, double escala) {
@@ -275,6 +277,52 @@ std::vector<Caso> casos_de_email() {
       corpo(ancoras, "50 MiB de <a sem fim", "text/html; charset=utf-8", "<a"),
       corpo(ancoras, "50 MiB de <a href=x> sem </a>", "text/html; charset=utf-8", "<a href=x>"),
       corpo(ancoras, "50 MiB de <style sem fim", "text/html; charset=utf-8", "<style"),
+
+      // Punctuation outside ASCII ends the words of a body and cuts an anchor's shown text.
+      corpo(pontuacao, "text/plain de 50 MiB de a.co— „b.xyz“ 「c.com」 d.com… e.jp。f.co·",
+            "text/plain; charset=utf-8",
+            "a.co\u2014 \u201eb.xyz\u201c \u300cc.com\u300d d.com\u2026 e.jp\u3002f.co\u00b7 "),
+      corpo(pontuacao, "text/html de 50 MiB de a.co&mdash;&laquo;b.xyz&raquo;&hellip;c.com&middot;",
+            "text/html; charset=utf-8", "a.co&mdash;&laquo;b.xyz&raquo;&hellip;c.com&middot; "),
+      eml(pontuacao, "uma âncora cujo texto são 50 MiB de — antes de um link",
+          [](std::size_t tamanho) {
+            return repetido(cabecalho("text/html; charset=utf-8") + "<a href=\"http://x.co/\">",
+                            "\u2014", tamanho - 32) +
+                   "www.itau.com.br</a>\r\n";
+          }),
+      eml(pontuacao, "uma âncora cujo texto é um link seguido de 50 MiB de l·l",
+          [](std::size_t tamanho) {
+            return repetido(cabecalho("text/html; charset=utf-8") +
+                                "<a href=\"http://x.co/\">http://banco.example.com/",
+                            "l\u00b7l", tamanho - 8) +
+                   "</a>\r\n";
+          }),
+
+      // A byte-order mark before the first header: UTF-8 dropped, UTF-16 and UTF-32 made UTF-8
+      // (two bytes of ideographs become three).
+      eml(marca, "UTF-8 com marca: corpo de 50 MiB",
+          [](std::size_t tamanho) {
+            return em_linhas("\xEF\xBB\xBF" + cabecalho("text/plain; charset=utf-8"),
+                             "Prezado cliente, seu extrato est\u00e1 dispon\u00edvel. ", tamanho);
+          }),
+      eml(marca, "UTF-16 LE com marca: 50 MiB de ideogramas (2 bytes viram 3)",
+          [](std::size_t tamanho) {
+            std::string m = "\xFF\xFE";
+            for (const char c : cabecalho("text/plain; charset=utf-8")) m.append({c, '\0'});
+            std::string linha;
+            for (int i = 0; i < 38; ++i) linha.append("\x2D\x4E");
+            linha.append(std::string_view("\r\0\n\0", 4));
+            return repetido(std::move(m), linha, tamanho);
+          }),
+      eml(marca, "UTF-32 BE com marca: 50 MiB de texto (4 bytes viram 1)",
+          [](std::size_t tamanho) {
+            std::string m = std::string("\0\0\xFE\xFF", 4);
+            const auto unidade = [](char c) { return std::string("\0\0\0", 3) + c; };
+            for (const char c : cabecalho("text/plain; charset=utf-8")) m.append(unidade(c));
+            std::string linha;
+            for (const char c : std::string_view("Acesse www.a.com\r\n")) linha.append(unidade(c));
+            return repetido(std::move(m), linha, tamanho);
+          }),
 
       // Attachment names live in part headers: their bytes are bounded with the headers, and each
       // name is listed and judged.

@@ -193,6 +193,26 @@ std::vector<Caso> casos_de_texto() {
                return encher("", "\u201ca.co\u201d\u00abb.xyz\u00bb\u2039c.com\u203a\u2018d.\u2019",
                              "", n);
              }),
+      // Punctuation outside ASCII ends a word; a few marks only away from the characters beside
+      // which a host holds them, so those are decoded with their neighbours.
+      colado("links: pontuação fora do ASCII",
+             "a.co— „b.xyz“ 「c.com」 d.com… e.jp。f.co，g.io·h.me• repetidos, 50 MiB",
+             [](std::size_t n) {
+               return encher("",
+                             "a.co\u2014 \u201eb.xyz\u201c \u300cc.com\u300d d.com\u2026 "
+                             "e.jp\u3002f.co\uff0cg.io\u00b7h.me\u2022",
+                             "", n);
+             }),
+      em_arquivo("links: pontuação fora do ASCII", "a.—b.…c.「 repetidos num .txt de 50 MiB",
+                 [](std::size_t n) { return encher("", "a.\u2014b.\u2026c.\u300c", "", n); }),
+      colado("links: pontuação fora do ASCII", "uma palavra de 50 MiB de l·l. (o ponto fica)",
+             [](std::size_t n) { return encher("http://", "l\u00b7l.", "com/", n); }),
+      colado("links: pontuação fora do ASCII", "uma palavra de 50 MiB de ア・ア. (o ponto fica)",
+             [](std::size_t n) { return encher("http://", "\u30a2\u30fb\u30a2.", "com/", n); }),
+      colado("links: pontuação fora do ASCII", "uma palavra de 50 MiB de a。a. (o ponto fica)",
+             [](std::size_t n) { return encher("http://", "a\u3002a.", "com/", n); }),
+      colado("links: pontuação fora do ASCII", "50 MiB de a·.・.。 (cada marca separa)",
+             [](std::size_t n) { return encher("", "a\u00b7.\u30fb.\u3002", "", n); }),
       colado("links: data:", "Data:video/chamada, e data:text/html, repetidos, 50 MiB",
              [](std::size_t n) {
                return encher("", "Data:video/chamada, data:text/html, data:text/csv,a;b ", "", n);

@@ -32,13 +32,24 @@ struct Taticas {
 [[nodiscard]] Resultado conferir_texto(std::string_view texto, std::int64_t hoje);
 
 // The link-like words of `texto`, stripped of surrounding punctuation, in order of first
-// appearance, without repeats. Words end at white space, at ASCII quotes and brackets, and at the
-// typographic quotes “ ” ‘ ’ « » ‹ ›.
+// appearance, without repeats. Words end at white space, at ASCII quotes and brackets, and at
+// punctuation outside ASCII that no host holds: the dashes but "-", the quotes and brackets of
+// every script („ “ » 「 」 （ ）), the ellipsis, the full-width and ideographic sentence marks
+// (、 ， ！ ？ ：) and the like. The marks a host holds go on in a word: the full-width forms of
+// "-", "/", "@" and the like; the middle dot between two "l", the katakana middle dot between kana
+// or Han, the Hebrew geresh and gershayim after a Hebrew letter, and the ideographic full stops
+// (。 ． ｡), which UTS 46 reads as ".", between two ASCII letters or digits.
 [[nodiscard]] std::vector<std::string> achar_links_no_texto(std::string_view texto);
 
 // The first `limite` of those links: the text is read no further than the last of them.
 [[nodiscard]] std::vector<std::string> achar_links_no_texto(std::string_view texto,
                                                             std::size_t limite);
+
+// The word of an anchor's shown text that is held against its target: the text cut as a message's
+// words are at punctuation outside ASCII (leading marks skipped, then up to the next one), and
+// trimmed. "www.itau.com.br»" gives "www.itau.com.br". White space and ASCII marks are left to
+// `parece_link`.
+[[nodiscard]] std::string_view palavra_mostrada(std::string_view texto);
 
 // Whether one word looks like a link: an http(s):// or www. address, a javascript: address with
 // something after the scheme, a data: address with a media type or none and the "," that opens
