@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -92,32 +93,29 @@ struct ComoLerOHistorico {
   bool cortar = false;
   // Entries after this many are checked, then dropped.
   std::size_t maximo_de_itens = SIZE_MAX;
-  // After a refusal, go on to the end to tell whether the text is a JSON array all the same.
-  bool ir_ate_o_fim = false;
 };
 
+// The history's text as far as it can be taken. Each entry that is one whole `Item` by the
+// strict rules is taken; one that breaks them (a kind or risk of another version, a score with a
+// fraction, a repeated key, an element that is no object) is left out alone, and so is whatever
+// keeps the text from being one history: a byte-order mark before the array, anything after
+// it, the text cut short or broken inside the array (the entries before that point are taken).
+// A text whose value is not an array gives no entries.
 struct HistoricoLido {
-  Lido<std::vector<Item>> itens;
-  // The text is one JSON array, whatever its entries hold; known after a refusal only when the
-  // reading went on to the end.
-  bool array = false;
+  std::vector<Item> itens;
+  // The first thing left out; none when the text is one history, taken whole.
+  std::optional<FalhaDeLeitura> falha;
 };
 
-// Reads the history's text without building a tree: one JSON array of `Item`, RFC 8259 strict
-// (no byte-order mark, no comments, nothing but whitespace after the array); a repeated key of a
-// record fails the whole read. An escape of a lone surrogate is read as U+FFFD, and a number of
+// Reads the history's text without building a tree, RFC 8259 strict (no comments, nothing but
+// whitespace after the array). An escape of a lone surrogate is read as U+FFFD, and a number of
 // any size is a number, so that no well-formed text is taken for a damaged one.
 [[nodiscard]] HistoricoLido ler_historico_de_json(std::string_view texto,
                                                   const ComoLerOHistorico& como);
 [[nodiscard]] HistoricoLido ler_historico_de_json(FonteDeJson& fonte,
                                                   const ComoLerOHistorico& como);
 
-// The whole list, nothing cut.
+// The whole list, nothing cut; a failure unless the text is one history, taken whole.
 [[nodiscard]] Lido<std::vector<Item>> historico_de_json(std::string_view texto);
-
-// Whether `texto` is one JSON array, under the same strict rules, whatever its elements hold:
-// true for every history that `historico_de_json` reads, and for one whose entries it cannot
-// read (written by another version, say).
-[[nodiscard]] bool e_array_json(std::string_view texto);
 
 }  // namespace app

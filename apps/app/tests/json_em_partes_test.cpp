@@ -214,7 +214,7 @@ TEST(JsonEmPartes, AninhamentoERecusa) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto + (c.ate_o_fim ? " / ate o fim" : ""));
     RecusaNumeros recusa;
-    const auto d = ler_json_em_partes(c.texto, recusa, c.ate_o_fim);
+    const auto d = ler_json_em_partes(c.texto, recusa, {.ir_ate_o_fim = c.ate_o_fim});
     EXPECT_FALSE(d.aceito);
     EXPECT_EQ(d.bem_formado, c.bem_formado);
     EXPECT_EQ(d.array, c.array);

@@ -1,7 +1,9 @@
 // Sweep cases of the history: one entry at its worst, a full file of the largest entries the
 // program stores, a check made with it, and old files written before entries were bounded
 // (findings and rows full of control characters, six bytes each as written, or a link's user
-// part of megabytes), listed and updated.
+// part of megabytes), listed and updated; and files that cannot be taken whole (entries another
+// version could write, by the million or each found out only at its end; a file that is nearly a
+// list), listed, and updated after their bytes are kept in the copy.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,11 +56,11 @@ std::string entrada_de_anexos(long long quando, std::size_t anexos, std::size_t 
     nome.append(tamanho > nome.size() ? tamanho - nome.size() : 0, '\x01');
     if (perigosos) {
       nome += ".exe";
-      a.sinais.push_back(grave(
-          "anexo_perigoso", "Anexo .exe",
-          "Arquivos .exe executam programas ou abrem páginas falsas de login. O anexo \"" + nome +
-              "\" pode instalar um vírus ou roubar suas senhas.",
-          nome.substr(0, 159) + "\u2026"));
+      a.sinais.push_back(
+          grave("anexo_perigoso", "Anexo .exe",
+                "Arquivos .exe executam programas ou abrem páginas falsas de login. O anexo \"" +
+                    nome + "\" pode instalar um vírus ou roubar suas senhas.",
+                nome.substr(0, 159) + "\u2026"));
     }
     if (i > 0) nomes += ", ";
     nomes += nome;
@@ -150,6 +152,27 @@ void historico_no_limite(const std::filesystem::path& pasta, double escala) {
   gravar(arquivo_do_historico(pasta), historico_de(n, [&maior](long long) { return maior; }));
 }
 
+// `entrada` with a key given twice at the end of its result: found out only once the whole entry
+// was read.
+std::string com_chave_repetida_no_fim(std::string entrada) {
+  return entrada.insert(entrada.size() - 2, R"(,"pontos":1)");
+}
+
+// One short entry as the program writes it.
+std::string entrada_curta(long long quando) {
+  return entrada_json(quando, resultado(motor::Tipo::link, motor::Risco::alto, 55));
+}
+
+// About `bytes` of `elemento` repeated in a list, with one entry the program can read first.
+std::string lista_de_ruins(std::size_t bytes, std::string_view elemento) {
+  std::string s = "[" + entrada_curta(1'800'000'000LL);
+  s.reserve(bytes + elemento.size() + 2);
+  while (s.size() < bytes) s.append(",").append(elemento);
+  return s + "]";
+}
+
+constexpr std::size_t trezentos_mb = std::size_t{300} << 20;
+
 }  // namespace
 
 std::vector<Caso> casos_de_historico() {
@@ -191,6 +214,74 @@ std::vector<Caso> casos_de_historico() {
                   return entrada_de_anexos(q, medida(950, escala), 450, true);
                 }));
          return std::vector<std::string>(6, curto);
+       }},
+      {"histórico: entradas de outra versão",
+       "309 MB: 50 × 950 anexos .exe, chave repetida no fim de cada, listado",
+       [](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
+                  return com_chave_repetida_no_fim(
+                      entrada_de_anexos(q, medida(950, escala), 450, true));
+                }));
+         return std::vector{chamada("historico", "{}")};
+       }},
+      {"histórico: entradas de outra versão",
+       "309 MB: o mesmo, 6 conferências seguidas (copia e substitui)",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
+                  return com_chave_repetida_no_fim(
+                      entrada_de_anexos(q, medida(950, escala), 450, true));
+                }));
+         return std::vector<std::string>(6, curto);
+       }},
+      {"histórico: entradas de outra versão",
+       "300 MB de entradas curtas de tipo desconhecido, listado e uma conferência",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta),
+                lista_de_ruins(medida(trezentos_mb, escala, 4096),
+                               R"({"quando":1,"analise":{"tipo":"qr_code"}})"));
+         return std::vector{chamada("historico", "{}"), curto};
+       }},
+      {"histórico: entradas de outra versão",
+       "300 MB de elementos que não são objetos (1,), listado e uma conferência",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta),
+                lista_de_ruins(medida(trezentos_mb, escala, 4096), "1"));
+         return std::vector{chamada("historico", "{}"), curto};
+       }},
+      {"histórico: entradas de outra versão",
+       "300 MB de pontos 1.0 em entradas curtas, listado e uma conferência",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         std::string ruim = entrada_curta(5);
+         ruim.replace(ruim.find(R"("pontos":55)"), 11, R"("pontos":1.0)");
+         gravar(arquivo_do_historico(pasta),
+                lista_de_ruins(medida(trezentos_mb, escala, 4096), ruim));
+         return std::vector{chamada("historico", "{}"), curto};
+       }},
+      {"histórico: quase uma lista",
+       "marca de ordem, 50 entradas e 300 MB de NULs, listado e uma conferência",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         std::string s = "\xEF\xBB\xBF" + historico_de(50, entrada_curta);
+         s.resize(s.size() + medida(trezentos_mb, escala, 4096), '\0');
+         gravar(arquivo_do_historico(pasta), s);
+         return std::vector{chamada("historico", "{}"), curto};
+       }},
+      {"histórico: quase uma lista",
+       "309 MB: 50 × 950 anexos .exe cortado no meio da última, listado e uma conferência",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         std::string s = historico_de(50, [escala](long long q) {
+           return entrada_de_anexos(q, medida(950, escala), 450, true);
+         });
+         s.resize(s.size() - s.size() / 100);
+         gravar(arquivo_do_historico(pasta), s);
+         return std::vector{chamada("historico", "{}"), curto};
+       }},
+      {"histórico: quase uma lista",
+       "1 entrada e 100 milhões de [ abertos (aninhamento sem fim), listado e uma conferência",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         std::string s = "[" + entrada_curta(1) + ",";
+         s.append(medida(100'000'000, escala, 1000), '[');
+         gravar(arquivo_do_historico(pasta), s);
+         return std::vector{chamada("historico", "{}"), curto};
        }},
       {"histórico: arquivo antigo", "80 MB: 4 entradas de link com usuário de 20 MB, listado",
        [](const std::filesystem::path& pasta, double escala) {
