@@ -1,5 +1,5 @@
-// Whole-file writing over POSIX calls, so that the flush and the rename are exactly the ones we
-// ask for.
+// Whole-file writing over POSIX calls, so that the flush, the rename and the second name are
+// exactly the ones we ask for.
 #include "gravacao.hpp"
 
 #include <dirent.h>
@@ -22,9 +22,6 @@ struct FecharPasta {
   void operator()(DIR* d) const noexcept { ::closedir(d); }
 };
 using Pasta = std::unique_ptr<DIR, FecharPasta>;
-}  // namespace
-
-namespace {
 
 int escrever_tudo(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -215,8 +215,7 @@ std::vector<Caso> casos_de_historico() {
                 }));
          return std::vector<std::string>(6, curto);
        }},
-      {"histórico: entradas de outra versão",
-       "309 MB: 50 × 950 anexos .exe, chave repetida no fim de cada, listado",
+      {"histórico: outra versão", "309 MB: 50 × 950 anexos .exe, chave repetida no fim, listado",
        [](const std::filesystem::path& pasta, double escala) {
          gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
                   return com_chave_repetida_no_fim(
@@ -224,8 +223,7 @@ std::vector<Caso> casos_de_historico() {
                 }));
          return std::vector{chamada("historico", "{}")};
        }},
-      {"histórico: entradas de outra versão",
-       "309 MB: o mesmo, 6 conferências seguidas (copia e substitui)",
+      {"histórico: outra versão", "309 MB: o mesmo, 6 conferências (a 1ª guarda a cópia)",
        [curto](const std::filesystem::path& pasta, double escala) {
          gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
                   return com_chave_repetida_no_fim(
@@ -233,23 +231,20 @@ std::vector<Caso> casos_de_historico() {
                 }));
          return std::vector<std::string>(6, curto);
        }},
-      {"histórico: entradas de outra versão",
-       "300 MB de entradas curtas de tipo desconhecido, listado e uma conferência",
+      {"histórico: outra versão", "300 MB de entradas de tipo desconhecido, listado + conferência",
        [curto](const std::filesystem::path& pasta, double escala) {
          gravar(arquivo_do_historico(pasta),
                 lista_de_ruins(medida(trezentos_mb, escala, 4096),
                                R"({"quando":1,"analise":{"tipo":"qr_code"}})"));
          return std::vector{chamada("historico", "{}"), curto};
        }},
-      {"histórico: entradas de outra versão",
-       "300 MB de elementos que não são objetos (1,), listado e uma conferência",
+      {"histórico: outra versão", "300 MB de elementos 1 (não objetos), listado + conferência",
        [curto](const std::filesystem::path& pasta, double escala) {
          gravar(arquivo_do_historico(pasta),
                 lista_de_ruins(medida(trezentos_mb, escala, 4096), "1"));
          return std::vector{chamada("historico", "{}"), curto};
        }},
-      {"histórico: entradas de outra versão",
-       "300 MB de pontos 1.0 em entradas curtas, listado e uma conferência",
+      {"histórico: outra versão", "300 MB de entradas com pontos 1.0, listado + conferência",
        [curto](const std::filesystem::path& pasta, double escala) {
          std::string ruim = entrada_curta(5);
          ruim.replace(ruim.find(R"("pontos":55)"), 11, R"("pontos":1.0)");
@@ -257,8 +252,7 @@ std::vector<Caso> casos_de_historico() {
                 lista_de_ruins(medida(trezentos_mb, escala, 4096), ruim));
          return std::vector{chamada("historico", "{}"), curto};
        }},
-      {"histórico: quase uma lista",
-       "marca de ordem, 50 entradas e 300 MB de NULs, listado e uma conferência",
+      {"histórico: quase uma lista", "marca, 50 entradas e 300 MB de NULs, listado + conferência",
        [curto](const std::filesystem::path& pasta, double escala) {
          std::string s = "\xEF\xBB\xBF" + historico_de(50, entrada_curta);
          s.resize(s.size() + medida(trezentos_mb, escala, 4096), '\0');
@@ -266,7 +260,7 @@ std::vector<Caso> casos_de_historico() {
          return std::vector{chamada("historico", "{}"), curto};
        }},
       {"histórico: quase uma lista",
-       "309 MB: 50 × 950 anexos .exe cortado no meio da última, listado e uma conferência",
+       "309 MB de anexos .exe cortado na última, listado + conferência",
        [curto](const std::filesystem::path& pasta, double escala) {
          std::string s = historico_de(50, [escala](long long q) {
            return entrada_de_anexos(q, medida(950, escala), 450, true);
@@ -275,8 +269,7 @@ std::vector<Caso> casos_de_historico() {
          gravar(arquivo_do_historico(pasta), s);
          return std::vector{chamada("historico", "{}"), curto};
        }},
-      {"histórico: quase uma lista",
-       "1 entrada e 100 milhões de [ abertos (aninhamento sem fim), listado e uma conferência",
+      {"histórico: quase uma lista", "1 entrada e 100 M de [ sem fim, listado + conferência",
        [curto](const std::filesystem::path& pasta, double escala) {
          std::string s = "[" + entrada_curta(1) + ",";
          s.append(medida(100'000'000, escala, 1000), '[');
