@@ -97,9 +97,15 @@ TEST_F(Driver, HistoricoComEntradasEstranhasContinuaGravando) {
     std::string a = boa;
     return a.replace(a.find(de), de.size(), para);
   };
-  const std::string duas = "[" + entrada(2, boa) + "," + entrada(1, boa) + "]";
+  // Appended piece by piece: g++ 12 warns of a false overlap on "[" + a temporary string.
+  const auto lista = [](std::initializer_list<std::string> itens) {
+    std::string s = "[";
+    for (const auto& i : itens) s.append(s.size() > 1 ? "," : "").append(i);
+    return s.append("]");
+  };
+  const std::string duas = lista({entrada(2, boa), entrada(1, boa)});
   const auto com_meio = [&](const std::string& meio) {
-    return "[" + entrada(2, boa) + "," + meio + "," + entrada(1, boa) + "]";
+    return lista({entrada(2, boa), meio, entrada(1, boa)});
   };
   struct Caso {
     std::string nome, conteudo;
