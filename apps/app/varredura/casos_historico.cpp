@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -163,12 +164,18 @@ std::string entrada_curta(long long quando) {
   return entrada_json(quando, resultado(motor::Tipo::link, motor::Risco::alto, 55));
 }
 
-// About `bytes` of `elemento` repeated in a list, with one entry the program can read first.
-std::string lista_de_ruins(std::size_t bytes, std::string_view elemento) {
+// `quantos` copies of `elemento` in a list, after one entry the program can read.
+std::string lista_de_ruins(std::size_t quantos, std::string_view elemento) {
   std::string s = "[" + entrada_curta(1'800'000'000LL);
-  s.reserve(bytes + elemento.size() + 2);
-  while (s.size() < bytes) s.append(",").append(elemento);
+  s.reserve(s.size() + quantos * (elemento.size() + 1) + 1);
+  for (std::size_t i = 0; i < quantos; ++i) s.append(",").append(elemento);
   return s + "]";
+}
+
+// An old entry whose kind no version of ours has: found out at its first key.
+std::string de_tipo_desconhecido(std::string entrada) {
+  const std::string_view de = R"("tipo":"email")";
+  return entrada.replace(entrada.find(de), de.size(), R"("tipo":"qr_code")");
 }
 
 constexpr std::size_t trezentos_mb = std::size_t{300} << 20;
@@ -177,7 +184,7 @@ constexpr std::size_t trezentos_mb = std::size_t{300} << 20;
 
 std::vector<Caso> casos_de_historico() {
   const std::string curto = chamada_conferir_texto("Oi, tudo bem? Me liga quando puder.");
-  return {
+  std::vector<Caso> casos = {
       {"histórico: uma entrada", "antiga de 6,2 MB (950 anexos .exe de controle), listada",
        [](const std::filesystem::path& pasta, double escala) {
          gravar(arquivo_do_historico(pasta),
@@ -231,50 +238,12 @@ std::vector<Caso> casos_de_historico() {
                 }));
          return std::vector<std::string>(6, curto);
        }},
-      {"histórico: outra versão", "300 MB de entradas de tipo desconhecido, listado + conferência",
-       [curto](const std::filesystem::path& pasta, double escala) {
-         gravar(arquivo_do_historico(pasta),
-                lista_de_ruins(medida(trezentos_mb, escala, 4096),
-                               R"({"quando":1,"analise":{"tipo":"qr_code"}})"));
-         return std::vector{chamada("historico", "{}"), curto};
-       }},
-      {"histórico: outra versão", "300 MB de elementos 1 (não objetos), listado + conferência",
-       [curto](const std::filesystem::path& pasta, double escala) {
-         gravar(arquivo_do_historico(pasta),
-                lista_de_ruins(medida(trezentos_mb, escala, 4096), "1"));
-         return std::vector{chamada("historico", "{}"), curto};
-       }},
-      {"histórico: outra versão", "300 MB de entradas com pontos 1.0, listado + conferência",
-       [curto](const std::filesystem::path& pasta, double escala) {
-         std::string ruim = entrada_curta(5);
-         ruim.replace(ruim.find(R"("pontos":55)"), 11, R"("pontos":1.0)");
-         gravar(arquivo_do_historico(pasta),
-                lista_de_ruins(medida(trezentos_mb, escala, 4096), ruim));
-         return std::vector{chamada("historico", "{}"), curto};
-       }},
-      {"histórico: quase uma lista", "marca, 50 entradas e 300 MB de NULs, listado + conferência",
-       [curto](const std::filesystem::path& pasta, double escala) {
-         std::string s = "\xEF\xBB\xBF" + historico_de(50, entrada_curta);
-         s.resize(s.size() + medida(trezentos_mb, escala, 4096), '\0');
-         gravar(arquivo_do_historico(pasta), s);
-         return std::vector{chamada("historico", "{}"), curto};
-       }},
-      {"histórico: quase uma lista",
-       "309 MB de anexos .exe cortado na última, listado + conferência",
-       [curto](const std::filesystem::path& pasta, double escala) {
-         std::string s = historico_de(50, [escala](long long q) {
-           return entrada_de_anexos(q, medida(950, escala), 450, true);
-         });
-         s.resize(s.size() - s.size() / 100);
-         gravar(arquivo_do_historico(pasta), s);
-         return std::vector{chamada("historico", "{}"), curto};
-       }},
-      {"histórico: quase uma lista", "1 entrada e 100 M de [ sem fim, listado + conferência",
-       [curto](const std::filesystem::path& pasta, double escala) {
-         std::string s = "[" + entrada_curta(1) + ",";
-         s.append(medida(100'000'000, escala, 1000), '[');
-         gravar(arquivo_do_historico(pasta), s);
-         return std::vector{chamada("historico", "{}"), curto};
+      {"histórico: outra versão", "309 MB: 50 × 950 anexos .exe de tipo desconhecido, listado",
+       [](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
+                  return de_tipo_desconhecido(entrada_de_anexos(q, medida(950, escala), 450, true));
+                }));
+         return std::vector{chamada("historico", "{}")};
        }},
       {"histórico: arquivo antigo", "80 MB: 4 entradas de link com usuário de 20 MB, listado",
        [](const std::filesystem::path& pasta, double escala) {
@@ -284,6 +253,61 @@ std::vector<Caso> casos_de_historico() {
          return std::vector{chamada("historico", "{}")};
        }},
   };
+
+  // Files that cannot be taken whole, each listed and, in a process of its own, checked (the
+  // update reads the file again and keeps its copy).
+  struct Arquivo {
+    std::string dimensao, nome;
+    std::function<std::string(double escala)> bytes;
+  };
+  const Arquivo arquivos[] = {
+      {"histórico: outra versão", "1 milhão de entradas de tipo desconhecido",
+       [](double escala) {
+         return lista_de_ruins(medida(1'000'000, escala, 100),
+                               R"({"quando":1,"analise":{"tipo":"qr_code"}})");
+       }},
+      {"histórico: outra versão", "1 milhão de entradas com pontos 1.0",
+       [](double escala) {
+         std::string ruim = entrada_curta(5);
+         ruim.replace(ruim.find(R"("pontos":55)"), 11, R"("pontos":1.0)");
+         return lista_de_ruins(medida(1'000'000, escala, 100), ruim);
+       }},
+      {"histórico: outra versão", "100 MB de elementos 1 (não objetos)",
+       [](double escala) { return lista_de_ruins(medida(50'000'000, escala, 100), "1"); }},
+      {"histórico: quase uma lista", "marca, 50 entradas e 300 MB de NULs",
+       [](double escala) {
+         std::string s = "\xEF\xBB\xBF" + historico_de(50, entrada_curta);
+         s.resize(s.size() + medida(trezentos_mb, escala, 4096), '\0');
+         return s;
+       }},
+      {"histórico: quase uma lista", "309 MB de anexos .exe cortado na última",
+       [](double escala) {
+         std::string s = historico_de(50, [escala](long long q) {
+           return entrada_de_anexos(q, medida(950, escala), 450, true);
+         });
+         s.resize(s.size() - s.size() / 100);
+         return s;
+       }},
+      {"histórico: quase uma lista", "1 entrada e 100 M de [ sem fim",
+       [](double escala) {
+         std::string s = "[" + entrada_curta(1) + ",";
+         s.append(medida(100'000'000, escala, 1000), '[');
+         return s;
+       }},
+  };
+  for (const auto& a : arquivos) {
+    casos.push_back(
+        {a.dimensao, a.nome + ", listado", [a](const std::filesystem::path& pasta, double escala) {
+           gravar(arquivo_do_historico(pasta), a.bytes(escala));
+           return std::vector{chamada("historico", "{}")};
+         }});
+    casos.push_back({a.dimensao, a.nome + ", uma conferência",
+                     [a, curto](const std::filesystem::path& pasta, double escala) {
+                       gravar(arquivo_do_historico(pasta), a.bytes(escala));
+                       return std::vector{curto};
+                     }});
+  }
+  return casos;
 }
 
 }  // namespace varredura
