@@ -1,6 +1,7 @@
 // The JSON form of results and of the history: our own writers (compact, keys in declared
 // order, every key written, a fixed escaping table) and two strict readers, one from a parsed
-// value (a command's argument) and one straight from the history file's text.
+// value (a command's argument) and one straight from the history file's text, which leaves out
+// an entry that breaks the rules alone and says so, so that the store keeps the others.
 #pragma once
 
 #include <cstddef>
