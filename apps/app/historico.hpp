@@ -9,9 +9,10 @@
 // lock at all. Each entry is kept bounded (`cortar_para_o_historico`): a new one is cut before
 // it is stored, and an old file of oversized entries is read in pieces and cut as it is read, so
 // it is listed in little memory and made small by the next update, never dropped. A file that
-// cannot be taken whole (entries of another version, a damaged end) is read as far as it can
-// be, and its bytes are kept in "historico-copia.json" before the first update leaves any of
-// them out; a copy once kept is never replaced, so one file's worth is kept, not one per check.
+// cannot be taken whole (entries of another version, a damaged end, more values than any file of
+// ours holds) is read as far as it can be, and its bytes are kept in "historico-copia.json"
+// before the first update leaves any of them out; a copy once kept is never replaced, so one
+// file's worth is kept, not one per check.
 #pragma once
 
 #include <chrono>

@@ -246,32 +246,45 @@ class LeitorDoHistorico final : public OuvinteDeJson {
   std::string falha;  // the first thing left out
 
   bool inicio_de_objeto() override {
+    if (!contar()) return false;
     ++profundidade_;
     return pulando_ || seguir(abrir_objeto());
   }
   bool fim_de_objeto() override {
+    if (!contar()) return false;
     --profundidade_;
     return pulando_ ? fim_do_pulo() : seguir(fechar_objeto());
   }
   bool inicio_de_array() override {
+    if (!contar()) return false;
     ++profundidade_;
     return pulando_ || seguir(abrir_array());
   }
   bool fim_de_array() override {
+    if (!contar()) return false;
     --profundidade_;
     return pulando_ ? fim_do_pulo() : seguir(fechar_array());
   }
   bool chave(std::string_view c, bool inteira) override {
+    if (!contar()) return false;
     return pulando_ || seguir(ler_chave(c, inteira));
   }
-  std::size_t espaco_para_texto() override { return pulando_ ? 0 : espaco_do_texto(); }
+  std::size_t espaco_para_texto() override { return pula_escalar() ? 0 : espaco_do_texto(); }
   bool texto(std::string& s, bool cortado) override {
-    return pulando_ || seguir(ler_texto(s, cortado));
+    if (!contar()) return false;
+    return pula_escalar() || seguir(ler_texto(s, cortado));
   }
-  bool numero(const NumeroJson& n) override { return pulando_ || seguir(ler_numero(n)); }
-  bool literal(LiteralJson l) override { return pulando_ || seguir(ler_literal(l)); }
+  bool numero(const NumeroJson& n) override {
+    if (!contar()) return false;
+    return pula_escalar() || seguir(ler_numero(n));
+  }
+  bool literal(LiteralJson l) override {
+    if (!contar()) return false;
+    return pula_escalar() || seguir(ler_literal(l));
+  }
 
-  // The text ended inside an entry (cut short, or broken there): that entry is not whole.
+  // The text ended inside an entry (cut short, broken, or not read past there): that entry is
+  // not whole.
   void descartar_incompleta() {
     if (!pulando_ && pilha_.size() > 1) itens.pop_back();
   }
@@ -545,6 +558,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
   std::vector<Nivel> pilha_;
   std::size_t profundidade_ = 0;  // arrays and objects open in the text
   bool pulando_ = false;          // passing over the rest of an entry that was lost
+  std::size_t valores_ = 0;       // values crossed
   // The rooms of the lists of the result being read, when entries are cut.
   CotaDeSinais sinais_;
   Cota dados_{e::dados};
@@ -660,6 +674,32 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     if (pilha_.size() > 1) itens.pop_back();
     pilha_.erase(pilha_.begin() + 1, pilha_.end());
     pulando_ = true;
+    return false;
+  }
+
+  // A string, number or literal that is passed over without a look: inside an entry being
+  // skipped or a value under a key we do not have, or an element of the list that is no entry
+  // once the first thing left out is told (the cost of a file of millions of them).
+  [[nodiscard]] bool pula_escalar() const {
+    if (pulando_) return true;
+    if (pilha_.empty()) return false;
+    const Quadro q = pilha_.back().quadro;
+    return q == Quadro::ignorar || (q == Quadro::lista_de_itens && !falha.empty());
+  }
+
+  // Counts a value against the budget; past it the reading stops as at a fault, and the entry
+  // being read is not whole.
+  bool contar() {
+    if (++valores_ <= como_.maximo_de_valores) [[likely]]
+      return true;
+    return parar();
+  }
+
+  [[gnu::noinline]] bool parar() {
+    if (falha.empty()) {
+      falha =
+          "more than " + std::to_string(como_.maximo_de_valores) + " values: the rest is not read";
+    }
     return false;
   }
 

@@ -87,6 +87,13 @@ inline constexpr std::size_t profundidade_maxima = 40'000;
 
 class FonteDeJson;
 
+// The values a history file is crossed for at most. Each value costs the reader some
+// nanoseconds, so a file of hundreds of megabytes of tiny values (`[1,1,1,...]`) would cost
+// seconds. No file the program wrote comes near it: every value takes a byte at least, and fifty
+// stored entries take 3.3 MB at most; the largest files of versions that kept results whole
+// (50 e-mails of 950 attachments, a finding of 12 values for each) hold some 600,000.
+inline constexpr std::size_t valores_do_historico_no_maximo = 20'000'000;
+
 // How the history's text is read.
 struct ComoLerOHistorico {
   // Each entry as the history keeps it (`cortar_para_o_historico`), cut while it is read, so
@@ -94,13 +101,17 @@ struct ComoLerOHistorico {
   bool cortar = false;
   // Entries after this many are checked, then dropped.
   std::size_t maximo_de_itens = SIZE_MAX;
+  // Values (each array and object opened and closed, key, string, number and literal) crossed
+  // before the reading stops as at a fault; see `valores_do_historico_no_maximo`.
+  std::size_t maximo_de_valores = valores_do_historico_no_maximo;
 };
 
 // The history's text as far as it can be taken. Each entry that is one whole `Item` by the
 // strict rules is taken; one that breaks them (a kind or risk of another version, a score with a
 // fraction, a repeated key, an element that is no object) is left out alone, and so is whatever
 // keeps the text from being one history: a byte-order mark before the array, anything after
-// it, the text cut short or broken inside the array (the entries before that point are taken).
+// it, the text cut short or broken inside the array, or holding more values than the reading
+// crosses (the entries before that point are taken).
 // A text whose value is not an array gives no entries.
 struct HistoricoLido {
   std::vector<Item> itens;

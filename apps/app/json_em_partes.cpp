@@ -214,22 +214,29 @@ class Leitor {
     return true;
   }
 
-  // Digits, kept in `n` while they fit; false when there were none.
+  // Digits, kept in `n` while they fit; false when there were none. A run is taken within the
+  // buffer, refilled only at its end: a file of millions of short numbers costs little each.
   bool digitos(NumeroJson* n) {
     bool algum = false;
-    for (int c = espiar(); c >= '0' && c <= '9'; c = espiar()) {
-      if (n && n->cabe) {
-        const auto d = static_cast<std::uint64_t>(c - '0');
-        if (n->magnitude > (UINT64_MAX - d) / 10) {
-          n->cabe = false;
-        } else {
-          n->magnitude = n->magnitude * 10 + d;
+    for (;;) {
+      const unsigned char* q = p_;
+      while (q != fim_ && *q >= '0' && *q <= '9') ++q;
+      if (q != p_) {
+        algum = true;
+        if (n) {
+          for (const unsigned char* d = p_; d != q && n->cabe; ++d) {
+            const auto digito = static_cast<std::uint64_t>(*d - '0');
+            if (n->magnitude > (UINT64_MAX - digito) / 10) {
+              n->cabe = false;
+            } else {
+              n->magnitude = n->magnitude * 10 + digito;
+            }
+          }
         }
+        p_ = q;
       }
-      ++p_;
-      algum = true;
+      if (p_ != fim_ || !encher()) return algum;
     }
-    return algum;
   }
 
   // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?

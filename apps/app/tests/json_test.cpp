@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "corte_do_historico.hpp"
+#include "json_em_partes.hpp"
 
 namespace app {
 namespace {
@@ -492,6 +493,71 @@ TEST(JsonLeituraDoHistorico, CorteAoLerIgualAoCorteDoTodo) {
   ASSERT_TRUE(falho.falha);
   EXPECT_EQ(falho.falha->texto, "`quando`: unexpected a string");
   EXPECT_EQ(falho.itens, primeiros.itens);
+}
+
+// The values a text holds, as the history's reader counts them.
+std::size_t valores(std::string_view texto) {
+  struct Contador final : OuvinteSurdo {
+    std::size_t n = 0;
+    bool inicio_de_objeto() override { return ++n; }
+    bool fim_de_objeto() override { return ++n; }
+    bool inicio_de_array() override { return ++n; }
+    bool fim_de_array() override { return ++n; }
+    bool chave(std::string_view, bool) override { return ++n; }
+    bool texto(std::string&, bool) override { return ++n; }
+    bool numero(const NumeroJson&) override { return ++n; }
+    bool literal(LiteralJson) override { return ++n; }
+  } contador;
+  EXPECT_TRUE(ler_json_em_partes(texto, contador).aceito);
+  return contador.n;
+}
+
+// Past its budget of values the reading stops as at a fault: the entries read whole before it
+// are taken, the one being read is not, and the rest is told as left out, so that a file of
+// millions of tiny values costs a bounded time and is kept before an update.
+TEST(JsonLeituraDoHistorico, ParaAlemDoMaximoDeValores) {
+  const auto q = [](int quando) { return item_em_json(std::to_string(quando)); };
+  const std::size_t v = valores(q(1));  // the same for each of q(1), q(2), q(3)
+  const std::string tres = "[" + q(3) + "," + q(2) + "," + q(1) + "]";
+  ASSERT_EQ(valores(tres), 3 * v + 2);
+  std::string uns = "[";
+  for (int i = 0; i < 1000; ++i) uns += "1,";
+  uns += "1]";
+  const std::string pulada = "[" + q(3) + R"(,{"x":)" + uns + "}," + q(1) + "]";
+  const std::string ruins = "[" + q(3) + "," + uns.substr(1, uns.size() - 2) + "," + q(1) + "]";
+  struct Caso {
+    std::string nome, texto;
+    std::size_t maximo;
+    std::vector<std::int64_t> quandos;
+    std::string_view falha;  // empty: taken whole
+  } casos[] = {
+      {"todos os valores", tres, 3 * v + 2, {3, 2, 1}, ""},
+      {"falta o fim da lista", tres, 3 * v + 1, {3, 2, 1}, "values: the rest"},
+      {"para no inicio da segunda", tres, v + 1, {3}, "values: the rest"},
+      {"para dentro da segunda", tres, v + 10, {3}, "values: the rest"},
+      {"para no fim da segunda", tres, 2 * v, {3}, "values: the rest"},
+      {"para na primeira", tres, 5, {}, "more than 5 values"},
+      {"nenhum", tres, 0, {}, "more than 0 values"},
+      {"lista de uns", uns, 100, {}, "unexpected a number in a list"},
+      {"uns numa chave que nao temos", pulada, v + 100, {3}, "values: the rest"},
+      {"uns numa chave que nao temos, lidos", pulada, 2 * v + 1008, {3, 1}, "missing key"},
+      {"uns entre as entradas", ruins, v + 100, {3}, "unexpected a number in a list"},
+      {"uns entre as entradas, lidos", ruins, 2 * v + 1003, {3, 1}, "unexpected a number"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    for (const bool cortar : {false, true}) {
+      const auto lido =
+          ler_historico_de_json(caso.texto, {.cortar = cortar, .maximo_de_valores = caso.maximo});
+      std::vector<std::int64_t> quandos;
+      for (const auto& item : lido.itens) quandos.push_back(item.quando);
+      EXPECT_EQ(quandos, caso.quandos);
+      ASSERT_EQ(!lido.falha, caso.falha.empty());
+      if (lido.falha) {
+        EXPECT_NE(lido.falha->texto.find(caso.falha), std::string::npos) << lido.falha->texto;
+      }
+    }
+  }
 }
 
 TEST(JsonLimitado, ProfundidadeContaArraysEObjetos) {
