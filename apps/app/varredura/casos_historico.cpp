@@ -2,8 +2,9 @@
 // program stores, a check made with it, and old files written before entries were bounded
 // (findings and rows full of control characters, six bytes each as written, or a link's user
 // part of megabytes), listed and updated; and files that cannot be taken whole (entries another
-// version could write, by the million or each found out only at its end; a file that is nearly a
-// list), listed, and updated after their bytes are kept in the copy.
+// version could write, by the million or each found out only at its end; hundreds of millions of
+// tiny values; a file that is nearly a list), listed, and updated after their bytes are kept in
+// the copy.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -272,8 +273,17 @@ std::vector<Caso> casos_de_historico() {
          ruim.replace(ruim.find(R"("pontos":55)"), 11, R"("pontos":1.0)");
          return lista_de_ruins(medida(1'000'000, escala, 100), ruim);
        }},
-      {"histórico: outra versão", "100 MB de elementos 1 (não objetos)",
-       [](double escala) { return lista_de_ruins(medida(50'000'000, escala, 100), "1"); }},
+      {"histórico: outra versão", "300 MB de elementos 1 (não objetos)",
+       [](double escala) { return lista_de_ruins(medida(trezentos_mb / 2, escala, 100), "1"); }},
+      {"histórico: outra versão", R"(uma entrada {"x":[1,1,...]} de 300 MB)",
+       [](double escala) {
+         const std::size_t n = medida(trezentos_mb / 2, escala, 100);
+         std::string s = "[" + entrada_curta(1'800'000'000LL) + R"(,{"x":[)";
+         s.reserve(s.size() + 2 * n + 3);
+         for (std::size_t i = 0; i < n; ++i) s.append("1,");
+         s.back() = ']';
+         return s + "}]";
+       }},
       {"histórico: quase uma lista", "marca, 50 entradas e 300 MB de NULs",
        [](double escala) {
          std::string s = "\xEF\xBB\xBF" + historico_de(50, entrada_curta);
