@@ -6,7 +6,7 @@
 // Reading with the cut gives what cutting the whole list gives, each entry within its bound, and
 // cutting again changes nothing. Read from a source that gives a few bytes at a time, it reads
 // the same; a byte-order mark before the text changes no entry, and the first half of a text
-// gives the first entries of the whole.
+// gives the first entries of the whole, and so does a reading stopped by its budget of values.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +97,27 @@ class ChavesRepetidas final : public app::OuvinteSurdo {
   std::vector<std::vector<std::string>> abertos_;
 };
 
+// Counts the values of a text, as the history's reader counts them.
+class Contador final : public app::OuvinteDeJson {
+ public:
+  std::size_t valores = 0;
+  bool inicio_de_objeto() override { return contar(); }
+  bool fim_de_objeto() override { return contar(); }
+  bool inicio_de_array() override { return contar(); }
+  bool fim_de_array() override { return contar(); }
+  bool chave(std::string_view, bool) override { return contar(); }
+  std::size_t espaco_para_texto() override { return 0; }
+  bool texto(std::string&, bool) override { return contar(); }
+  bool numero(const app::NumeroJson&) override { return contar(); }
+  bool literal(app::LiteralJson) override { return contar(); }
+
+ private:
+  bool contar() {
+    ++valores;
+    return true;
+  }
+};
+
 // Whether `parte` is `todo` with some elements left out.
 bool subsequencia(const std::vector<app::Item>& parte, const std::vector<app::Item>& todo) {
   std::size_t i = 0;
@@ -144,7 +165,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   if (itens) exigir(bem_formado && desfecho.array);
   if (texto.starts_with("\xEF\xBB\xBF")) {
     exigir(!bem_formado && !itens);  // nlohmann skips the mark; we tell it
-    exigir(inteiro.itens == app::ler_historico_de_json(texto.substr(3), {}).itens);
+    // Only one mark is passed over: a text of two gives no entries.
+    const auto sem_marca = app::ler_historico_de_json(texto.substr(3), {});
+    exigir(texto.substr(3).starts_with("\xEF\xBB\xBF") ? inteiro.itens.empty()
+                                                       : inteiro.itens == sem_marca.itens);
   } else if (texto.find('\0') != std::string_view::npos) {
     exigir(!bem_formado);  // nlohmann takes a NUL byte for the end of the text
   } else {
@@ -198,6 +222,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const auto antes = item;
     app::cortar_para_o_historico(item.analise);
     exigir(item == antes);
+  }
+
+  // A budget of values: the entries read are the first of the whole, and the text is taken whole
+  // only when it was, with no more values than the budget.
+  const std::size_t maximo = tamanho == 0 ? 0 : (dados[tamanho - 1] * std::size_t{7}) % 300;
+  const auto limitado = app::ler_historico_de_json(texto, {.maximo_de_valores = maximo});
+  exigir(limitado.itens.size() <= inteiro.itens.size() &&
+         std::equal(limitado.itens.begin(), limitado.itens.end(), inteiro.itens.begin()));
+  if (inteiro.falha) {
+    exigir(limitado.falha.has_value());
+  } else {
+    Contador contador;
+    (void)app::ler_json_em_partes(texto, contador, {.pular_marca = true});
+    exigir(!limitado.falha == (contador.valores <= maximo));
+    if (!limitado.falha) exigir(limitado.itens == inteiro.itens);
   }
   return 0;
 }
