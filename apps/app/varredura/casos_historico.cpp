@@ -275,6 +275,8 @@ std::vector<Caso> casos_de_historico() {
        }},
       {"histórico: outra versão", "300 MB de elementos 1 (não objetos)",
        [](double escala) { return lista_de_ruins(medida(trezentos_mb / 2, escala, 100), "1"); }},
+      {"histórico: outra versão", "300 MB de objetos vazios {}",
+       [](double escala) { return lista_de_ruins(medida(trezentos_mb / 3, escala, 100), "{}"); }},
       {"histórico: outra versão", R"(uma entrada {"x":[1,1,...]} de 300 MB)",
        [](double escala) {
          const std::size_t n = medida(trezentos_mb / 2, escala, 100);
