@@ -1,10 +1,11 @@
-// Whole-file writing over POSIX calls, so that the flush and the rename are exactly the ones we
-// ask for.
+// Whole-file writing over POSIX calls, so that the flush, the rename and the second name are
+// exactly the ones we ask for.
 #include "gravacao.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,9 +22,8 @@ struct FecharPasta {
   void operator()(DIR* d) const noexcept { ::closedir(d); }
 };
 using Pasta = std::unique_ptr<DIR, FecharPasta>;
-}  // namespace
 
-int escrever_e_sincronizar(int fd, std::string_view bytes) {
+int escrever_tudo(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n > 0) {
@@ -34,6 +34,24 @@ int escrever_e_sincronizar(int fd, std::string_view bytes) {
       return errno;
     }
   }
+  return 0;
+}
+
+// A new temporary file beside `destino`, of a name no other writer shares.
+Descritor temporario_para(const std::filesystem::path& destino, std::string& nome) {
+  nome = destino.string() + ".tmp.XXXXXX";
+  return Descritor(::mkostemp(nome.data(), O_CLOEXEC));
+}
+
+bool existe(const std::filesystem::path& caminho) {
+  struct stat info {};
+  return ::lstat(caminho.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+int escrever_e_sincronizar(int fd, std::string_view bytes) {
+  if (const int erro = escrever_tudo(fd, bytes); erro != 0) return erro;
   while (::fsync(fd) != 0) {
     if (errno != EINTR) return errno;
   }
@@ -49,8 +67,8 @@ int gravar_novo(const std::string& caminho, std::string_view bytes) {
 }
 
 int substituir(const std::filesystem::path& destino, std::string_view bytes) {
-  std::string temporario = destino.string() + ".tmp.XXXXXX";
-  Descritor fd(::mkostemp(temporario.data(), O_CLOEXEC));
+  std::string temporario;
+  Descritor fd = temporario_para(destino, temporario);
   if (fd.get() < 0) return errno;
   int erro = escrever_e_sincronizar(fd.get(), bytes);
   if (!fd.fechar() && erro == 0) erro = errno;
@@ -60,6 +78,39 @@ int substituir(const std::filesystem::path& destino, std::string_view bytes) {
   }
   if (::rename(temporario.c_str(), destino.c_str()) != 0) return errno;
   return 0;
+}
+
+int guardar_copia(const std::filesystem::path& origem, const std::filesystem::path& copia) {
+  if (existe(copia)) return 0;  // a copy kept earlier stays as it is
+  if (::link(origem.c_str(), copia.c_str()) == 0 || errno == EEXIST) return 0;
+  return copiar_bytes(origem, copia);
+}
+
+int copiar_bytes(const std::filesystem::path& origem, const std::filesystem::path& copia) {
+  const auto aberto = motor::abrir_para_leitura(origem.c_str());
+  if (!aberto.comum) return aberto.erro != 0 ? aberto.erro : EINVAL;
+  std::string temporario;
+  Descritor fd = temporario_para(copia, temporario);
+  if (fd.get() < 0) return errno;
+  constexpr std::size_t pedaco = std::size_t{256} << 10;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(pedaco);
+  int erro = 0;
+  while (erro == 0) {
+    const ssize_t lidos = ::read(aberto.fd.get(), buffer.get(), pedaco);
+    if (lidos == 0) break;
+    if (lidos < 0) {
+      if (errno != EINTR) erro = errno;
+      continue;
+    }
+    erro = escrever_tudo(fd.get(), {buffer.get(), static_cast<std::size_t>(lidos)});
+  }
+  if (erro == 0) erro = escrever_e_sincronizar(fd.get(), {});
+  if (!fd.fechar() && erro == 0) erro = errno;
+  if (erro == 0 && !existe(copia) && ::rename(temporario.c_str(), copia.c_str()) != 0) {
+    erro = errno;
+  }
+  ::unlink(temporario.c_str());  // gone after the rename; else of no use to anyone
+  return erro;
 }
 
 void remover_temporarios(const std::filesystem::path& destino) {

@@ -88,6 +88,7 @@ class FonteDoArquivo final : public FonteDeJson {
   std::size_t ler(char* destino, std::size_t n) override {
     for (;;) {
       const ssize_t lidos = ::read(fd_, destino, n);
+      if (lidos > 0) algum_ = true;
       if (lidos >= 0) return static_cast<std::size_t>(lidos);
       if (errno != EINTR) {
         erro_ = errno;
@@ -97,15 +98,21 @@ class FonteDoArquivo final : public FonteDeJson {
   }
 
   [[nodiscard]] bool falhou() const { return erro_ != 0; }
+  [[nodiscard]] bool vazia() const { return !algum_; }
 
  private:
   int fd_;
   int erro_ = 0;
+  bool algum_ = false;
 };
 
 struct Ausente {};
 struct Ilegivel {};
-using Conteudo = std::variant<HistoricoLido, Ausente, Ilegivel>;
+struct ArquivoLido {
+  HistoricoLido historico;
+  bool vazio = false;  // the file holds no byte at all
+};
+using Conteudo = std::variant<ArquivoLido, Ausente, Ilegivel>;
 
 // The file read in pieces, each entry cut as the history keeps it: an old file of oversized
 // entries costs the time to read it, never its size in memory.
@@ -118,7 +125,7 @@ Conteudo ler_arquivo(const std::filesystem::path& caminho, const ComoLerOHistori
   FonteDoArquivo fonte(aberto.fd.get());
   HistoricoLido lido = ler_historico_de_json(fonte, como);
   if (fonte.falhou()) return Ilegivel{};
-  return lido;
+  return ArquivoLido{std::move(lido), fonte.vazia()};
 }
 
 }  // namespace
@@ -127,11 +134,13 @@ std::filesystem::path arquivo_do_historico(const std::filesystem::path& pasta) {
   return pasta / "historico.json";
 }
 
+std::filesystem::path copia_do_historico(const std::filesystem::path& pasta) {
+  return pasta / "historico-copia.json";
+}
+
 std::vector<Item> ler_historico(const std::filesystem::path& pasta) {
   auto conteudo = ler_arquivo(arquivo_do_historico(pasta), {.cortar = true});
-  if (auto* lido = std::get_if<HistoricoLido>(&conteudo)) {
-    if (auto* itens = std::get_if<std::vector<Item>>(&lido->itens)) return std::move(*itens);
-  }
+  if (auto* lido = std::get_if<ArquivoLido>(&conteudo)) return std::move(lido->historico.itens);
   return {};
 }
 
@@ -150,24 +159,25 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
     cortar_para_o_historico(analise);  // before the lock: others may be waiting for it
     const TravaDoHistorico trava(pasta, espera);
     if (trava.falha() != 0) return;
-    Conteudo atual = ler_arquivo(
-        arquivo,
-        {.cortar = true, .maximo_de_itens = limite_do_historico - 1, .ir_ate_o_fim = true});
+    Conteudo atual =
+        ler_arquivo(arquivo, {.cortar = true, .maximo_de_itens = limite_do_historico - 1});
     // Replacing a file we could not read now would lose its entries.
     if (std::holds_alternative<Ilegivel>(atual)) return;
-    std::vector<Item> itens;
-    if (auto* lido = std::get_if<HistoricoLido>(&atual)) {
-      if (auto* antigos = std::get_if<std::vector<Item>>(&lido->itens)) {
-        itens = std::move(*antigos);
-      } else if (lido->array) {
-        return;  // a list whose entries we do not know: theirs to keep
-      }
-    }
-    itens.insert(itens.begin(), Item{quando, std::move(analise)});
 
     // Whatever a writer killed midway left behind: no other writer is at work while we hold
     // the lock.
     remover_temporarios(arquivo);
+    const auto copia = copia_do_historico(pasta);
+    remover_temporarios(copia);
+
+    std::vector<Item> itens;
+    if (auto* lido = std::get_if<ArquivoLido>(&atual)) {
+      // What this update would leave out of a file it could not take whole (another version's
+      // entries, a damaged end) stays in the copy; with no copy, nothing is left out.
+      if (lido->historico.falha && !lido->vazio && guardar_copia(arquivo, copia) != 0) return;
+      itens = std::move(lido->historico.itens);
+    }
+    itens.insert(itens.begin(), Item{quando, std::move(analise)});
     (void)substituir(arquivo, historico_para_json(itens));
   } catch (...) {
     // Out of memory while recording: the check's reply matters more than its history entry.
@@ -181,8 +191,12 @@ std::optional<std::string> limpar_historico(const std::filesystem::path& pasta,
   // Held past the wait: another window of the program is at work on the history, which the
   // person can do something about (the system's "Resource temporarily unavailable" says nothing).
   if (trava.falha() != 0) return motor::traduzir_atual("msg-historico-em-uso");
-  if (::unlink(arquivo.c_str()) == 0 || errno == ENOENT) return std::nullopt;
-  return texto_do_sistema(errno);
+  if (::unlink(arquivo.c_str()) != 0 && errno != ENOENT) return texto_do_sistema(errno);
+  // The copy holds entries of the history too. A folder of its name is no copy of ours.
+  if (::unlink(copia_do_historico(pasta).c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
+    return texto_do_sistema(errno);
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -8,7 +8,11 @@
 // costs an entry or a failed clearing, never a caller that waits for ever. Reading takes no
 // lock at all. Each entry is kept bounded (`cortar_para_o_historico`): a new one is cut before
 // it is stored, and an old file of oversized entries is read in pieces and cut as it is read, so
-// it is listed in little memory and made small by the next update, never dropped.
+// it is listed in little memory and made small by the next update, never dropped. A file that
+// cannot be taken whole (entries of another version, a damaged end, more values than any file of
+// ours holds) is read as far as it can be, and its bytes are kept in "historico-copia.json"
+// before the first update leaves any of them out; a copy once kept is never replaced, so one
+// file's worth is kept, not one per check.
 #pragma once
 
 #include <chrono>
@@ -33,24 +37,27 @@ inline constexpr std::chrono::milliseconds espera_pela_trava{3000};
 
 [[nodiscard]] std::filesystem::path arquivo_do_historico(const std::filesystem::path& pasta);
 
-// The stored list in file order, each entry as the history keeps it; empty when the file is
-// missing, unreadable or damaged.
+// Where the bytes of a history file that could not be taken whole are kept.
+[[nodiscard]] std::filesystem::path copia_do_historico(const std::filesystem::path& pasta);
+
+// The stored list in file order, each entry as the history keeps it: every entry that can be
+// read (`ler_historico_de_json`); empty when the file is missing or unreadable.
 [[nodiscard]] std::vector<Item> ler_historico(const std::filesystem::path& pasta);
 
 // Puts `analise`, cut as the history keeps it, at the head of the history with the current
-// time; never fails. Nothing is recorded, and the file is left as it is, when the lock is still
-// held by another after the wait, when an existing file cannot be read at this moment, or when
-// it holds a JSON array that this version cannot read whole (entries of another version, say):
-// replacing it would lose them. A file that is not a JSON array at all is damaged and is
-// replaced.
+// time, before the entries that could be read; never fails. When the file could not be taken
+// whole, its bytes are first kept in the copy, unless a copy is there already. Nothing is
+// recorded, and the file is left as it is, when the lock is still held by another after the
+// wait, when an existing file cannot be read at this moment, or when the copy cannot be made:
+// replacing the file would then lose what it holds.
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise);
 
 // As `gravar_historico`, with the time (Unix seconds) and the wait for the lock given.
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise,
                       std::int64_t quando, std::chrono::milliseconds espera = espera_pela_trava);
 
-// Removes the history file: nullopt on success (a missing file or folder included), else the
-// system's text of the failure; when the lock is still held by another after `espera`, the
+// Removes the history file and the copy: nullopt on success (missing files or folder included),
+// else the system's text of the failure; when the lock is still held by another after `espera`, the
 // message `msg-historico-em-uso` in the current language.
 [[nodiscard]] std::optional<std::string> limpar_historico(
     const std::filesystem::path& pasta, std::chrono::milliseconds espera = espera_pela_trava);

@@ -236,14 +236,61 @@ namespace e = espaco_guardado;
 constexpr std::size_t espaco_de_nome = 32;
 constexpr std::size_t inteiro = SIZE_MAX;
 
+// Each entry that breaks the rules is lost alone: it is dropped and the rest of it passed over,
+// and the entries around it are read. Only a text whose value is not an array is refused.
 class LeitorDoHistorico final : public OuvinteDeJson {
  public:
   explicit LeitorDoHistorico(const ComoLerOHistorico& como) : como_(como) {}
 
   std::vector<Item> itens;
-  std::string falha;
+  std::string falha;  // the first thing left out
 
+  bool inicio_de_objeto() override {
+    if (!contar()) return false;
+    ++profundidade_;
+    return pulando_ || seguir(abrir_objeto());
+  }
+  bool fim_de_objeto() override {
+    if (!contar()) return false;
+    --profundidade_;
+    return pulando_ ? fim_do_pulo() : seguir(fechar_objeto());
+  }
+  bool inicio_de_array() override {
+    if (!contar()) return false;
+    ++profundidade_;
+    return pulando_ || seguir(abrir_array());
+  }
+  bool fim_de_array() override {
+    if (!contar()) return false;
+    --profundidade_;
+    return pulando_ ? fim_do_pulo() : seguir(fechar_array());
+  }
+  bool chave(std::string_view c, bool inteira) override {
+    if (!contar()) return false;
+    return pulando_ || seguir(ler_chave(c, inteira));
+  }
+  std::size_t espaco_para_texto() override { return pula_escalar() ? 0 : espaco_do_texto(); }
+  bool texto(std::string& s, bool cortado) override {
+    if (!contar()) return false;
+    return pula_escalar() || seguir(ler_texto(s, cortado));
+  }
+  bool numero(const NumeroJson& n) override {
+    if (!contar()) return false;
+    return pula_escalar() || seguir(ler_numero(n));
+  }
   bool literal(LiteralJson l) override {
+    if (!contar()) return false;
+    return pula_escalar() || seguir(ler_literal(l));
+  }
+
+  // The text ended inside an entry (cut short, broken, or not read past there): that entry is
+  // not whole.
+  void descartar_incompleta() {
+    if (!pulando_ && pilha_.size() > 1) itens.pop_back();
+  }
+
+ private:
+  bool ler_literal(LiteralJson l) {
     if (l == LiteralJson::nulo) {
       if (em_campo(Quadro::sinal, trecho)) return fechar_campo();
       return valor_errado("null");
@@ -251,12 +298,12 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     return valor_errado("a boolean");
   }
 
-  bool numero(const NumeroJson& n) override {
+  bool ler_numero(const NumeroJson& n) {
     if (em_campo(Quadro::item, 0)) {
       if (!n.inteiro) return valor_errado("a number with a fraction or an exponent");
       const std::uint64_t maior = n.negativo ? std::uint64_t{1} << 63 : INT64_MAX;
       if (!n.cabe || n.magnitude > maior) {
-        return recusar(citar("quando") + std::string(faixa_de_quando));
+        return recusar([] { return citar("quando") + std::string(faixa_de_quando); });
       }
       item().quando = !n.negativo            ? static_cast<std::int64_t>(n.magnitude)
                       : n.magnitude == maior ? INT64_MIN
@@ -266,7 +313,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     if (em_campo(Quadro::analise, pontos)) {
       if (!n.inteiro) return valor_errado("a number with a fraction or an exponent");
       if (!n.cabe || n.magnitude > UINT32_MAX || (n.negativo && n.magnitude != 0)) {
-        return recusar(citar("pontos") + std::string(faixa_de_pontos));
+        return recusar([] { return citar("pontos") + std::string(faixa_de_pontos); });
       }
       analise().pontos = static_cast<std::uint32_t>(n.magnitude);  // "-0" too
       return fechar_campo();
@@ -274,7 +321,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     return valor_errado("a number");
   }
 
-  std::size_t espaco_para_texto() override {
+  std::size_t espaco_do_texto() {
     if (pilha_.empty()) return 0;
     const Nivel& topo = pilha_.back();
     switch (topo.quadro) {
@@ -318,7 +365,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     }
   }
 
-  bool texto(std::string& s, bool cortado) override {
+  bool ler_texto(std::string& s, bool cortado) {
     if (pilha_.empty()) return valor_errado("a string");
     Nivel& topo = pilha_.back();
     switch (topo.quadro) {
@@ -376,7 +423,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     return valor_errado("a string");
   }
 
-  bool inicio_de_objeto() override {
+  bool abrir_objeto() {
     if (!pilha_.empty()) {
       Nivel& topo = pilha_.back();
       switch (topo.quadro) {
@@ -409,7 +456,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     return valor_errado("an object");
   }
 
-  bool fim_de_objeto() override {
+  bool fechar_objeto() {
     Nivel& topo = pilha_.back();
     if (topo.quadro == Quadro::ignorar) return sair_de_ignorado();
     const Quadro q = topo.quadro;
@@ -419,7 +466,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     const unsigned faltando = exigidas & ~topo.vistos;
     if (faltando != 0) {
       for (std::size_t i = 0; i < chaves.size(); ++i) {
-        if (faltando & (1u << i)) return recusar("missing key " + citar(chaves[i]));
+        if (faltando & (1u << i)) return recusar([&] { return "missing key " + citar(chaves[i]); });
       }
     }
     pilha_.pop_back();
@@ -440,7 +487,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     }
   }
 
-  bool inicio_de_array() override {
+  bool abrir_array() {
     if (pilha_.empty()) return entrar(Quadro::lista_de_itens);
     Nivel& topo = pilha_.back();
     if (topo.quadro == Quadro::ignorar) {
@@ -463,20 +510,20 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     return valor_errado("an array");
   }
 
-  bool fim_de_array() override {
+  bool fechar_array() {
     Nivel& topo = pilha_.back();
     if (topo.quadro == Quadro::ignorar) return sair_de_ignorado();
     pilha_.pop_back();
     return pilha_.empty() || fechar_campo();
   }
 
-  bool chave(std::string_view chave, bool inteira) override {
+  bool ler_chave(std::string_view chave, bool inteira) {
     Nivel& topo = pilha_.back();
     if (topo.quadro == Quadro::ignorar) return true;
     const auto& chaves = chaves_de(topo.quadro);
     for (std::size_t i = 0; inteira && i < chaves.size(); ++i) {
       if (chaves[i] != chave) continue;
-      if (topo.vistos & (1u << i)) return recusar("repeated key " + citar(chave));
+      if (topo.vistos & (1u << i)) return recusar([&] { return "repeated key " + citar(chave); });
       topo.vistos |= 1u << i;
       topo.campo = static_cast<int>(i);
       return true;
@@ -485,7 +532,6 @@ class LeitorDoHistorico final : public OuvinteDeJson {
     return true;
   }
 
- private:
   enum class Quadro : std::uint8_t {
     lista_de_itens,
     item,
@@ -510,6 +556,9 @@ class LeitorDoHistorico final : public OuvinteDeJson {
 
   const ComoLerOHistorico como_;
   std::vector<Nivel> pilha_;
+  std::size_t profundidade_ = 0;  // arrays and objects open in the text
+  bool pulando_ = false;          // passing over the rest of an entry that was lost
+  std::size_t valores_ = 0;       // values crossed
   // The rooms of the lists of the result being read, when entries are cut.
   CotaDeSinais sinais_;
   Cota dados_{e::dados};
@@ -593,7 +642,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
   template <class Leitor, class Enum>
   bool enumerado(const std::string& s, bool cortado, const char* chave, Leitor ler, Enum& destino) {
     const auto valor = cortado ? std::nullopt : ler(s);
-    if (!valor) return recusar(nome_invalido(chave, s));
+    if (!valor) return recusar([&] { return nome_invalido(chave, s); });
     destino = *valor;
     return fechar_campo();
   }
@@ -605,30 +654,75 @@ class LeitorDoHistorico final : public OuvinteDeJson {
       if (topo.quadro == Quadro::ignorar) return true;
       if (e_objeto(topo.quadro) && topo.campo == desconhecido) return fechar_campo();
       if (e_objeto(topo.quadro) && topo.campo >= 0) {
-        return recusar(citar(chaves_de(topo.quadro)[static_cast<std::size_t>(topo.campo)]) +
-                       ": unexpected " + std::string(o_que));
+        return recusar([&] {
+          return citar(chaves_de(topo.quadro)[static_cast<std::size_t>(topo.campo)]) +
+                 ": unexpected " + std::string(o_que);
+        });
       }
-      return recusar("unexpected " + std::string(o_que) + " in a list");
+      return recusar([&] { return "unexpected " + std::string(o_que) + " in a list"; });
     }
-    return recusar("the history must be an array, not " + std::string(o_que));
+    return recusar([&] { return "the history must be an array, not " + std::string(o_que); });
   }
 
-  // The first reason stays; what was read is of no use any more.
-  bool recusar(std::string texto) {
-    if (falha.empty()) falha = std::move(texto);
-    std::vector<Item>().swap(itens);
+  // The first reason stays (made only then: a list of millions of entries that break the rules
+  // costs no text for each). Inside the list, the entry being read is dropped and the rest of it
+  // will be passed over; a text that is not a list is refused.
+  template <class Motivo>
+  bool recusar(Motivo motivo) {
+    if (falha.empty()) falha = motivo();
+    if (pilha_.empty()) return false;
+    if (pilha_.size() > 1) itens.pop_back();
+    pilha_.erase(pilha_.begin() + 1, pilha_.end());
+    pulando_ = true;
     return false;
+  }
+
+  // A string, number or literal that is passed over without a look: inside an entry being
+  // skipped or a value under a key we do not have, or an element of the list that is no entry
+  // once the first thing left out is told (the cost of a file of millions of them).
+  [[nodiscard]] bool pula_escalar() const {
+    if (pulando_) return true;
+    if (pilha_.empty()) return false;
+    const Quadro q = pilha_.back().quadro;
+    return q == Quadro::ignorar || (q == Quadro::lista_de_itens && !falha.empty());
+  }
+
+  // Counts a value against the budget; past it the reading stops as at a fault, and the entry
+  // being read is not whole.
+  bool contar() {
+    if (++valores_ <= como_.maximo_de_valores) [[likely]]
+      return true;
+    return parar();
+  }
+
+  [[gnu::noinline]] bool parar() {
+    if (falha.empty()) {
+      falha =
+          "more than " + std::to_string(como_.maximo_de_valores) + " values: the rest is not read";
+    }
+    return false;
+  }
+
+  // After an event: one that lost an entry leaves the text going on without it.
+  bool seguir(bool aceito) { return aceito || (pulando_ && fim_do_pulo()); }
+
+  // The entry ends when the nesting is back to the list's own.
+  bool fim_do_pulo() {
+    if (profundidade_ == 1) pulando_ = false;
+    return true;
   }
 };
 
 HistoricoLido historico_lido(const DesfechoDoJson& desfecho, LeitorDoHistorico& leitor) {
+  if (!desfecho.bem_formado) leitor.descartar_incompleta();
   HistoricoLido lido;
-  lido.array = desfecho.bem_formado && desfecho.array;
-  if (desfecho.aceito) {
-    lido.itens = std::move(leitor.itens);
-  } else {
-    lido.itens =
-        FalhaDeLeitura{leitor.falha.empty() ? desfecho.erro_de_sintaxe : std::move(leitor.falha)};
+  lido.itens = std::move(leitor.itens);
+  if (desfecho.marca) {
+    lido.falha = FalhaDeLeitura{"a byte-order mark before the array"};
+  } else if (!leitor.falha.empty()) {
+    lido.falha = FalhaDeLeitura{std::move(leitor.falha)};
+  } else if (!desfecho.bem_formado) {
+    lido.falha = FalhaDeLeitura{desfecho.erro_de_sintaxe};
   }
   return lido;
 }
@@ -790,24 +884,20 @@ Lido<casca::JsonLido> ler_json_limitado(std::string_view texto, std::size_t prof
 
 HistoricoLido ler_historico_de_json(std::string_view texto, const ComoLerOHistorico& como) {
   LeitorDoHistorico leitor(como);
-  const auto desfecho = ler_json_em_partes(texto, leitor, como.ir_ate_o_fim);
+  const auto desfecho = ler_json_em_partes(texto, leitor, {.pular_marca = true});
   return historico_lido(desfecho, leitor);
 }
 
 HistoricoLido ler_historico_de_json(FonteDeJson& fonte, const ComoLerOHistorico& como) {
   LeitorDoHistorico leitor(como);
-  const auto desfecho = ler_json_em_partes(fonte, leitor, como.ir_ate_o_fim);
+  const auto desfecho = ler_json_em_partes(fonte, leitor, {.pular_marca = true});
   return historico_lido(desfecho, leitor);
 }
 
 Lido<std::vector<Item>> historico_de_json(std::string_view texto) {
-  return ler_historico_de_json(texto, ComoLerOHistorico{}).itens;
-}
-
-bool e_array_json(std::string_view texto) {
-  OuvinteSurdo surdo;
-  const auto desfecho = ler_json_em_partes(texto, surdo);
-  return desfecho.bem_formado && desfecho.array;
+  auto lido = ler_historico_de_json(texto, ComoLerOHistorico{});
+  if (lido.falha) return std::move(*lido.falha);
+  return std::move(lido.itens);
 }
 
 }  // namespace app

@@ -1,11 +1,13 @@
 // The JSON form of results and of the history: our own writers (compact, keys in declared
 // order, every key written, a fixed escaping table) and two strict readers, one from a parsed
-// value (a command's argument) and one straight from the history file's text.
+// value (a command's argument) and one straight from the history file's text, which leaves out
+// an entry that breaks the rules alone and says so, so that the store keeps the others.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -88,6 +90,13 @@ inline constexpr std::size_t profundidade_maxima = 40'000;
 
 class FonteDeJson;
 
+// The values a history file is crossed for at most. Each value costs the reader some
+// nanoseconds, so a file of hundreds of megabytes of tiny values (`[1,1,1,...]`) would cost
+// seconds. No file the program wrote comes near it: every value takes a byte at least, and fifty
+// stored entries take 3.3 MB at most; the largest files of versions that kept results whole
+// (50 e-mails of 950 attachments, a finding of 12 values for each) hold some 600,000.
+inline constexpr std::size_t valores_do_historico_no_maximo = 20'000'000;
+
 // How the history's text is read.
 struct ComoLerOHistorico {
   // Each entry as the history keeps it (`cortar_para_o_historico`), cut while it is read, so
@@ -95,32 +104,33 @@ struct ComoLerOHistorico {
   bool cortar = false;
   // Entries after this many are checked, then dropped.
   std::size_t maximo_de_itens = SIZE_MAX;
-  // After a refusal, go on to the end to tell whether the text is a JSON array all the same.
-  bool ir_ate_o_fim = false;
+  // Values (each array and object opened and closed, key, string, number and literal) crossed
+  // before the reading stops as at a fault; see `valores_do_historico_no_maximo`.
+  std::size_t maximo_de_valores = valores_do_historico_no_maximo;
 };
 
+// The history's text as far as it can be taken. Each entry that is one whole `Item` by the
+// strict rules is taken; one that breaks them (a kind or risk of another version, a score with a
+// fraction, a repeated key, an element that is no object) is left out alone, and so is whatever
+// keeps the text from being one history: a byte-order mark before the array, anything after
+// it, the text cut short or broken inside the array, or holding more values than the reading
+// crosses (the entries before that point are taken).
+// A text whose value is not an array gives no entries.
 struct HistoricoLido {
-  Lido<std::vector<Item>> itens;
-  // The text is one JSON array, whatever its entries hold; known after a refusal only when the
-  // reading went on to the end.
-  bool array = false;
+  std::vector<Item> itens;
+  // The first thing left out; none when the text is one history, taken whole.
+  std::optional<FalhaDeLeitura> falha;
 };
 
-// Reads the history's text without building a tree: one JSON array of `Item`, RFC 8259 strict
-// (no byte-order mark, no comments, nothing but whitespace after the array); a repeated key of a
-// record fails the whole read. An escape of a lone surrogate is read as U+FFFD, and a number of
+// Reads the history's text without building a tree, RFC 8259 strict (no comments, nothing but
+// whitespace after the array). An escape of a lone surrogate is read as U+FFFD, and a number of
 // any size is a number, so that no well-formed text is taken for a damaged one.
 [[nodiscard]] HistoricoLido ler_historico_de_json(std::string_view texto,
                                                   const ComoLerOHistorico& como);
 [[nodiscard]] HistoricoLido ler_historico_de_json(FonteDeJson& fonte,
                                                   const ComoLerOHistorico& como);
 
-// The whole list, nothing cut.
+// The whole list, nothing cut; a failure unless the text is one history, taken whole.
 [[nodiscard]] Lido<std::vector<Item>> historico_de_json(std::string_view texto);
-
-// Whether `texto` is one JSON array, under the same strict rules, whatever its elements hold:
-// true for every history that `historico_de_json` reads, and for one whose entries it cannot
-// read (written by another version, say).
-[[nodiscard]] bool e_array_json(std::string_view texto);
 
 }  // namespace app

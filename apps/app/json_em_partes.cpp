@@ -22,12 +22,14 @@ constexpr std::size_t tamanho_do_buffer = std::size_t{256} << 10;
 using comum::json::bytes_especiais;
 using comum::json::caractere_utf8;
 
+constexpr std::string_view marca_de_ordem = "\xEF\xBB\xBF";
+
 constexpr bool simples(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
 class Leitor {
  public:
-  Leitor(FonteDeJson* fonte, std::string_view texto, OuvinteDeJson& ouvinte, bool ir_ate_o_fim)
-      : fonte_(fonte), ouvinte_(&ouvinte), ir_ate_o_fim_(ir_ate_o_fim) {
+  Leitor(FonteDeJson* fonte, std::string_view texto, OuvinteDeJson& ouvinte, OpcoesDoJson opcoes)
+      : fonte_(fonte), ouvinte_(&ouvinte), opcoes_(opcoes) {
     if (fonte_) {
       buffer_ = std::make_unique_for_overwrite<unsigned char[]>(tamanho_do_buffer);
       base_ = p_ = fim_ = buffer_.get();
@@ -39,6 +41,11 @@ class Leitor {
 
   DesfechoDoJson ler() {
     DesfechoDoJson d;
+    if (opcoes_.pular_marca && garantir(marca_de_ordem.size()) &&
+        std::memcmp(p_, marca_de_ordem.data(), marca_de_ordem.size()) == 0) {
+      p_ += marca_de_ordem.size();
+      d.marca = true;
+    }
     if (!percorrer()) {
       d.erro_de_sintaxe = std::move(erro_);
       return d;
@@ -105,7 +112,7 @@ class Leitor {
     if (aceito) return true;
     recusado_ = true;
     ouvinte_ = &surdo_;
-    return ir_ate_o_fim_;
+    return opcoes_.ir_ate_o_fim;
   }
 
   // --- values ------------------------------------------------------------------------------
@@ -207,22 +214,29 @@ class Leitor {
     return true;
   }
 
-  // Digits, kept in `n` while they fit; false when there were none.
+  // Digits, kept in `n` while they fit; false when there were none. A run is taken within the
+  // buffer, refilled only at its end: a file of millions of short numbers costs little each.
   bool digitos(NumeroJson* n) {
     bool algum = false;
-    for (int c = espiar(); c >= '0' && c <= '9'; c = espiar()) {
-      if (n && n->cabe) {
-        const auto d = static_cast<std::uint64_t>(c - '0');
-        if (n->magnitude > (UINT64_MAX - d) / 10) {
-          n->cabe = false;
-        } else {
-          n->magnitude = n->magnitude * 10 + d;
+    for (;;) {
+      const unsigned char* q = p_;
+      while (q != fim_ && *q >= '0' && *q <= '9') ++q;
+      if (q != p_) {
+        algum = true;
+        if (n) {
+          for (const unsigned char* d = p_; d != q && n->cabe; ++d) {
+            const auto digito = static_cast<std::uint64_t>(*d - '0');
+            if (n->magnitude > (UINT64_MAX - digito) / 10) {
+              n->cabe = false;
+            } else {
+              n->magnitude = n->magnitude * 10 + digito;
+            }
+          }
         }
+        p_ = q;
       }
-      ++p_;
-      algum = true;
+      if (p_ != fim_ || !encher()) return algum;
     }
-    return algum;
   }
 
   // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -389,7 +403,7 @@ class Leitor {
 
   OuvinteDeJson* ouvinte_;
   OuvinteSurdo surdo_;
-  const bool ir_ate_o_fim_;
+  const OpcoesDoJson opcoes_;
   bool recusado_ = false;
   bool array_ = false;
 
@@ -401,12 +415,12 @@ class Leitor {
 }  // namespace
 
 DesfechoDoJson ler_json_em_partes(std::string_view texto, OuvinteDeJson& ouvinte,
-                                  bool ir_ate_o_fim) {
-  return Leitor(nullptr, texto, ouvinte, ir_ate_o_fim).ler();
+                                  OpcoesDoJson opcoes) {
+  return Leitor(nullptr, texto, ouvinte, opcoes).ler();
 }
 
-DesfechoDoJson ler_json_em_partes(FonteDeJson& fonte, OuvinteDeJson& ouvinte, bool ir_ate_o_fim) {
-  return Leitor(&fonte, {}, ouvinte, ir_ate_o_fim).ler();
+DesfechoDoJson ler_json_em_partes(FonteDeJson& fonte, OuvinteDeJson& ouvinte, OpcoesDoJson opcoes) {
+  return Leitor(&fonte, {}, ouvinte, opcoes).ler();
 }
 
 }  // namespace app

@@ -5,7 +5,8 @@
 // which some writers produce) is read as U+FFFD, and numbers are never converted, so that one of
 // any size or precision (1e999) is still a number. Edge cases: a byte-order mark, comments, a
 // trailing comma, a raw control character in a string, an invalid escape, bytes that are not
-// UTF-8 and anything but whitespace after the value are all syntax errors.
+// UTF-8 and anything but whitespace after the value are all syntax errors; a reader that would
+// rather take a text that begins with a UTF-8 byte-order mark may ask to pass over it.
 #pragma once
 
 #include <cstddef>
@@ -73,6 +74,13 @@ class OuvinteSurdo : public OuvinteDeJson {
   bool literal(LiteralJson) override { return true; }
 };
 
+struct OpcoesDoJson {
+  // A text the listener refused is still checked to its end.
+  bool ir_ate_o_fim = false;
+  // A UTF-8 byte-order mark at the very start is passed over (and told) instead of failing.
+  bool pular_marca = false;
+};
+
 struct DesfechoDoJson {
   bool aceito = false;  // one well-formed JSON value, every event taken by the listener
   // Whether the text is one well-formed JSON value, and whether that value is an array. After a
@@ -80,13 +88,14 @@ struct DesfechoDoJson {
   bool bem_formado = false;
   bool array = false;
   std::string erro_de_sintaxe;  // the first syntax error met, with its byte offset
+  bool marca = false;           // a byte-order mark was passed over
 };
 
 // Reads `texto`, or (when `fonte` is given) the bytes that `fonte` gives, and hands the values to
-// `ouvinte`. With `ir_ate_o_fim`, a text the listener refused is still checked to its end.
+// `ouvinte`.
 [[nodiscard]] DesfechoDoJson ler_json_em_partes(std::string_view texto, OuvinteDeJson& ouvinte,
-                                                bool ir_ate_o_fim = false);
+                                                OpcoesDoJson opcoes = {});
 [[nodiscard]] DesfechoDoJson ler_json_em_partes(FonteDeJson& fonte, OuvinteDeJson& ouvinte,
-                                                bool ir_ate_o_fim = false);
+                                                OpcoesDoJson opcoes = {});
 
 }  // namespace app

@@ -1,10 +1,12 @@
-// The history file's reader on arbitrary bytes: never crashes; whatever it accepts is written
-// back to a text that reads as the same list, and is a JSON array to the test that keeps a list
-// of unknown entries from being replaced. It agrees with nlohmann's parser, a reader written
+// The history file's reader on arbitrary bytes: never crashes; whatever it takes whole is written
+// back to a text that reads as the same list. It agrees with nlohmann's parser, a reader written
 // apart, on every text that one takes, and takes more only where that one refuses well-formed
-// JSON (the escape of a lone surrogate, a number beyond a double). Reading with the cut gives
-// what cutting the whole list gives, each entry within its bound, and cutting again changes
-// nothing. Read from a source that gives a few bytes at a time, it reads the same.
+// JSON (the escape of a lone surrogate, a number beyond a double); of a list with entries it
+// cannot take, the entries it does take are ones that parser's tree gives too, in order.
+// Reading with the cut gives what cutting the whole list gives, each entry within its bound, and
+// cutting again changes nothing. Read from a source that gives a few bytes at a time, it reads
+// the same; a byte-order mark before the text changes no entry, and the first half of a text
+// gives the first entries of the whole, and so does a reading stopped by its budget of values.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "corte_do_historico.hpp"
 #include "json.hpp"
@@ -28,33 +31,100 @@ void exigir(bool condicao) {
   if (!condicao) std::abort();
 }
 
-// The list read from nlohmann's tree, by the same rules as the history reader; nullopt for a
-// list that breaks them.
-std::optional<std::vector<app::Item>> itens_da_arvore(const json& arvore) {
-  if (!arvore.is_array()) return std::nullopt;
-  std::vector<app::Item> itens;
-  for (const json& e : arvore) {
-    if (!e.is_object()) return std::nullopt;
-    const auto quando = e.find("quando");
-    const auto analise = e.find("analise");
-    if (quando == e.end() || analise == e.end()) return std::nullopt;
-    app::Item item;
-    if (quando->is_number_unsigned()) {
-      if (quando->get<std::uint64_t>() >
-          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        return std::nullopt;
-      item.quando = static_cast<std::int64_t>(quando->get<std::uint64_t>());
-    } else if (quando->is_number_integer()) {
-      item.quando = quando->get<std::int64_t>();
-    } else {
+// One entry read from nlohmann's tree, by the same rules as the history reader; nullopt for an
+// entry that breaks them.
+std::optional<app::Item> item_da_arvore(const json& e) {
+  if (!e.is_object()) return std::nullopt;
+  const auto quando = e.find("quando");
+  const auto analise = e.find("analise");
+  if (quando == e.end() || analise == e.end()) return std::nullopt;
+  app::Item item;
+  if (quando->is_number_unsigned()) {
+    if (quando->get<std::uint64_t>() >
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
       return std::nullopt;
-    }
-    auto lida = app::analise_de_json(*analise);
-    if (!std::holds_alternative<motor::Analise>(lida)) return std::nullopt;
-    item.analise = std::move(std::get<motor::Analise>(lida));
-    itens.push_back(std::move(item));
+    item.quando = static_cast<std::int64_t>(quando->get<std::uint64_t>());
+  } else if (quando->is_number_integer()) {
+    item.quando = quando->get<std::int64_t>();
+  } else {
+    return std::nullopt;
   }
-  return itens;
+  auto lida = app::analise_de_json(*analise);
+  if (!std::holds_alternative<motor::Analise>(lida)) return std::nullopt;
+  item.analise = std::move(std::get<motor::Analise>(lida));
+  return item;
+}
+
+// The entries the tree gives, in order, and whether every element was one.
+struct DaArvore {
+  std::vector<app::Item> itens;
+  bool todos = true;
+};
+
+DaArvore itens_da_arvore(const json& arvore) {
+  DaArvore lidos;
+  for (const json& e : arvore) {
+    if (auto item = item_da_arvore(e)) {
+      lidos.itens.push_back(std::move(*item));
+    } else {
+      lidos.todos = false;
+    }
+  }
+  return lidos;
+}
+
+// Tells whether some object of the text holds a key twice.
+class ChavesRepetidas final : public app::OuvinteSurdo {
+ public:
+  bool alguma = false;
+  bool inicio_de_objeto() override {
+    abertos_.emplace_back();
+    return true;
+  }
+  bool fim_de_objeto() override {
+    abertos_.pop_back();
+    return true;
+  }
+  bool chave(std::string_view chave, bool inteira) override {
+    auto& vistas = abertos_.back();
+    const std::string k = std::string(chave) + (inteira ? "" : "+");
+    if (std::find(vistas.begin(), vistas.end(), k) != vistas.end()) alguma = true;
+    vistas.push_back(k);
+    return true;
+  }
+
+ private:
+  std::vector<std::vector<std::string>> abertos_;
+};
+
+// Counts the values of a text, as the history's reader counts them.
+class Contador final : public app::OuvinteDeJson {
+ public:
+  std::size_t valores = 0;
+  bool inicio_de_objeto() override { return contar(); }
+  bool fim_de_objeto() override { return contar(); }
+  bool inicio_de_array() override { return contar(); }
+  bool fim_de_array() override { return contar(); }
+  bool chave(std::string_view, bool) override { return contar(); }
+  std::size_t espaco_para_texto() override { return 0; }
+  bool texto(std::string&, bool) override { return contar(); }
+  bool numero(const app::NumeroJson&) override { return contar(); }
+  bool literal(app::LiteralJson) override { return contar(); }
+
+ private:
+  bool contar() {
+    ++valores;
+    return true;
+  }
+};
+
+// Whether `parte` is `todo` with some elements left out.
+bool subsequencia(const std::vector<app::Item>& parte, const std::vector<app::Item>& todo) {
+  std::size_t i = 0;
+  for (const auto& item : todo) {
+    if (i < parte.size() && parte[i] == item) ++i;
+  }
+  return i == parte.size();
 }
 
 // Gives the text a few bytes at a time, so that every token meets the end of a piece somewhere.
@@ -78,20 +148,27 @@ class EmPedacos final : public app::FonteDeJson {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const std::string_view texto(reinterpret_cast<const char*>(dados), tamanho);
   const auto lido = app::historico_de_json(texto);
-  const bool array = app::e_array_json(texto);
   const auto* itens = std::get_if<std::vector<app::Item>>(&lido);
   if (itens) {
-    exigir(array);
     const auto relido = app::historico_de_json(app::historico_para_json(*itens));
     const auto* de_novo = std::get_if<std::vector<app::Item>>(&relido);
     exigir(de_novo && *de_novo == *itens);
   }
+  const auto inteiro = app::ler_historico_de_json(texto, {});
+  exigir(!inteiro.falha == (itens != nullptr));
+  if (itens) exigir(inteiro.itens == *itens);
 
   // Against nlohmann's parser.
   app::OuvinteSurdo surdo;
-  const bool bem_formado = app::ler_json_em_partes(texto, surdo).bem_formado;
+  const auto desfecho = app::ler_json_em_partes(texto, surdo);
+  const bool bem_formado = desfecho.bem_formado;
+  if (itens) exigir(bem_formado && desfecho.array);
   if (texto.starts_with("\xEF\xBB\xBF")) {
-    exigir(!bem_formado && !array && !itens);  // nlohmann skips the mark; we do not
+    exigir(!bem_formado && !itens);  // nlohmann skips the mark; we tell it
+    // Only one mark is passed over: a text of two gives no entries.
+    const auto sem_marca = app::ler_historico_de_json(texto.substr(3), {});
+    exigir(texto.substr(3).starts_with("\xEF\xBB\xBF") ? inteiro.itens.empty()
+                                                       : inteiro.itens == sem_marca.itens);
   } else if (texto.find('\0') != std::string_view::npos) {
     exigir(!bem_formado);  // nlohmann takes a NUL byte for the end of the text
   } else {
@@ -103,13 +180,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
       motivo = e.what();
     }
     if (arvore) {
-      exigir(bem_formado && array == arvore->is_array());
-      const auto da_arvore = itens_da_arvore(*arvore);
-      if (itens) {
-        exigir(da_arvore && *da_arvore == *itens);
-      } else if (da_arvore) {
-        // A tree keeps one value per key: a repeated key is what only we see.
-        exigir(std::get<app::FalhaDeLeitura>(lido).texto.starts_with("repeated key"));
+      exigir(bem_formado && desfecho.array == arvore->is_array());
+      if (arvore->is_array()) {
+        const auto da_arvore = itens_da_arvore(*arvore);
+        exigir(subsequencia(inteiro.itens, da_arvore.itens));
+        if (itens) {
+          exigir(da_arvore.todos && da_arvore.itens == *itens);
+        } else if (inteiro.itens.size() != da_arvore.itens.size()) {
+          // A tree keeps one value per key: a repeated key is what only we see.
+          ChavesRepetidas repetidas;
+          (void)app::ler_json_em_partes(texto, repetidas);
+          exigir(repetidas.alguma);
+        }
+      } else {
+        exigir(inteiro.itens.empty());
       }
     } else if (bem_formado) {
       exigir(motivo.find("surrogate") != std::string::npos ||
@@ -117,30 +201,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }
   }
 
+  // The first half gives the first entries of the whole.
+  const auto metade = app::ler_historico_de_json(texto.substr(0, tamanho / 2), {});
+  exigir(metade.itens.size() <= inteiro.itens.size() &&
+         std::equal(metade.itens.begin(), metade.itens.end(), inteiro.itens.begin()));
+
   // The cut while reading.
-  const auto cortado = app::ler_historico_de_json(texto, {.cortar = true, .ir_ate_o_fim = true});
-  exigir(cortado.array == array);
-  const auto* itens_cortados = std::get_if<std::vector<app::Item>>(&cortado.itens);
+  const auto cortado = app::ler_historico_de_json(texto, {.cortar = true});
   EmPedacos fonte(texto);
-  const auto em_pedacos = app::ler_historico_de_json(fonte, {.cortar = true, .ir_ate_o_fim = true});
-  exigir(em_pedacos.array == cortado.array);
-  if (const auto* lidos = std::get_if<std::vector<app::Item>>(&em_pedacos.itens)) {
-    exigir(itens_cortados && *lidos == *itens_cortados);
-  } else {
-    exigir(!itens_cortados && std::get<app::FalhaDeLeitura>(em_pedacos.itens).texto ==
-                                  std::get<app::FalhaDeLeitura>(cortado.itens).texto);
+  const auto em_pedacos = app::ler_historico_de_json(fonte, {.cortar = true});
+  exigir(em_pedacos.itens == cortado.itens);
+  exigir(em_pedacos.falha.has_value() == cortado.falha.has_value());
+  exigir(!cortado.falha || em_pedacos.falha->texto == cortado.falha->texto);
+  exigir(!cortado.falha == !inteiro.falha);
+  std::vector<app::Item> esperado = inteiro.itens;
+  for (auto& item : esperado) app::cortar_para_o_historico(item.analise);
+  exigir(cortado.itens == esperado);
+  for (auto item : esperado) {
+    exigir(app::historico_para_json({item}).size() - 2 <= app::maior_item_guardado);
+    const auto antes = item;
+    app::cortar_para_o_historico(item.analise);
+    exigir(item == antes);
   }
-  exigir((itens_cortados != nullptr) == (itens != nullptr));
-  if (itens) {
-    std::vector<app::Item> esperado = *itens;
-    for (auto& item : esperado) app::cortar_para_o_historico(item.analise);
-    exigir(*itens_cortados == esperado);
-    for (auto item : esperado) {
-      exigir(app::historico_para_json({item}).size() - 2 <= app::maior_item_guardado);
-      const auto antes = item;
-      app::cortar_para_o_historico(item.analise);
-      exigir(item == antes);
-    }
+
+  // A budget of values: the entries read are the first of the whole, and the text is taken whole
+  // only when it was, with no more values than the budget.
+  const std::size_t maximo = tamanho == 0 ? 0 : (dados[tamanho - 1] * std::size_t{7}) % 300;
+  const auto limitado = app::ler_historico_de_json(texto, {.maximo_de_valores = maximo});
+  exigir(limitado.itens.size() <= inteiro.itens.size() &&
+         std::equal(limitado.itens.begin(), limitado.itens.end(), inteiro.itens.begin()));
+  if (inteiro.falha) {
+    exigir(limitado.falha.has_value());
+  } else {
+    Contador contador;
+    (void)app::ler_json_em_partes(texto, contador, {.pular_marca = true});
+    exigir(!limitado.falha == (contador.valores <= maximo));
+    if (!limitado.falha) exigir(limitado.itens == inteiro.itens);
   }
   return 0;
 }

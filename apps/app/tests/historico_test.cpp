@@ -1,6 +1,6 @@
-// The history store: the limit of 50, damaged and odd files, entries of another version, failures
-// that must leave the file alone, a lock held by another process, overlapping updates and a
-// writer killed at random moments.
+// The history store: the limit of 50, damaged and odd files, entries of another version and the
+// copy kept of a file that could not be taken whole, failures that must leave the file alone, a
+// lock held by another process, overlapping updates and a writer killed at random moments.
 #include "historico.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,7 @@ class Historico : public testing::Test {
   std::filesystem::path pasta = tmp.caminho() / "Marlowen System" / "Marlowen Korvane";
   std::filesystem::path arquivo = pasta / "historico.json";
   std::filesystem::path temporario = pasta / "historico.json.tmp";
+  std::filesystem::path copia = pasta / "historico-copia.json";
 
   void guardar(const std::vector<Item>& lista) {
     std::filesystem::create_directories(pasta);
@@ -102,34 +103,55 @@ TEST_F(Historico, MesmoMomentoOMaisRecenteVemPrimeiro) {
   EXPECT_EQ(lido[0].analise.entrada, "b");
 }
 
-TEST_F(Historico, ArquivosEstragadosLemVazioESaoSubstituidos) {
-  const std::string um = historico_para_json(itens(1));
+// A file that is not a history, or only nearly one: the entries before the fault are listed, and
+// the first update keeps its bytes in the copy before it writes the new entry over those entries.
+// A file with nothing in it needs no copy.
+TEST_F(Historico, ArquivosEstragadosGuardamCopiaESaoSubstituidos) {
+  const std::string tres = historico_para_json(itens(3));
+  const std::string bom = "\xEF\xBB\xBF";
   struct Caso {
     std::string nome, conteudo;
+    std::size_t listados;  // the first entries of itens(3)
+    bool copia;
   } casos[] = {
-      {"texto depois do array", "[]x"},
-      {"nao e json", "isto não é json"},
-      {"objeto", "{}"},
-      {"vazio", ""},
-      {"bom", "\xEF\xBB\xBF" + um},
-      {"cortado", um.substr(0, um.size() / 2)},
+      {"texto depois do array", "[]x", 0, true},
+      {"nao e json", "isto não é json", 0, true},
+      {"objeto", "{}", 0, true},
+      {"vazio", "", 0, false},
+      {"bom", bom + tres, 3, true},
+      {"bom e nulos depois", bom + tres + std::string(100'000, '\0'), 3, true},
+      {"nulos depois", tres + std::string(10, '\0'), 3, true},
+      {"cortado na terceira", tres.substr(0, tres.size() - 10), 2, true},
+      {"cortado na primeira", tres.substr(0, 20), 0, true},
+      {"so nulos", std::string(4096, '\0'), 0, true},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
+    std::filesystem::remove_all(pasta);
     std::filesystem::create_directories(pasta);
     escrever(arquivo, caso.conteudo);
-    EXPECT_TRUE(ler_historico(pasta).empty());
+    const auto todos = itens(3);
+    const std::vector<Item> esperados(todos.begin(), todos.begin() + caso.listados);
+    EXPECT_EQ(ler_historico(pasta), esperados);
     EXPECT_EQ(ler(arquivo), caso.conteudo);  // reading changes nothing
+    EXPECT_FALSE(std::filesystem::exists(copia));
     gravar_historico(pasta, analise("novo"), 1);
     const auto lido = ler_historico(pasta);
-    ASSERT_EQ(lido.size(), 1u);
+    ASSERT_EQ(lido.size(), caso.listados + 1);
     EXPECT_EQ(lido[0].analise.entrada, "novo");
+    EXPECT_EQ(std::vector<Item>(lido.begin() + 1, lido.end()), esperados);
+    EXPECT_EQ(ler(arquivo), historico_para_json(lido));
+    ASSERT_EQ(std::filesystem::exists(copia), caso.copia);
+    if (caso.copia) {
+      EXPECT_EQ(ler(copia), caso.conteudo);
+    }
   }
 }
 
-// A list that is JSON but holds an entry this version does not know (written by another one)
-// lists as empty, like any file it cannot read, and an update leaves it as it is.
-TEST_F(Historico, EntradaDesconhecidaNaoApagaOHistorico) {
+// A list that holds entries this version cannot take (another version's risk or kind, a score
+// with a fraction, a moment past 64 bits, a repeated key...): the others are listed, a check is
+// recorded before them, and the file as it was stays in the copy. Clearing clears both.
+TEST_F(Historico, EntradaDesconhecidaEPuladaEOArquivoFicaNaCopia) {
   const auto com = [](std::string_view de, std::string_view para) {
     std::string texto = historico_para_json(itens(10));
     const auto pos = texto.rfind(de);  // in the oldest entry
@@ -139,31 +161,107 @@ TEST_F(Historico, EntradaDesconhecidaNaoApagaOHistorico) {
       R"("sinais":[{"codigo":"c","gravidade":"gravissima","titulo":"t","explicacao":"e"}])";
   struct Caso {
     std::string nome, conteudo;
+    std::size_t listados;  // the first entries of itens(10)
   } casos[] = {
-      {"risco muito_alto", com(R"("risco":"sem_sinais")", R"("risco":"muito_alto")")},
-      {"tipo novo", com(R"("tipo":"mensagem")", R"("tipo":"qr_code")")},
-      {"gravidade nova", com(R"("sinais":[])", sinal)},
-      {"pontos com fracao", com(R"("pontos":0)", R"("pontos":0.5)")},
-      {"quando como texto", com(R"("quando":991)", R"("quando":"991")")},
-      {"sem analise", R"([{"quando":1}])"},
-      {"entrada que nao e objeto", " [1, \"dois\", null]\r\n"},
-      {"chave repetida", com(R"("pontos":0)", R"("pontos":0,"pontos":1)")},
+      {"risco muito_alto", com(R"("risco":"sem_sinais")", R"("risco":"muito_alto")"), 9},
+      {"tipo novo", com(R"("tipo":"mensagem")", R"("tipo":"qr_code")"), 9},
+      {"gravidade nova", com(R"("sinais":[])", sinal), 9},
+      {"pontos com fracao", com(R"("pontos":0)", R"("pontos":0.5)"), 9},
+      {"pontos 1.0", com(R"("pontos":0)", R"("pontos":1.0)"), 9},
+      {"quando como texto", com(R"("quando":991)", R"("quando":"991")"), 9},
+      {"quando alem de 64 bits", com(R"("quando":991)", R"("quando":18446744073709551616)"), 9},
+      {"sem analise", R"([{"quando":1}])", 0},
+      {"entrada que nao e objeto", " [1, \"dois\", null]\r\n", 0},
+      {"chave repetida", com(R"("pontos":0)", R"("pontos":0,"pontos":1)"), 9},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
     std::filesystem::create_directories(pasta);
     escrever(arquivo, caso.conteudo);
-    EXPECT_TRUE(ler_historico(pasta).empty());
+    const auto todos = itens(10);
+    const std::vector<Item> esperados(todos.begin(), todos.begin() + caso.listados);
+    EXPECT_EQ(ler_historico(pasta), esperados);
     gravar_historico(pasta, analise("novo"), 1);
-    EXPECT_EQ(ler(arquivo), caso.conteudo);
+    const auto lido = ler_historico(pasta);
+    ASSERT_EQ(lido.size(), caso.listados + 1);
+    EXPECT_EQ(lido[0].analise.entrada, "novo");
+    EXPECT_EQ(std::vector<Item>(lido.begin() + 1, lido.end()), esperados);
+    EXPECT_EQ(ler(copia), caso.conteudo);
     for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
-      EXPECT_FALSE(entrada.path().filename().string().starts_with("historico.json.tmp"))
-          << entrada.path();
+      const auto nome = entrada.path().filename().string();
+      EXPECT_FALSE(nome.starts_with("historico.json.tmp") || nome.starts_with("historico-copia.json.tmp"))
+          << nome;
     }
-    // Clearing still clears it.
+    // Clearing clears the copy too.
     EXPECT_EQ(limpar_historico(pasta), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(arquivo));
+    EXPECT_FALSE(std::filesystem::exists(copia));
   }
+}
+
+ino_t numero_do_arquivo(const std::filesystem::path& caminho) {
+  struct stat info {};
+  EXPECT_EQ(::stat(caminho.c_str(), &info), 0);
+  return info.st_ino;
+}
+
+// One copy, not one per check: the first file that could not be taken whole is kept, the checks
+// after it add none, a second such file later leaves the first copy as it is, and a file the
+// program wrote itself never costs one.
+TEST_F(Historico, UmaCopiaSoEAPrimeira) {
+  for (int i = 0; i < 5; ++i) gravar_historico(pasta, analise("limpo"), i);
+  EXPECT_FALSE(std::filesystem::exists(copia));
+
+  const std::string primeiro = "\xEF\xBB\xBF" + historico_para_json(itens(2));
+  escrever(arquivo, primeiro);
+  gravar_historico(pasta, analise("a"), 10);
+  const auto inode = numero_do_arquivo(copia);
+  EXPECT_EQ(ler(copia), primeiro);
+  for (int i = 0; i < 3; ++i) gravar_historico(pasta, analise("b"), 11 + i);
+  EXPECT_EQ(ler(copia), primeiro);
+  EXPECT_EQ(numero_do_arquivo(copia), inode);
+  EXPECT_EQ(ler_historico(pasta).size(), 6u);
+
+  const std::string segundo = historico_para_json(itens(4)) + "x";
+  escrever(arquivo, segundo);
+  gravar_historico(pasta, analise("c"), 20);
+  EXPECT_EQ(ler(copia), primeiro);
+  EXPECT_EQ(numero_do_arquivo(copia), inode);
+  EXPECT_EQ(ler_historico(pasta).size(), 5u);
+
+  // Something else under the copy's name is not ours to replace, nor a reason to record nothing.
+  EXPECT_EQ(limpar_historico(pasta), std::nullopt);
+  std::filesystem::create_directories(copia / "dentro");
+  escrever(arquivo, segundo);
+  gravar_historico(pasta, analise("d"), 30);
+  EXPECT_EQ(ler_historico(pasta).size(), 5u);
+  EXPECT_TRUE(std::filesystem::is_directory(copia / "dentro"));
+  EXPECT_EQ(limpar_historico(pasta), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_directory(copia / "dentro"));
+}
+
+// Checks answered side by side over a file that could not be taken whole: each is recorded,
+// and the copy holds the file as it was before the first of them.
+TEST_F(Historico, ConferenciasSimultaneasSobreArquivoEstragadoFazemUmaCopia) {
+  const std::string original = historico_para_json(itens(30)) + std::string(64, '\0');
+  std::filesystem::create_directories(pasta);
+  escrever(arquivo, original);
+  constexpr int quantas = 12;
+  std::vector<std::thread> fios;
+  for (int i = 0; i < quantas; ++i) {
+    fios.emplace_back(
+        [&, i] { gravar_historico(pasta, analise("nova " + std::to_string(i)), i, sem_desistir); });
+  }
+  for (auto& fio : fios) fio.join();
+  EXPECT_EQ(ler(copia), original);
+  const auto lido = ler_historico(pasta);
+  ASSERT_EQ(lido.size(), 30u + quantas);
+  EXPECT_EQ(std::vector<Item>(lido.begin() + quantas, lido.end()), itens(30));
+  std::size_t copias = 0;
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+    copias += entrada.path().filename().string().starts_with("historico-copia");
+  }
+  EXPECT_EQ(copias, 1u);
 }
 
 // An entry as a hostile input made it before entries were bounded: findings and a data row full
@@ -228,8 +326,8 @@ TEST_F(Historico, ConferenciasSeguidasComArquivoGrandeSaoTodasGravadas) {
 
 // JSON that other writers make is never taken for a damaged file: the escape of a lone surrogate
 // (Python's json writes them) reads as U+FFFD and the entry stays; a number beyond a double
-// under a key the entry does not have is skipped; under `quando` it makes a list this version
-// cannot read, which an update leaves as it is.
+// under a key the entry does not have is skipped; under `quando` it makes an entry this version
+// cannot read, which is left out, the file kept in the copy.
 TEST_F(Historico, JsonDeOutrosEscritoresNaoESubstituido) {
   const std::string dez = historico_para_json(itens(10));
   const auto trocar = [&](std::string_view de, std::string_view para) {
@@ -246,25 +344,22 @@ TEST_F(Historico, JsonDeOutrosEscritoresNaoESubstituido) {
       {"surrogate baixo sozinho", trocar(R"("item 9")", R"("\udc00item 9")"), true, "\uFFFDitem 9"},
       {"numero enorme em chave desconhecida",
        trocar(R"({"quando":991,)", R"({"versao":1e999,"quando":991,)"), true, "item 9"},
-      {"numero enorme em quando", trocar(R"("quando":991)", R"("quando":1e999)"), false, ""},
+      {"numero enorme em quando", trocar(R"("quando":991)", R"("quando":1e999)"), false, "item 8"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
+    std::filesystem::remove_all(pasta);
     std::filesystem::create_directories(pasta);
     escrever(arquivo, caso.conteudo);
     const auto listado = ler_historico(pasta);
     gravar_historico(pasta, analise("novo"), 1);
-    if (caso.lido) {
-      ASSERT_EQ(listado.size(), 10u);
-      EXPECT_EQ(listado[9].analise.entrada, caso.entrada_do_ultimo);
-      const auto depois = ler_historico(pasta);
-      ASSERT_EQ(depois.size(), 11u);
-      EXPECT_EQ(depois[0].analise.entrada, "novo");
-      EXPECT_EQ(std::vector<Item>(depois.begin() + 1, depois.end()), listado);
-    } else {
-      EXPECT_TRUE(listado.empty());
-      EXPECT_EQ(ler(arquivo), caso.conteudo);
-    }
+    ASSERT_EQ(listado.size(), caso.lido ? 10u : 9u);
+    EXPECT_EQ(listado.back().analise.entrada, caso.entrada_do_ultimo);
+    const auto depois = ler_historico(pasta);
+    ASSERT_EQ(depois.size(), listado.size() + 1);
+    EXPECT_EQ(depois[0].analise.entrada, "novo");
+    EXPECT_EQ(std::vector<Item>(depois.begin() + 1, depois.end()), listado);
+    EXPECT_EQ(std::filesystem::exists(copia), !caso.lido);
   }
 }
 
@@ -278,21 +373,26 @@ TEST_F(Historico, TravaPresaPorOutroProcesso) {
   const std::string ocupada =
       "outra janela do programa está usando o histórico. Feche essa janela e tente de novo";
   ASSERT_EQ(motor::traduzir_atual("msg-historico-em-uso"), ocupada);
+  const std::string estragado = historico_para_json(itens(3)) + "x";
   struct Caso {
     std::string nome;
     bool limpar;
     milliseconds solta_apos;  // zero: held throughout
     milliseconds espera;
     bool feito;
+    bool estragado;  // a file that is kept in the copy before an update
   } casos[] = {
-      {"gravar com a trava presa", false, milliseconds(0), milliseconds(300), false},
-      {"limpar com a trava presa", true, milliseconds(0), milliseconds(300), false},
-      {"gravar quando a trava se solta", false, milliseconds(100), sem_desistir, true},
-      {"limpar quando a trava se solta", true, milliseconds(100), sem_desistir, true},
+      {"gravar com a trava presa", false, milliseconds(0), milliseconds(300), false, false},
+      {"limpar com a trava presa", true, milliseconds(0), milliseconds(300), false, false},
+      {"gravar quando a trava se solta", false, milliseconds(100), sem_desistir, true, false},
+      {"limpar quando a trava se solta", true, milliseconds(100), sem_desistir, true, false},
+      {"estragado com a trava presa", false, milliseconds(0), milliseconds(300), false, true},
+      {"estragado quando a trava se solta", false, milliseconds(100), sem_desistir, true, true},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
     guardar(itens(3));
+    if (caso.estragado) escrever(arquivo, estragado);
     const std::string antes = ler(arquivo);
     teste::TravaPresa presa(pasta);
     EXPECT_EQ(ler_historico(pasta), itens(3));
@@ -313,13 +413,18 @@ TEST_F(Historico, TravaPresaPorOutroProcesso) {
       if (!caso.limpar) {
         EXPECT_EQ(ler_historico(pasta).size(), 4u);
       }
+      if (caso.estragado) {
+        EXPECT_EQ(ler(copia), antes);
+      }
     } else {
       EXPECT_GE(passou, caso.espera);
       EXPECT_EQ(ler(arquivo), antes);
+      EXPECT_FALSE(std::filesystem::exists(copia));
       if (caso.limpar) {
         EXPECT_EQ(falha, ocupada);
       }
     }
+    std::filesystem::remove(copia);
   }
 }
 

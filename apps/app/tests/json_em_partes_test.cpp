@@ -166,6 +166,53 @@ TEST(JsonEmPartes, TextosMalFormados) {
   }
 }
 
+// A byte-order mark at the very start is passed over only when asked, and told; anywhere else,
+// or twice, it is still a syntax error. Offsets count the mark's bytes.
+TEST(JsonEmPartes, MarcaDeOrdemQuandoPedido) {
+  struct Caso {
+    std::string nome, texto;
+    bool marca, bem_formado;
+    std::string eventos;
+    std::size_t byte;  // of the syntax error
+  } casos[] = {
+      {"marca e array", "\xEF\xBB\xBF[1]", true, true, "[ n:1 ]", 0},
+      {"marca e texto", "\xEF\xBB\xBF\"a\"", true, true, "s:a", 0},
+      {"sem marca", "[1]", false, true, "[ n:1 ]", 0},
+      {"marca sozinha", "\xEF\xBB\xBF", true, false, "", 3},
+      {"marca e nulos depois", "\xEF\xBB\xBF[1]" + std::string(3, '\0'), true, false, "[ n:1 ]", 6},
+      {"marca dupla", "\xEF\xBB\xBF\xEF\xBB\xBF[]", true, false, "", 3},
+      {"espaco antes da marca", " \xEF\xBB\xBF[]", false, false, "", 1},
+      {"marca pela metade", "\xEF\xBB[]", false, false, "", 0},
+      {"marca depois do valor", "[]\xEF\xBB\xBF", false, false, "[ ]", 2},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Registro inteiro;
+    const auto d = ler_json_em_partes(caso.texto, inteiro, {.pular_marca = true});
+    Registro em_pedacos;
+    ByteAByte fonte(caso.texto);
+    const auto p = ler_json_em_partes(fonte, em_pedacos, {.pular_marca = true});
+    for (const auto* desfecho : {&d, &p}) {
+      EXPECT_EQ(desfecho->marca, caso.marca);
+      EXPECT_EQ(desfecho->bem_formado, caso.bem_formado);
+      if (!caso.bem_formado) {
+        EXPECT_TRUE(desfecho->erro_de_sintaxe.starts_with("JSON syntax error at byte " +
+                                                          std::to_string(caso.byte) + ":"))
+            << desfecho->erro_de_sintaxe;
+      }
+    }
+    EXPECT_EQ(inteiro.eventos, caso.eventos);
+    EXPECT_EQ(em_pedacos.eventos, caso.eventos);
+    // Not asked: the mark is an error at byte 0, as before.
+    if (caso.marca) {
+      OuvinteSurdo surdo;
+      const auto estrito = ler_json_em_partes(caso.texto, surdo);
+      EXPECT_FALSE(estrito.bem_formado);
+      EXPECT_FALSE(estrito.marca);
+    }
+  }
+}
+
 // A string keeps the characters that fit its room as written, never part of one.
 TEST(JsonEmPartes, TextoGuardaOQueCabe) {
   struct Caso {
@@ -214,7 +261,7 @@ TEST(JsonEmPartes, AninhamentoERecusa) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto + (c.ate_o_fim ? " / ate o fim" : ""));
     RecusaNumeros recusa;
-    const auto d = ler_json_em_partes(c.texto, recusa, c.ate_o_fim);
+    const auto d = ler_json_em_partes(c.texto, recusa, {.ir_ate_o_fim = c.ate_o_fim});
     EXPECT_FALSE(d.aceito);
     EXPECT_EQ(d.bem_formado, c.bem_formado);
     EXPECT_EQ(d.array, c.array);

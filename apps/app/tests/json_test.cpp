@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "corte_do_historico.hpp"
+#include "json_em_partes.hpp"
 
 namespace app {
 namespace {
@@ -306,43 +307,111 @@ TEST(JsonLeituraDoHistorico, ChaveDesconhecidaRepetidaEIgnorada) {
   EXPECT_TRUE(std::holds_alternative<std::vector<Item>>(historico_de_json(texto)));
 }
 
-// What keeps an update from replacing a list it cannot read: a JSON array, strict as the reader
-// is, whatever its elements hold.
-TEST(JsonLeituraDoHistorico, EArrayJson) {
-  const auto aninhado = [](std::size_t n) { return std::string(n, '[') + std::string(n, ']'); };
-  struct Caso {
-    std::string texto;
-    bool array;
-  } casos[] = {
-      {"[]", true},
-      {" \t\r\n[1,\"a\",null,{\"risco\":\"muito_alto\"}]\n", true},
-      {historico_para_json({Item{}}), true},
-      {aninhado(100'000), true},
-      {"", false},
-      {"   ", false},
-      {"{}", false},
-      {"\"[]\"", false},
-      {"1", false},
-      {"[]x", false},
-      {"[] []", false},
-      {"[1,]", false},
-      {"[", false},
-      {"\xEF\xBB\xBF[]", false},
-      {"[/* nota */]", false},
-      {"[\"\xFF\"]", false},
-      {"[\"a\tb\"]", false},
-      {"\f[]", false},
+// The store's reading: every entry that keeps the rules is taken, each one that breaks them is
+// left out alone, and a text that is nearly a history (a byte-order mark first, anything after
+// the array, cut short or broken inside it) gives the entries before the fault. Whatever is
+// left out is told, so that the file is kept before an update drops it.
+TEST(JsonLeituraDoHistorico, AproveitaAsEntradasQueLe) {
+  const std::string ex(exemplo_em_json);
+  const auto q = [](int quando) { return item_em_json(std::to_string(quando)); };
+  const auto lista = [](std::initializer_list<std::string> itens) {
+    std::string s = "[";
+    for (const auto& i : itens) s += (s.size() > 1 ? "," : "") + i;
+    return s + "]";
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.texto.substr(0, 40));
-    EXPECT_EQ(e_array_json(c.texto), c.array);
+  const std::string tres = lista({q(3), q(2), q(1)});
+  const auto aninhado = [](std::size_t n) { return std::string(n, '[') + std::string(n, ']'); };
+  std::string resumo_invalido = ex;
+  resumo_invalido.replace(resumo_invalido.find("Resumo"), 6, "\xff");
+  struct Caso {
+    std::string nome, texto;
+    std::vector<std::int64_t> quandos;
+    bool inteiro;  // taken whole: nothing left out
+  } casos[] = {
+      {"lista certa", tres, {3, 2, 1}, true},
+      {"vazia", "[]", {}, true},
+      {"pontos 1.0", lista({q(3), item_em_json("2", com("pontos", "1.0")), q(1)}), {3, 1}, false},
+      {"pontos 4e1", lista({item_em_json("2", com("pontos", "4e1")), q(1)}), {1}, false},
+      {"tipo de outra versao",
+       lista({q(3), item_em_json("2", com("tipo", R"("qr_code")"))}),
+       {3},
+       false},
+      {"risco de outra versao",
+       lista({item_em_json("2", com("risco", R"("muito_alto")")), q(1)}),
+       {1},
+       false},
+      {"gravidade de outra versao",
+       lista({q(3), item_em_json("2", sinal_com("gravidade", R"("gravissima")")), q(1)}),
+       {3, 1},
+       false},
+      {"quando alem de 64 bits",
+       lista({q(3), item_em_json("9223372036854775808"), q(1)}),
+       {3, 1},
+       false},
+      {"quando como texto", lista({item_em_json(R"("2")"), q(1)}), {1}, false},
+      {"chave repetida no item",
+       lista({q(3), R"({"quando":2,"quando":2,"analise":)" + ex + "}", q(1)}),
+       {3, 1},
+       false},
+      {"chave repetida na analise",
+       lista({q(3), item_em_json("2", ex.substr(0, ex.size() - 1) + R"(,"pontos":3})"), q(1)}),
+       {3, 1},
+       false},
+      {"falta analise", lista({R"({"quando":2})", q(1)}), {1}, false},
+      {"item vazio", lista({"{}", q(1)}), {1}, false},
+      {"elementos que nao sao objetos",
+       lista({"1", R"("a")", "null", "true", "[]", R"([{"quando":1}])", q(1), "{}"}),
+       {1},
+       false},
+      {"so entradas de outra versao", lista({item_em_json("2", com("tipo", R"("x")"))}), {}, false},
+      {"marca de ordem", "\xEF\xBB\xBF" + tres, {3, 2, 1}, false},
+      {"marca e nulos depois", "\xEF\xBB\xBF" + tres + std::string(4096, '\0'), {3, 2, 1}, false},
+      {"texto depois", tres + "x", {3, 2, 1}, false},
+      {"segundo array", tres + "[]", {3, 2, 1}, false},
+      {"cortado dentro da terceira", tres.substr(0, tres.size() - 40), {3, 2}, false},
+      {"cortado depois da virgula", tres.substr(0, tres.find(q(1))), {3, 2}, false},
+      {"cortado numa entrada pulada",
+       lista({q(3), item_em_json("2", com("tipo", R"("x")"))}).substr(0, q(3).size() + 200),
+       {3},
+       false},
+      {"byte invalido na segunda",
+       lista({q(3), item_em_json("2", resumo_invalido), q(1)}),
+       {3},
+       false},
+      {"virgula sobrando", lista({q(3)}).substr(0, q(3).size() + 1) + ",]", {3}, false},
+      {"aninhamento fundo", "[" + aninhado(100'000) + "," + q(1) + "]", {1}, false},
+      {"objeto", q(1), {}, false},
+      {"texto", R"("[]")", {}, false},
+      {"numero", "1", {}, false},
+      {"vazio", "", {}, false},
+      {"so espacos", "   ", {}, false},
+      {"espaco de formulario antes", "\f" + tres, {}, false},
+      {"marca dupla", "\xEF\xBB\xBF\xEF\xBB\xBF" + tres, {}, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    for (const bool cortar : {false, true}) {
+      const auto lido = ler_historico_de_json(caso.texto, {.cortar = cortar});
+      std::vector<std::int64_t> quandos;
+      for (const auto& item : lido.itens) {
+        quandos.push_back(item.quando);
+        EXPECT_EQ(item.analise, exemplo());
+      }
+      EXPECT_EQ(quandos, caso.quandos);
+      EXPECT_EQ(!lido.falha, caso.inteiro) << (lido.falha ? lido.falha->texto : "");
+      if (lido.falha) {
+        EXPECT_FALSE(lido.falha->texto.empty());
+      }
+    }
+    // The strict reading takes a text only whole.
+    EXPECT_EQ(std::holds_alternative<std::vector<Item>>(historico_de_json(caso.texto)),
+              caso.inteiro);
   }
 }
 
 // Well-formed JSON as other writers make it: the escape of a lone surrogate (Python's json writes
 // them) reads as U+FFFD, and a number of any size is skipped under a key the record does not
-// have; under one it does have it is out of range, and the text is still an array, which an
-// update then keeps.
+// have; under one it does have it is out of range, and that entry alone is left out.
 TEST(JsonLeituraDoHistorico, Rfc8259) {
   const std::string ex(exemplo_em_json);
   const auto com_resumo = [&](std::string_view resumo) {
@@ -374,7 +443,7 @@ TEST(JsonLeituraDoHistorico, Rfc8259) {
   casos[7].texto.replace(casos[7].texto.find("4294967295"), 10, "1e999");
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    EXPECT_TRUE(e_array_json(caso.texto));
+    EXPECT_EQ(ler_historico_de_json(caso.texto, {}).itens.size(), caso.lido ? 1u : 0u);
     const auto lido = historico_de_json(caso.texto);
     ASSERT_EQ(std::holds_alternative<std::vector<Item>>(lido), caso.lido)
         << (caso.lido ? std::get<FalhaDeLeitura>(lido).texto : "");
@@ -411,21 +480,84 @@ TEST(JsonLeituraDoHistorico, CorteAoLerIgualAoCorteDoTodo) {
   EXPECT_EQ(esperado.back(), itens.back());  // an ordinary entry stays as it was
 
   const auto cortado = ler_historico_de_json(texto, {.cortar = true});
-  ASSERT_TRUE(std::holds_alternative<std::vector<Item>>(cortado.itens))
-      << std::get<FalhaDeLeitura>(cortado.itens).texto;
-  EXPECT_EQ(std::get<std::vector<Item>>(cortado.itens), esperado);
+  ASSERT_FALSE(cortado.falha) << cortado.falha->texto;
+  EXPECT_EQ(cortado.itens, esperado);
 
   const auto primeiros = ler_historico_de_json(texto, {.cortar = true, .maximo_de_itens = 2});
-  ASSERT_TRUE(std::holds_alternative<std::vector<Item>>(primeiros.itens));
-  EXPECT_EQ(std::get<std::vector<Item>>(primeiros.itens),
-            std::vector<Item>(esperado.begin(), esperado.begin() + 2));
+  EXPECT_FALSE(primeiros.falha);
+  EXPECT_EQ(primeiros.itens, std::vector<Item>(esperado.begin(), esperado.begin() + 2));
 
-  // A bad entry after the maximum still fails the whole read.
+  // A bad entry after the maximum is still seen: the text was not taken whole.
   const std::string com_erro = texto.substr(0, texto.size() - 1) + R"(,{"quando":"x"}])";
-  const auto falho =
-      ler_historico_de_json(com_erro, {.cortar = true, .maximo_de_itens = 2, .ir_ate_o_fim = true});
-  EXPECT_TRUE(std::holds_alternative<FalhaDeLeitura>(falho.itens));
-  EXPECT_TRUE(falho.array);
+  const auto falho = ler_historico_de_json(com_erro, {.cortar = true, .maximo_de_itens = 2});
+  ASSERT_TRUE(falho.falha);
+  EXPECT_EQ(falho.falha->texto, "`quando`: unexpected a string");
+  EXPECT_EQ(falho.itens, primeiros.itens);
+}
+
+// The values a text holds, as the history's reader counts them.
+std::size_t valores(std::string_view texto) {
+  struct Contador final : OuvinteSurdo {
+    std::size_t n = 0;
+    bool inicio_de_objeto() override { return ++n; }
+    bool fim_de_objeto() override { return ++n; }
+    bool inicio_de_array() override { return ++n; }
+    bool fim_de_array() override { return ++n; }
+    bool chave(std::string_view, bool) override { return ++n; }
+    bool texto(std::string&, bool) override { return ++n; }
+    bool numero(const NumeroJson&) override { return ++n; }
+    bool literal(LiteralJson) override { return ++n; }
+  } contador;
+  EXPECT_TRUE(ler_json_em_partes(texto, contador).aceito);
+  return contador.n;
+}
+
+// Past its budget of values the reading stops as at a fault: the entries read whole before it
+// are taken, the one being read is not, and the rest is told as left out, so that a file of
+// millions of tiny values costs a bounded time and is kept before an update.
+TEST(JsonLeituraDoHistorico, ParaAlemDoMaximoDeValores) {
+  const auto q = [](int quando) { return item_em_json(std::to_string(quando)); };
+  const std::size_t v = valores(q(1));  // the same for each of q(1), q(2), q(3)
+  const std::string tres = "[" + q(3) + "," + q(2) + "," + q(1) + "]";
+  ASSERT_EQ(valores(tres), 3 * v + 2);
+  std::string uns = "[";
+  for (int i = 0; i < 1000; ++i) uns += "1,";
+  uns += "1]";
+  const std::string pulada = "[" + q(3) + R"(,{"x":)" + uns + "}," + q(1) + "]";
+  const std::string ruins = "[" + q(3) + "," + uns.substr(1, uns.size() - 2) + "," + q(1) + "]";
+  struct Caso {
+    std::string nome, texto;
+    std::size_t maximo;
+    std::vector<std::int64_t> quandos;
+    std::string_view falha;  // empty: taken whole
+  } casos[] = {
+      {"todos os valores", tres, 3 * v + 2, {3, 2, 1}, ""},
+      {"falta o fim da lista", tres, 3 * v + 1, {3, 2, 1}, "values: the rest"},
+      {"para no inicio da segunda", tres, v + 1, {3}, "values: the rest"},
+      {"para dentro da segunda", tres, v + 10, {3}, "values: the rest"},
+      {"para no fim da segunda", tres, 2 * v, {3}, "values: the rest"},
+      {"para na primeira", tres, 5, {}, "more than 5 values"},
+      {"nenhum", tres, 0, {}, "more than 0 values"},
+      {"lista de uns", uns, 100, {}, "unexpected a number in a list"},
+      {"uns numa chave que nao temos", pulada, v + 100, {3}, "values: the rest"},
+      {"uns numa chave que nao temos, lidos", pulada, 2 * v + 1008, {3, 1}, "missing key"},
+      {"uns entre as entradas", ruins, v + 100, {3}, "unexpected a number in a list"},
+      {"uns entre as entradas, lidos", ruins, 2 * v + 1003, {3, 1}, "unexpected a number"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    for (const bool cortar : {false, true}) {
+      const auto lido =
+          ler_historico_de_json(caso.texto, {.cortar = cortar, .maximo_de_valores = caso.maximo});
+      std::vector<std::int64_t> quandos;
+      for (const auto& item : lido.itens) quandos.push_back(item.quando);
+      EXPECT_EQ(quandos, caso.quandos);
+      ASSERT_EQ(!lido.falha, caso.falha.empty());
+      if (lido.falha) {
+        EXPECT_NE(lido.falha->texto.find(caso.falha), std::string::npos) << lido.falha->texto;
+      }
+    }
+  }
 }
 
 TEST(JsonLimitado, ProfundidadeContaArraysEObjetos) {

@@ -85,6 +85,69 @@ TEST_F(Driver, ConfereComOMotorDeVerdadeEGrava) {
   EXPECT_EQ(historico[0]["analise"], analise);
 }
 
+// A history with entries this version cannot take, or one that is only nearly a list: the
+// screen lists the entries that can be read, a check is recorded before them, and the file as it
+// was is kept beside it.
+TEST_F(Driver, HistoricoComEntradasEstranhasContinuaGravando) {
+  const auto entrada = [](int quando, std::string_view analise) {
+    return R"({"quando":)" + std::to_string(quando) + R"(,"analise":)" + std::string(analise) + "}";
+  };
+  const std::string boa =
+      R"({"tipo":"link","risco":"alto","pontos":55,"resumo":"r","sinais":[],"dados":[],)"
+      R"("conselhos":[],"dominios":[],"entrada":"http://x.com"})";
+  const auto trocar = [&](std::string_view de, std::string_view para) {
+    std::string a = boa;
+    return a.replace(a.find(de), de.size(), para);
+  };
+  // Appended piece by piece: g++ 12 warns of a false overlap on "[" + a temporary string.
+  const auto lista = [](std::initializer_list<std::string> itens) {
+    std::string s = "[";
+    for (const auto& i : itens) s.append(s.size() > 1 ? "," : "").append(i);
+    return s.append("]");
+  };
+  const std::string duas = lista({entrada(2, boa), entrada(1, boa)});
+  const auto com_meio = [&](const std::string& meio) {
+    return lista({entrada(2, boa), meio, entrada(1, boa)});
+  };
+  struct Caso {
+    std::string nome, conteudo;
+  } casos[] = {
+      {"pontos 1.0", com_meio(entrada(5, trocar(R"("pontos":55)", R"("pontos":1.0)")))},
+      {"tipo desconhecido", com_meio(entrada(5, trocar(R"("tipo":"link")", R"("tipo":"qr")")))},
+      {"risco desconhecido",
+       com_meio(entrada(5, trocar(R"("risco":"alto")", R"("risco":"altissimo")")))},
+      {"quando alem de 64 bits",
+       com_meio(R"({"quando":99999999999999999999,"analise":)" + boa + "}")},
+      {"chave repetida",
+       com_meio(entrada(5, trocar(R"("pontos":55)", R"("pontos":55,"pontos":1)")))},
+      {"marca e nulos", "\xEF\xBB\xBF" + duas + std::string(1000, '\0')},
+      {"cortado numa entrada",
+       duas.substr(0, duas.size() - 1) + "," + entrada(0, boa).substr(0, 60)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    escrever(pasta / "historico.json", caso.conteudo);
+    auto r = rodar(
+        "{\"id\":1,\"cmd\":\"historico\"}\n"
+        R"({"id":2,"cmd":"conferir","args":{"pedido":{"tipo":"texto","texto":"Oi mãe, troquei de número"}}})"
+        "\n");
+    ASSERT_TRUE(r[1].contains("ok")) << r[1].dump();
+    ASSERT_EQ(r[1]["ok"].size(), 2u) << r[1].dump();
+    EXPECT_EQ(r[1]["ok"][0]["quando"], 2);
+    EXPECT_EQ(r[1]["ok"][1]["quando"], 1);
+    ASSERT_TRUE(r[2].contains("ok")) << r[2].dump();
+    const json listado = r[1]["ok"];
+    r = rodar("{\"id\":3,\"cmd\":\"historico\"}\n");
+    ASSERT_EQ(r[3]["ok"].size(), 3u) << r[3].dump();
+    EXPECT_EQ(r[3]["ok"][0]["analise"]["entrada"], "Oi mãe, troquei de número");
+    EXPECT_EQ(r[3]["ok"][1], listado[0]);
+    EXPECT_EQ(r[3]["ok"][2], listado[1]);
+    EXPECT_EQ(ler(pasta / "historico-copia.json"), caso.conteudo);
+  }
+}
+
 // A pasted text cut inside an emoji carries a lone surrogate escape: the call is read, the text
 // checked with U+FFFD in its place, and the reply carries the call's id.
 TEST_F(Driver, SurrogateSozinhoNoTextoRecebeResposta) {

@@ -1,11 +1,15 @@
 // Sweep cases of the history: one entry at its worst, a full file of the largest entries the
 // program stores, a check made with it, and old files written before entries were bounded
 // (findings and rows full of control characters, six bytes each as written, or a link's user
-// part of megabytes), listed and updated.
+// part of megabytes), listed and updated; and files that cannot be taken whole (entries another
+// version could write, by the million or each found out only at its end; hundreds of millions of
+// tiny values; a file that is nearly a list), listed, and updated after their bytes are kept in
+// the copy.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -54,11 +58,11 @@ std::string entrada_de_anexos(long long quando, std::size_t anexos, std::size_t 
     nome.append(tamanho > nome.size() ? tamanho - nome.size() : 0, '\x01');
     if (perigosos) {
       nome += ".exe";
-      a.sinais.push_back(grave(
-          "anexo_perigoso", "Anexo .exe",
-          "Arquivos .exe executam programas ou abrem páginas falsas de login. O anexo \"" + nome +
-              "\" pode instalar um vírus ou roubar suas senhas.",
-          nome.substr(0, 159) + "\u2026"));
+      a.sinais.push_back(
+          grave("anexo_perigoso", "Anexo .exe",
+                "Arquivos .exe executam programas ou abrem páginas falsas de login. O anexo \"" +
+                    nome + "\" pode instalar um vírus ou roubar suas senhas.",
+                nome.substr(0, 159) + "\u2026"));
     }
     if (i > 0) nomes += ", ";
     nomes += nome;
@@ -150,11 +154,38 @@ void historico_no_limite(const std::filesystem::path& pasta, double escala) {
   gravar(arquivo_do_historico(pasta), historico_de(n, [&maior](long long) { return maior; }));
 }
 
+// `entrada` with a key given twice at the end of its result: found out only once the whole entry
+// was read.
+std::string com_chave_repetida_no_fim(std::string entrada) {
+  return entrada.insert(entrada.size() - 2, R"(,"pontos":1)");
+}
+
+// One short entry as the program writes it.
+std::string entrada_curta(long long quando) {
+  return entrada_json(quando, resultado(motor::Tipo::link, motor::Risco::alto, 55));
+}
+
+// `quantos` copies of `elemento` in a list, after one entry the program can read.
+std::string lista_de_ruins(std::size_t quantos, std::string_view elemento) {
+  std::string s = "[" + entrada_curta(1'800'000'000LL);
+  s.reserve(s.size() + quantos * (elemento.size() + 1) + 1);
+  for (std::size_t i = 0; i < quantos; ++i) s.append(",").append(elemento);
+  return s + "]";
+}
+
+// An old entry whose kind no version of ours has: found out at its first key.
+std::string de_tipo_desconhecido(std::string entrada) {
+  const std::string_view de = R"("tipo":"email")";
+  return entrada.replace(entrada.find(de), de.size(), R"("tipo":"qr_code")");
+}
+
+constexpr std::size_t trezentos_mb = std::size_t{300} << 20;
+
 }  // namespace
 
 std::vector<Caso> casos_de_historico() {
   const std::string curto = chamada_conferir_texto("Oi, tudo bem? Me liga quando puder.");
-  return {
+  std::vector<Caso> casos = {
       {"histórico: uma entrada", "antiga de 6,2 MB (950 anexos .exe de controle), listada",
        [](const std::filesystem::path& pasta, double escala) {
          gravar(arquivo_do_historico(pasta),
@@ -192,6 +223,29 @@ std::vector<Caso> casos_de_historico() {
                 }));
          return std::vector<std::string>(6, curto);
        }},
+      {"histórico: outra versão", "309 MB: 50 × 950 anexos .exe, chave repetida no fim, listado",
+       [](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
+                  return com_chave_repetida_no_fim(
+                      entrada_de_anexos(q, medida(950, escala), 450, true));
+                }));
+         return std::vector{chamada("historico", "{}")};
+       }},
+      {"histórico: outra versão", "309 MB: o mesmo, 6 conferências (a 1ª guarda a cópia)",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
+                  return com_chave_repetida_no_fim(
+                      entrada_de_anexos(q, medida(950, escala), 450, true));
+                }));
+         return std::vector<std::string>(6, curto);
+       }},
+      {"histórico: outra versão", "309 MB: 50 × 950 anexos .exe de tipo desconhecido, listado",
+       [](const std::filesystem::path& pasta, double escala) {
+         gravar(arquivo_do_historico(pasta), historico_de(50, [escala](long long q) {
+                  return de_tipo_desconhecido(entrada_de_anexos(q, medida(950, escala), 450, true));
+                }));
+         return std::vector{chamada("historico", "{}")};
+       }},
       {"histórico: arquivo antigo", "80 MB: 4 entradas de link com usuário de 20 MB, listado",
        [](const std::filesystem::path& pasta, double escala) {
          gravar(arquivo_do_historico(pasta), historico_de(4, [escala](long long q) {
@@ -200,6 +254,72 @@ std::vector<Caso> casos_de_historico() {
          return std::vector{chamada("historico", "{}")};
        }},
   };
+
+  // Files that cannot be taken whole, each listed and, in a process of its own, checked (the
+  // update reads the file again and keeps its copy).
+  struct Arquivo {
+    std::string dimensao, nome;
+    std::function<std::string(double escala)> bytes;
+  };
+  const Arquivo arquivos[] = {
+      {"histórico: outra versão", "1 milhão de entradas de tipo desconhecido",
+       [](double escala) {
+         return lista_de_ruins(medida(1'000'000, escala, 100),
+                               R"({"quando":1,"analise":{"tipo":"qr_code"}})");
+       }},
+      {"histórico: outra versão", "1 milhão de entradas com pontos 1.0",
+       [](double escala) {
+         std::string ruim = entrada_curta(5);
+         ruim.replace(ruim.find(R"("pontos":55)"), 11, R"("pontos":1.0)");
+         return lista_de_ruins(medida(1'000'000, escala, 100), ruim);
+       }},
+      {"histórico: outra versão", "300 MB de elementos 1 (não objetos)",
+       [](double escala) { return lista_de_ruins(medida(trezentos_mb / 2, escala, 100), "1"); }},
+      {"histórico: outra versão", "300 MB de objetos vazios {}",
+       [](double escala) { return lista_de_ruins(medida(trezentos_mb / 3, escala, 100), "{}"); }},
+      {"histórico: outra versão", R"(uma entrada {"x":[1,1,...]} de 300 MB)",
+       [](double escala) {
+         const std::size_t n = medida(trezentos_mb / 2, escala, 100);
+         std::string s = "[" + entrada_curta(1'800'000'000LL) + R"(,{"x":[)";
+         s.reserve(s.size() + 2 * n + 3);
+         for (std::size_t i = 0; i < n; ++i) s.append("1,");
+         s.back() = ']';
+         return s + "}]";
+       }},
+      {"histórico: quase uma lista", "marca, 50 entradas e 300 MB de NULs",
+       [](double escala) {
+         std::string s = "\xEF\xBB\xBF" + historico_de(50, entrada_curta);
+         s.resize(s.size() + medida(trezentos_mb, escala, 4096), '\0');
+         return s;
+       }},
+      {"histórico: quase uma lista", "309 MB de anexos .exe cortado na última",
+       [](double escala) {
+         std::string s = historico_de(50, [escala](long long q) {
+           return entrada_de_anexos(q, medida(950, escala), 450, true);
+         });
+         s.resize(s.size() - s.size() / 100);
+         return s;
+       }},
+      {"histórico: quase uma lista", "1 entrada e 100 M de [ sem fim",
+       [](double escala) {
+         std::string s = "[" + entrada_curta(1) + ",";
+         s.append(medida(100'000'000, escala, 1000), '[');
+         return s;
+       }},
+  };
+  for (const auto& a : arquivos) {
+    casos.push_back(
+        {a.dimensao, a.nome + ", listado", [a](const std::filesystem::path& pasta, double escala) {
+           gravar(arquivo_do_historico(pasta), a.bytes(escala));
+           return std::vector{chamada("historico", "{}")};
+         }});
+    casos.push_back({a.dimensao, a.nome + ", uma conferência",
+                     [a, curto](const std::filesystem::path& pasta, double escala) {
+                       gravar(arquivo_do_historico(pasta), a.bytes(escala));
+                       return std::vector{curto};
+                     }});
+  }
+  return casos;
 }
 
 }  // namespace varredura
