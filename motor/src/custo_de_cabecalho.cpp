@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "mime.hpp"
+#include "utf8_valido.hpp"
 #include "motor/texto_comum.hpp"
 
 namespace motor::mime {
@@ -180,6 +181,89 @@ bool de_atomo(char c) {
          static_cast<unsigned char>(c) > 0x20 && c != 0x7F;
 }
 
+// The address read since the last comma, as GMime checks it before it takes the address. From
+// its start, its "<" or the ":" of a group: words (a run of atom bytes in valid UTF-8, a quoted
+// string, a literal right after the "@") joined by single dots and at most one "@", with blanks and
+// comments only around the dots and the "@". A name before the "<" or the ":" may hold words and
+// dots as it likes, but not begin with a dot or an "@", hold a literal or a byte that no phrase
+// holds, nor follow an address. Any other shape fails ("<>", "<a@>", "a..b@c", "<a b>", "a\"b\"@c", "<h\",\"<",
+// ".a <b@c>", "a) <b@c>", "<a@b>:"), and GMime then skips to the next comma byte by byte, into any
+// quoted string or comment on the way.
+class FormaDoEndereco {
+ public:
+  void comecar() { *this = FormaDoEndereco{}; }
+  void abrir_angulo() { recomecar_forma(); }
+  void fechar_angulo() {
+    quebrado_ |= !lida();
+    fechado_ = true;
+  }
+  // The ":" that opens a group, outside angle brackets.
+  void abrir_grupo() {
+    quebrado_ |= arroba_ || fechado_;
+    recomecar_forma();
+    fechado_ = false;
+  }
+  void palavra(bool utf8_valido) {
+    seguir(ultimo_ == Ultimo::palavra || !utf8_valido, Ultimo::palavra);
+  }
+  void aspas() { seguir(ultimo_ == Ultimo::palavra || arroba_, Ultimo::palavra); }
+  // A literal is only ever a domain; a name holds none.
+  void literal() {
+    quebrado_ |= ultimo_ != Ultimo::arroba;
+    ultimo_ = Ultimo::palavra;
+  }
+  void ponto() {
+    quebrado_ |= ultimo_ == Ultimo::nada;
+    seguir(ultimo_ != Ultimo::palavra, Ultimo::ponto);
+  }
+  void arroba() {
+    quebrado_ |= ultimo_ == Ultimo::nada;
+    seguir(ultimo_ != Ultimo::palavra || arroba_, Ultimo::arroba);
+    arroba_ = true;
+  }
+  void quebrar() { quebrado_ = true; }
+  // Whether this address has failed for good, so that GMime skips what is left of it.
+  [[nodiscard]] bool quebrado() const { return quebrado_; }
+  // Whether GMime takes what was read as an address (a domain may end in a dot).
+  [[nodiscard]] bool lida() const {
+    return !quebrado_ && !forma_falhou_ &&
+           (ultimo_ == Ultimo::palavra || (ultimo_ == Ultimo::ponto && arroba_));
+  }
+
+ private:
+  enum class Ultimo { nada, palavra, ponto, arroba };
+  void recomecar_forma() {
+    ultimo_ = Ultimo::nada;
+    arroba_ = forma_falhou_ = false;
+  }
+  void seguir(bool falha, Ultimo depois) {
+    forma_falhou_ |= falha;
+    ultimo_ = depois;
+  }
+  Ultimo ultimo_ = Ultimo::nada;
+  bool arroba_ = false;
+  bool fechado_ = false;       // a ">" was read
+  bool forma_falhou_ = false;  // the words since the start, the "<" or the ":"
+  bool quebrado_ = false;      // anything since the comma
+};
+
+// Where the blanks and comments from `i` end, and whether they end in a comment left open: GMime
+// then takes none of them for a comment read whole, but skips from before them.
+std::pair<std::size_t, bool> fim_dos_comentarios_em(std::string_view v, std::size_t i) {
+  while (i < v.size()) {
+    if (branco(v[i])) {
+      ++i;
+    } else if (v[i] == '(') {
+      const std::size_t fim = fim_do_trecho(v, i);
+      if (fim == std::string_view::npos) return {i, true};
+      i = fim + 1;
+    } else {
+      break;
+    }
+  }
+  return {i, false};
+}
+
 // Where the phrase going on at `i` (words, dots, blanks, quoted strings and comments) ends, and
 // whether it ends at a "<" or a ":", where GMime takes it for a name and reads on in step.
 std::pair<std::size_t, bool> fim_da_frase_em(std::string_view v, std::size_t i) {
@@ -213,8 +297,9 @@ std::pair<std::size_t, bool> fim_da_frase_em(std::string_view v, std::size_t i) 
 // the quotes the other way round. That can only happen in a quoted string, comment or literal that
 // holds such a byte, and never in one GMime reads whole before anything can fail: a quoted string
 // or comment that begins an address (only blanks and quiet comments after a comma or the ":" of a
-// group), whatever it holds; one among the words of a name that goes on to a "<" or a ":"; and a
-// comment right after an address it has read (a bare address, or the ">" of an angle address).
+// group), whatever it holds; one among the words of a name that goes on to a "<" or a ":", outside
+// angle brackets; and a comment right after an address GMime takes (a bare address, or the ">" of
+// an angle address, of the shape `FormaDoEndereco` checks).
 // Measured on GMime 3.2 with 24 KB of ", a" inside: read whole, each costs about 0.3 µs a byte;
 // entered, the same field takes 0.2 s, and its square after that. Once it may have happened, every
 // ":" counts and every comma, semicolon and colon may start an address, to the end of the field.
@@ -227,12 +312,19 @@ LeituraDaLista ler_lista(std::string_view v) {
   bool fora_de_passo = false;
   Lugar lugar = Lugar::comeco;
   bool angulo = false;                  // a "<" is open in this address
+  FormaDoEndereco forma;
+  bool em_atomo = false;  // the byte before was an atom byte
   std::uint64_t abertas = 0, soma = 0;  // starts whose phrase has not ended yet, and their places
   std::uint64_t vivas = 1;  // starts whose address may still be read on, since the last comma
   std::pair<std::size_t, bool> frase{0, false};  // the end of the phrase last looked ahead
   const auto frase_de_nome = [&](std::size_t depois) {
     if (depois >= frase.first) frase = fim_da_frase_em(v, depois);
     return frase.second;
+  };
+  std::pair<std::size_t, bool> comentarios{0, false};  // the blanks and comments last looked ahead
+  const auto seguem_comentario_aberto = [&](std::size_t depois) {
+    if (depois >= comentarios.first) comentarios = fim_dos_comentarios_em(v, depois);
+    return comentarios.second;
   };
   const auto fim_da_frase = [&](std::size_t onde) {
     e.passos += abertas * onde - soma;
@@ -244,16 +336,23 @@ LeituraDaLista ler_lista(std::string_view v) {
     const bool abre = c == '"' || c == '(' || c == '[';
     const std::size_t fim = abre ? fim_do_trecho(v, i) : std::string_view::npos;
     if (abre && fim == std::string_view::npos) {
-      // Left open, it is read to the end of the field by every address that reaches it.
+      // Left open, it is read to the end of the field by every address that reaches it, which
+      // then fails and skips on byte by byte.
       e.passos += (abertas + vivas) * (n - i);
+      fora_de_passo = true;
     }
     if (fim != std::string_view::npos) {
       const std::string_view dentro = v.substr(i + 1, fim - i - 1);
       const bool numa_frase = lugar == Lugar::local || lugar == Lugar::frase;
-      const bool inteiro = !fora_de_passo && c != '[' &&
-                           (lugar == Lugar::comeco ||
-                            (c == '(' && (lugar == Lugar::dominio || lugar == Lugar::lido)) ||
-                            (numa_frase && frase_de_nome(fim + 1)));
+      const bool inteiro =
+          !fora_de_passo && c != '[' && !forma.quebrado() &&
+          !(c == '(' && seguem_comentario_aberto(fim + 1)) &&
+          (lugar == Lugar::comeco ||
+           (c == '(' && (lugar == Lugar::dominio || lugar == Lugar::lido) && forma.lida()) ||
+           (numa_frase && !angulo && frase_de_nome(fim + 1)));
+      if (c == '"') forma.aspas();
+      if (c == '[') forma.literal();
+      em_atomo = false;
       if (contem(dentro, ",;") && !inteiro) fora_de_passo = true;
       if (fora_de_passo) {
         for (std::size_t j = i + 1; j < fim; ++j) {
@@ -290,6 +389,12 @@ LeituraDaLista ler_lista(std::string_view v) {
     }
     switch (c) {
       case ',':
+        // Inside angle brackets it goes on a route ("<@a,@b:c@d>"), which does not start over.
+        if (angulo) {
+          forma.quebrar();
+        } else {
+          forma.comecar();
+        }
         vivas = 0;
         ++abertas;
         soma += i;
@@ -297,22 +402,26 @@ LeituraDaLista ler_lista(std::string_view v) {
         angulo = false;
         break;
       case ':':
+        if (!angulo) forma.abrir_grupo();
         ++e.grupos;
         fim_da_frase(i);
         // The members of a group begin as an address does.
         lugar = angulo ? Lugar::outro : Lugar::comeco;
         break;
       case '<':
+        forma.abrir_angulo();
         fim_da_frase(i);
         lugar = Lugar::local;
         angulo = true;
         break;
       case '>':
+        forma.fechar_angulo();
         fim_da_frase(i);
         lugar = angulo ? Lugar::lido : Lugar::outro;
         angulo = false;
         break;
       case '@':
+        forma.arroba();
         fim_da_frase(i);
         lugar = lugar == Lugar::local ? Lugar::dominio : Lugar::outro;
         break;
@@ -321,6 +430,7 @@ LeituraDaLista ler_lista(std::string_view v) {
       case ']':
       case ')':
       case '\\':
+        forma.quebrar();
         fim_da_frase(i);
         lugar = Lugar::outro;
         break;
@@ -329,13 +439,21 @@ LeituraDaLista ler_lista(std::string_view v) {
           if (lugar == Lugar::dominio) lugar = Lugar::lido;
           if (lugar == Lugar::local) lugar = Lugar::frase;
         } else if (de_atomo(c) || c == '.') {
+          if (c == '.') forma.ponto();
+          if (de_atomo(c) && !em_atomo) {
+            std::size_t fim_da_palavra = i + 1;
+            while (fim_da_palavra < n && de_atomo(v[fim_da_palavra])) ++fim_da_palavra;
+            forma.palavra(e_utf8_valido(v.substr(i, fim_da_palavra - i)));
+          }
           if (lugar == Lugar::comeco) lugar = Lugar::local;
           if (lugar == Lugar::lido) lugar = Lugar::outro;
         } else {
+          forma.quebrar();
           lugar = Lugar::outro;
         }
         break;
     }
+    em_atomo = de_atomo(c);
     ++i;
   }
   fim_da_frase(n);

@@ -58,6 +58,26 @@ TEST(CustoDoCampo, GruposForaDeAspasEComentarios) {
       {"aspa num literal de dominio", "a@[x\"] b: c:\"", 2},
       {"aspa antes de um NUL", "\"a:\0\" b"s, 1},
       {"dois pontos depois de uma rota quebrada", "<@a, x> \"b, c: d: e\" f: g@h.i", 3},
+      // GMime takes no address of a broken shape, and skips from it into the comment that follows.
+      {"<> vazio", "<> (a, b: c)", 1},
+      {"<> sem dominio", "<a@> (a, b: c)", 1},
+      {"dois pontos seguidos", "a..b@c.d (Silva, Ana: b)", 1},
+      {"nome que comeca com ponto", ".a <b@c.d> (Silva, Ana: b)", 1},
+      {"nome que comeca com arroba", "@ <a@b.c (Silva, Ana: b)", 1},
+      {"duas palavras entre <>", "<a b> (Silva, Ana: b)", 1},
+      {"aspas coladas a uma palavra entre <>", "<h\",:\"<", 1},
+      {"caractere de controle no nome", "\x18<a@b.c> (Silva, Ana: b)", 1},
+      {"UTF-8 invalido no endereco", "<a\xE9@b.c> (Silva, Ana: b)", 1},
+      {"literal num nome", "[]:\"a, b: c\"", 2},
+      {"dois pontos depois de um endereco", "<a@b.c>:\"a, b: c\"", 2},
+      {"virgula de uma rota", "<@a,\"b, c: d\"", 1},
+      {"comentario seguido de um comentario sem fim", "x, (Silva, Ana: b) (", 1},
+      {"comentario sem fim com outro dentro", ": (a, (b; c: d)", 2},
+      // and takes these whole.
+      {"UTF-8 valido no endereco", "<jo\xC3\xA3o@b.c> (Silva, Ana: b)", 0},
+      {"nome com ponto", "A. Silva <a@b.c> (Vendas, RH: b)", 0},
+      {"dominio que acaba em ponto", "<a@b.c.> (Vendas, RH: b)", 0},
+      {"brancos em volta do arroba e do ponto", "<a @ b . c> (Vendas, RH: b)", 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
