@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "mime.hpp"
-#include "utf8_valido.hpp"
 #include "motor/texto_comum.hpp"
+#include "utf8_valido.hpp"
 
 namespace motor::mime {
 namespace {
@@ -186,13 +186,16 @@ bool de_atomo(char c) {
 // string, a literal right after the "@") joined by single dots and at most one "@", with blanks and
 // comments only around the dots and the "@". A name before the "<" or the ":" may hold words and
 // dots as it likes, but not begin with a dot or an "@", hold a literal or a byte that no phrase
-// holds, nor follow an address. Any other shape fails ("<>", "<a@>", "a..b@c", "<a b>", "a\"b\"@c", "<h\",\"<",
-// ".a <b@c>", "a) <b@c>", "<a@b>:"), and GMime then skips to the next comma byte by byte, into any
-// quoted string or comment on the way.
+// holds, nor follow an address. Any other shape fails ("<>", "<a@>", "a..b@c", "<a b>", "a\"b\"@c",
+// "<h\",\"<", ".a <b@c>", "a) <b@c>", "<a@b>:", "<a <b@c>"), and GMime then skips to the next comma
+// byte by byte, into any quoted string or comment on the way.
 class FormaDoEndereco {
  public:
   void comecar() { *this = FormaDoEndereco{}; }
-  void abrir_angulo() { recomecar_forma(); }
+  void abrir_angulo(bool ja_aberto) {
+    quebrado_ |= ja_aberto;
+    recomecar_forma();
+  }
   void fechar_angulo() {
     quebrado_ |= !lida();
     fechado_ = true;
@@ -311,9 +314,9 @@ LeituraDaLista ler_lista(std::string_view v) {
   e.passos = 2 * n;  // the skips to the next comma after a failure
   bool fora_de_passo = false;
   Lugar lugar = Lugar::comeco;
-  bool angulo = false;                  // a "<" is open in this address
+  bool angulo = false;  // a "<" is open in this address
   FormaDoEndereco forma;
-  bool em_atomo = false;  // the byte before was an atom byte
+  bool em_atomo = false;                // the byte before was an atom byte
   std::uint64_t abertas = 0, soma = 0;  // starts whose phrase has not ended yet, and their places
   std::uint64_t vivas = 1;  // starts whose address may still be read on, since the last comma
   std::pair<std::size_t, bool> frase{0, false};  // the end of the phrase last looked ahead
@@ -409,7 +412,7 @@ LeituraDaLista ler_lista(std::string_view v) {
         lugar = angulo ? Lugar::outro : Lugar::comeco;
         break;
       case '<':
-        forma.abrir_angulo();
+        forma.abrir_angulo(angulo);
         fim_da_frase(i);
         lugar = Lugar::local;
         angulo = true;

@@ -70,6 +70,7 @@ TEST(CustoDoCampo, GruposForaDeAspasEComentarios) {
       {"UTF-8 invalido no endereco", "<a\xE9@b.c> (Silva, Ana: b)", 1},
       {"literal num nome", "[]:\"a, b: c\"", 2},
       {"dois pontos depois de um endereco", "<a@b.c>:\"a, b: c\"", 2},
+      {"< dentro de <>", "<a <b@c.d> (Silva, Ana: b)", 1},
       {"virgula de uma rota", "<@a,\"b, c: d\"", 1},
       {"comentario seguido de um comentario sem fim", "x, (Silva, Ana: b) (", 1},
       {"comentario sem fim com outro dentro", ": (a, (b; c: d)", 2},
