@@ -314,12 +314,12 @@ LeituraDaLista ler_lista(std::string_view v) {
   e.passos = 2 * n;  // the skips to the next comma after a failure
   bool fora_de_passo = false;
   Lugar lugar = Lugar::comeco;
-  bool angulo = false;  // a "<" is open in this address
-  FormaDoEndereco forma;
+  bool angulo = false;                  // a "<" is open in this address
   bool em_atomo = false;                // the byte before was an atom byte
   std::uint64_t abertas = 0, soma = 0;  // starts whose phrase has not ended yet, and their places
   std::uint64_t vivas = 1;  // starts whose address may still be read on, since the last comma
   std::pair<std::size_t, bool> frase{0, false};  // the end of the phrase last looked ahead
+  FormaDoEndereco forma;
   const auto frase_de_nome = [&](std::size_t depois) {
     if (depois >= frase.first) frase = fim_da_frase_em(v, depois);
     return frase.second;
