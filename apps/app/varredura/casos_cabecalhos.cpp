@@ -350,6 +350,11 @@ std::vector<Caso> casos_de_cabecalhos() {
            [](double escala) {
              return "To: \"" + repetida("a:", vezes(max_dois_pontos, escala)) + "\" <b@c.d>\r\n";
            }),
+      caso("e-mail: grupos de enderecos",
+           "10.000 grupos num comentario depois de <>, e-mail de 50 MiB",
+           [](double escala) {
+             return "To: <> (x, " + repetida("a:", vezes(max_grupos, escala)) + ")\r\n";
+           }),
       // At the cap: refused before GMime reads them.
       inteiro("e-mail: custo do cabeçalho (To, lido de novo a cada virgula)",
               "To de 50 MiB de palavras soltas, recusado",
