@@ -187,17 +187,19 @@ bool de_atomo(char c) {
 // comments only around the dots and the "@". A name before the "<" or the ":" may hold words and
 // dots as it likes, but not begin with a dot or an "@", hold a literal or a byte that no phrase
 // holds, nor follow an address. Any other shape fails ("<>", "<a@>", "a..b@c", "<a b>", "a\"b\"@c",
-// "<h\",\"<", ".a <b@c>", "a) <b@c>", "<a@b>:", "<a <b@c>"), and GMime then skips to the next comma
-// byte by byte, into any quoted string or comment on the way.
+// "<h\",\"<", ".a <b@c>", "a) <b@c>", "<a@b>:", "<a <b@c>", "a.@b <c@d>", "a> <b@c>", "<a@b:>"),
+// and GMime then skips to the next comma byte by byte, into any quoted string or comment on the
+// way.
 class FormaDoEndereco {
  public:
   void comecar() { *this = FormaDoEndereco{}; }
+  // A name that holds an "@" must be an address itself.
   void abrir_angulo(bool ja_aberto) {
-    quebrado_ |= ja_aberto;
+    quebrado_ |= ja_aberto || (arroba_ && !lida());
     recomecar_forma();
   }
-  void fechar_angulo() {
-    quebrado_ |= !lida();
+  void fechar_angulo(bool aberto) {
+    quebrado_ |= !aberto || !lida();
     fechado_ = true;
   }
   // The ":" that opens a group, outside angle brackets.
@@ -405,7 +407,11 @@ LeituraDaLista ler_lista(std::string_view v) {
         angulo = false;
         break;
       case ':':
-        if (!angulo) forma.abrir_grupo();
+        if (angulo) {
+          forma.quebrar();  // only a route, "<@a:b@c>", holds one, and a route is broken already
+        } else {
+          forma.abrir_grupo();
+        }
         ++e.grupos;
         fim_da_frase(i);
         // The members of a group begin as an address does.
@@ -418,7 +424,7 @@ LeituraDaLista ler_lista(std::string_view v) {
         angulo = true;
         break;
       case '>':
-        forma.fechar_angulo();
+        forma.fechar_angulo(angulo);
         fim_da_frase(i);
         lugar = angulo ? Lugar::lido : Lugar::outro;
         angulo = false;
