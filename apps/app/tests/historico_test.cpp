@@ -18,6 +18,7 @@
 #include <set>
 #include <thread>
 
+#include "copias_do_historico.hpp"
 #include "corte_do_historico.hpp"
 #include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
@@ -149,9 +150,10 @@ TEST_F(Historico, ArquivosEstragadosGuardamCopiaESaoSubstituidos) {
 }
 
 // A list that holds entries this version cannot take (another version's risk or kind, a score
-// with a fraction, a moment past 64 bits, a repeated key...): the others are listed, a check is
-// recorded before them, and the file as it was stays in the copy. Clearing clears both.
-TEST_F(Historico, EntradaDesconhecidaEPuladaEOArquivoFicaNaCopia) {
+// with a fraction, a moment past 64 bits, a repeated key, an element that is no entry...): the
+// others are listed, a check is recorded before them, and every element is written again as it
+// stood, with no copy: nothing was left out. Clearing clears the history.
+TEST_F(Historico, EntradaDesconhecidaEPuladaECarregadaComoEstava) {
   const auto com = [](std::string_view de, std::string_view para) {
     std::string texto = historico_para_json(itens(10));
     const auto pos = texto.rfind(de);  // in the oldest entry
@@ -161,7 +163,8 @@ TEST_F(Historico, EntradaDesconhecidaEPuladaEOArquivoFicaNaCopia) {
       R"("sinais":[{"codigo":"c","gravidade":"gravissima","titulo":"t","explicacao":"e"}])";
   struct Caso {
     std::string nome, conteudo;
-    std::size_t listados;  // the first entries of itens(10)
+    std::size_t listados;        // the first entries of itens(10)
+    std::string elementos = {};  // as written again; empty: the list's own
   } casos[] = {
       {"risco muito_alto", com(R"("risco":"sem_sinais")", R"("risco":"muito_alto")"), 9},
       {"tipo novo", com(R"("tipo":"mensagem")", R"("tipo":"qr_code")"), 9},
@@ -171,7 +174,7 @@ TEST_F(Historico, EntradaDesconhecidaEPuladaEOArquivoFicaNaCopia) {
       {"quando como texto", com(R"("quando":991)", R"("quando":"991")"), 9},
       {"quando alem de 64 bits", com(R"("quando":991)", R"("quando":18446744073709551616)"), 9},
       {"sem analise", R"([{"quando":1}])", 0},
-      {"entrada que nao e objeto", " [1, \"dois\", null]\r\n", 0},
+      {"entrada que nao e objeto", " [1, \"dois\", null]\r\n", 0, R"(1,"dois",null)"},
       {"chave repetida", com(R"("pontos":0)", R"("pontos":0,"pontos":1)"), 9},
   };
   for (const auto& caso : casos) {
@@ -181,21 +184,23 @@ TEST_F(Historico, EntradaDesconhecidaEPuladaEOArquivoFicaNaCopia) {
     const auto todos = itens(10);
     const std::vector<Item> esperados(todos.begin(), todos.begin() + caso.listados);
     EXPECT_EQ(ler_historico(pasta), esperados);
-    gravar_historico(pasta, analise("novo"), 1);
+    EXPECT_EQ(gravar_historico(pasta, analise("novo"), 1), 0);
     const auto lido = ler_historico(pasta);
     ASSERT_EQ(lido.size(), caso.listados + 1);
     EXPECT_EQ(lido[0].analise.entrada, "novo");
     EXPECT_EQ(std::vector<Item>(lido.begin() + 1, lido.end()), esperados);
-    EXPECT_EQ(ler(copia), caso.conteudo);
+    const std::string novo = historico_para_json({lido[0]});
+    const std::string elementos =
+        caso.elementos.empty() ? caso.conteudo.substr(1, caso.conteudo.size() - 2) : caso.elementos;
+    EXPECT_EQ(ler(arquivo), novo.substr(0, novo.size() - 1) + "," + elementos + "]");
+    EXPECT_FALSE(std::filesystem::exists(copia));
     for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
       const auto nome = entrada.path().filename().string();
-      EXPECT_FALSE(nome.starts_with("historico.json.tmp") || nome.starts_with("historico-copia.json.tmp"))
+      EXPECT_FALSE(nome.starts_with("historico.json.tmp") || nome.starts_with("historico-copia"))
           << nome;
     }
-    // Clearing clears the copy too.
     EXPECT_EQ(limpar_historico(pasta), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(arquivo));
-    EXPECT_FALSE(std::filesystem::exists(copia));
   }
 }
 
@@ -205,39 +210,51 @@ ino_t numero_do_arquivo(const std::filesystem::path& caminho) {
   return info.st_ino;
 }
 
-// One copy, not one per check: the first file that could not be taken whole is kept, the checks
-// after it add none, a second such file later leaves the first copy as it is, and a file the
-// program wrote itself never costs one.
-TEST_F(Historico, UmaCopiaSoEAPrimeira) {
+// A copy for each fault, not one per check: the first file that could not be carried is kept,
+// the checks after it add none, and a second fault later (NULs inside an entry recorded since)
+// gets a copy of its own beside the first, which stays as it was. A file the program wrote
+// itself never costs one.
+TEST_F(Historico, UmaCopiaPorFalha) {
   for (int i = 0; i < 5; ++i) gravar_historico(pasta, analise("limpo"), i);
   EXPECT_FALSE(std::filesystem::exists(copia));
 
   const std::string primeiro = "\xEF\xBB\xBF" + historico_para_json(itens(2));
   escrever(arquivo, primeiro);
-  gravar_historico(pasta, analise("a"), 10);
+  EXPECT_EQ(gravar_historico(pasta, analise("a"), 10), 0);
   const auto inode = numero_do_arquivo(copia);
   EXPECT_EQ(ler(copia), primeiro);
   for (int i = 0; i < 3; ++i) gravar_historico(pasta, analise("b"), 11 + i);
   EXPECT_EQ(ler(copia), primeiro);
   EXPECT_EQ(numero_do_arquivo(copia), inode);
   EXPECT_EQ(ler_historico(pasta).size(), 6u);
+  EXPECT_FALSE(std::filesystem::exists(copia_do_historico(pasta, 2)));
 
-  const std::string segundo = historico_para_json(itens(4)) + "x";
+  // NULs inside the third entry of six: the two before it are carried, and the file is kept.
+  std::string segundo = ler(arquivo);
+  const auto terceira = segundo.find(R"({"quando":11,)");
+  ASSERT_NE(terceira, std::string::npos);
+  segundo.replace(terceira + 30, 8, std::string(8, '\0'));
   escrever(arquivo, segundo);
-  gravar_historico(pasta, analise("c"), 20);
+  const auto antes = ler_historico(pasta);
+  ASSERT_EQ(antes.size(), 2u);
+  EXPECT_EQ(gravar_historico(pasta, analise("c"), 20), 0);
   EXPECT_EQ(ler(copia), primeiro);
   EXPECT_EQ(numero_do_arquivo(copia), inode);
-  EXPECT_EQ(ler_historico(pasta).size(), 5u);
+  EXPECT_EQ(ler(copia_do_historico(pasta, 2)), segundo);
+  const auto depois = ler_historico(pasta);
+  ASSERT_EQ(depois.size(), 3u);
+  EXPECT_EQ(std::vector<Item>(depois.begin() + 1, depois.end()), antes);
 
-  // Something else under the copy's name is not ours to replace, nor a reason to record nothing.
-  EXPECT_EQ(limpar_historico(pasta), std::nullopt);
-  std::filesystem::create_directories(copia / "dentro");
+  // The same damaged bytes met again (put back by hand, say) are kept already: no third copy.
   escrever(arquivo, segundo);
-  gravar_historico(pasta, analise("d"), 30);
-  EXPECT_EQ(ler_historico(pasta).size(), 5u);
-  EXPECT_TRUE(std::filesystem::is_directory(copia / "dentro"));
+  EXPECT_EQ(gravar_historico(pasta, analise("d"), 30), 0);
+  EXPECT_FALSE(std::filesystem::exists(copia_do_historico(pasta, 3)));
+
+  // Clearing removes every copy.
   EXPECT_EQ(limpar_historico(pasta), std::nullopt);
-  EXPECT_TRUE(std::filesystem::is_directory(copia / "dentro"));
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+    EXPECT_EQ(entrada.path().filename(), "historico.json.lock");
+  }
 }
 
 // Checks answered side by side over a file that could not be taken whole: each is recorded,
@@ -277,7 +294,7 @@ motor::Analise entrada_enorme(int i, std::size_t n) {
 }
 
 // A file that is already too large is listed cut, never dropped, and the next update makes it
-// small while keeping every entry.
+// small while keeping every entry cut, the file as it was first kept in the copy.
 TEST_F(Historico, ArquivoAntigoGrandeELidoECortado) {
   std::vector<Item> antigos;
   for (int i = 0; i < 50; ++i) antigos.push_back({100 - i, entrada_enorme(i, 1000)});
@@ -299,6 +316,7 @@ TEST_F(Historico, ArquivoAntigoGrandeELidoECortado) {
   for (std::size_t i = 1; i < lido.size(); ++i) EXPECT_EQ(lido[i], cortados[i - 1]);
   EXPECT_LE(std::filesystem::file_size(arquivo),
             limite_do_historico * (maior_item_guardado + 1) + 1);
+  EXPECT_EQ(ler(copia), antes);
 }
 
 // Checks answered side by side while the history is an old oversized file: each is recorded,
@@ -327,7 +345,7 @@ TEST_F(Historico, ConferenciasSeguidasComArquivoGrandeSaoTodasGravadas) {
 // JSON that other writers make is never taken for a damaged file: the escape of a lone surrogate
 // (Python's json writes them) reads as U+FFFD and the entry stays; a number beyond a double
 // under a key the entry does not have is skipped; under `quando` it makes an entry this version
-// cannot read, which is left out, the file kept in the copy.
+// cannot read, which is not listed but carried. No copy is needed.
 TEST_F(Historico, JsonDeOutrosEscritoresNaoESubstituido) {
   const std::string dez = historico_para_json(itens(10));
   const auto trocar = [&](std::string_view de, std::string_view para) {
@@ -359,7 +377,7 @@ TEST_F(Historico, JsonDeOutrosEscritoresNaoESubstituido) {
     ASSERT_EQ(depois.size(), listado.size() + 1);
     EXPECT_EQ(depois[0].analise.entrada, "novo");
     EXPECT_EQ(std::vector<Item>(depois.begin() + 1, depois.end()), listado);
-    EXPECT_EQ(std::filesystem::exists(copia), !caso.lido);
+    EXPECT_FALSE(std::filesystem::exists(copia));
   }
 }
 
