@@ -1,7 +1,9 @@
 // The JSON form of results and of the history: our own writers (compact, keys in declared
 // order, every key written, a fixed escaping table) and two strict readers, one from a parsed
 // value (a command's argument) and one straight from the history file's text, which leaves out
-// an entry that breaks the rules alone and says so, so that the store keeps the others.
+// an entry that breaks the rules alone and says so, so that the store keeps the others, and for
+// an update hands over each element of the list as it stands, so that what another version wrote
+// is written again unchanged.
 #pragma once
 
 #include <cstddef>
