@@ -894,7 +894,13 @@ std::string historico_para_json(const std::vector<Item>& itens) {
 }
 
 std::string historico_para_json(const Item& novo, const std::vector<ElementoCarregado>& elementos) {
+  // Sized once for the carried bytes, which make most of it: a full list is megabytes.
+  std::size_t carregados = 0;
+  for (const auto& elemento : elementos) {
+    if (const auto* bytes = std::get_if<std::string>(&elemento)) carregados += bytes->size() + 1;
+  }
   std::string saida = buffer_novo();
+  saida.reserve(carregados + 2 * maior_item_guardado);
   saida += '[';
   escrever_item(saida, novo);
   for (const auto& elemento : elementos) {
