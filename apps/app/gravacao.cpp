@@ -1,5 +1,5 @@
-// Whole-file writing over POSIX calls, so that the flush, the rename and the second name are
-// exactly the ones we ask for.
+// Whole-file writing over POSIX calls, so that the flush and the rename are exactly the ones we
+// ask for.
 #include "gravacao.hpp"
 
 #include <dirent.h>
@@ -37,15 +37,40 @@ int escrever_tudo(int fd, std::string_view bytes) {
   return 0;
 }
 
+// The bytes of `origem` from its start appended to `destino`: copied by the kernel where it can
+// (no pass through our memory; some file systems share the blocks), else read and written here.
+int copiar_tudo(int origem, int destino) {
+  loff_t posicao = 0;
+  for (;;) {
+    const ssize_t n =
+        ::copy_file_range(origem, &posicao, destino, nullptr, std::size_t{1} << 30, 0);
+    if (n == 0) return 0;
+    if (n > 0) continue;
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return errno;
+    break;  // not between these files: by hand, from where it stopped
+  }
+  constexpr std::size_t pedaco = std::size_t{256} << 10;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(pedaco);
+  for (;;) {
+    const ssize_t lidos = ::pread(origem, buffer.get(), pedaco, posicao);
+    if (lidos == 0) return 0;
+    if (lidos < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    posicao += lidos;
+    if (const int erro = escrever_tudo(destino, {buffer.get(), static_cast<std::size_t>(lidos)});
+        erro != 0) {
+      return erro;
+    }
+  }
+}
+
 // A new temporary file beside `destino`, of a name no other writer shares.
 Descritor temporario_para(const std::filesystem::path& destino, std::string& nome) {
   nome = destino.string() + ".tmp.XXXXXX";
   return Descritor(::mkostemp(nome.data(), O_CLOEXEC));
-}
-
-bool existe(const std::filesystem::path& caminho) {
-  struct stat info {};
-  return ::lstat(caminho.c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -80,36 +105,17 @@ int substituir(const std::filesystem::path& destino, std::string_view bytes) {
   return 0;
 }
 
-int guardar_copia(const std::filesystem::path& origem, const std::filesystem::path& copia) {
-  if (existe(copia)) return 0;  // a copy kept earlier stays as it is
-  if (::link(origem.c_str(), copia.c_str()) == 0 || errno == EEXIST) return 0;
-  return copiar_bytes(origem, copia);
-}
-
-int copiar_bytes(const std::filesystem::path& origem, const std::filesystem::path& copia) {
-  const auto aberto = motor::abrir_para_leitura(origem.c_str());
-  if (!aberto.comum) return aberto.erro != 0 ? aberto.erro : EINVAL;
-  std::string temporario;
-  Descritor fd = temporario_para(copia, temporario);
+int copiar_para_temporario(int origem, const std::filesystem::path& destino,
+                           std::string& temporario) {
+  Descritor fd = temporario_para(destino, temporario);
   if (fd.get() < 0) return errno;
-  constexpr std::size_t pedaco = std::size_t{256} << 10;
-  const auto buffer = std::make_unique_for_overwrite<char[]>(pedaco);
-  int erro = 0;
-  while (erro == 0) {
-    const ssize_t lidos = ::read(aberto.fd.get(), buffer.get(), pedaco);
-    if (lidos == 0) break;
-    if (lidos < 0) {
-      if (errno != EINTR) erro = errno;
-      continue;
-    }
-    erro = escrever_tudo(fd.get(), {buffer.get(), static_cast<std::size_t>(lidos)});
-  }
+  int erro = copiar_tudo(origem, fd.get());
   if (erro == 0) erro = escrever_e_sincronizar(fd.get(), {});
   if (!fd.fechar() && erro == 0) erro = errno;
-  if (erro == 0 && !existe(copia) && ::rename(temporario.c_str(), copia.c_str()) != 0) {
-    erro = errno;
+  if (erro != 0) {
+    ::unlink(temporario.c_str());  // a part of a file is of no use to anyone
+    temporario.clear();
   }
-  ::unlink(temporario.c_str());  // gone after the rename; else of no use to anyone
   return erro;
 }
 

@@ -2,7 +2,7 @@
 // retried), the data flushed to the disk, and only then the file left in place. Two ways to
 // place it: a new file that stays where it was created (a report), or a temporary file renamed
 // over the old one (the history), so that a reader sees the old content or the new, never a part.
-// And a copy of a file kept under a name of its own, never replaced once it is there.
+// And the bytes of a file copied whole into a temporary file, for a copy to be named by its caller.
 #pragma once
 
 #include <filesystem>
@@ -26,20 +26,12 @@ namespace app {
 // removed; one that could not be renamed stays.
 [[nodiscard]] int substituir(const std::filesystem::path& destino, std::string_view bytes);
 
-// Makes `copia` hold the bytes that `origem` holds now, unless something of that name exists
-// already: then it is left as it is. A second name for the same file where the file system
-// allows it (nothing is copied, and nothing changes it later: the writers here never write a file
-// in place, they replace it); else `copiar_bytes`. 0 when `copia` is there at the end, else the
-// errno of the failure. Only one writer of `copia` at a time.
-[[nodiscard]] int guardar_copia(const std::filesystem::path& origem,
-                                const std::filesystem::path& copia);
-
-// The bytes of the regular file `origem` copied into a temporary file beside `copia` (as
-// `substituir` names it), flushed, and only then given the name `copia`, unless something of
-// that name appeared meanwhile. 0 when `copia` is there at the end, else the errno of the
-// failure; a temporary file that could not be written whole is removed.
-[[nodiscard]] int copiar_bytes(const std::filesystem::path& origem,
-                               const std::filesystem::path& copia);
+// Copies the bytes of the regular file open at `origem` (from its start, whatever its offset)
+// into a new temporary file beside `destino`, named as `substituir` names its own, and flushes
+// them. 0 on success, with the file's name in `temporario`; else the errno of the failure, and
+// the temporary file is removed.
+[[nodiscard]] int copiar_para_temporario(int origem, const std::filesystem::path& destino,
+                                         std::string& temporario);
 
 // Removes the temporary files that interrupted writes left beside `destino` ("<destino>.tmp"
 // and "<destino>.tmp.*"). Safe only while no other writer of `destino` is at work.

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <variant>
 
+#include "copias_do_historico.hpp"
 #include "corte_do_historico.hpp"
 #include "gravacao.hpp"
 #include "json_em_partes.hpp"
@@ -97,7 +99,7 @@ class FonteDoArquivo final : public FonteDeJson {
     }
   }
 
-  [[nodiscard]] bool falhou() const { return erro_ != 0; }
+  [[nodiscard]] int erro() const { return erro_; }
   [[nodiscard]] bool vazia() const { return !algum_; }
 
  private:
@@ -107,7 +109,9 @@ class FonteDoArquivo final : public FonteDeJson {
 };
 
 struct Ausente {};
-struct Ilegivel {};
+struct Ilegivel {
+  int erro;
+};
 struct ArquivoLido {
   HistoricoLido historico;
   bool vazio = false;  // the file holds no byte at all
@@ -120,11 +124,11 @@ Conteudo ler_arquivo(const std::filesystem::path& caminho, const ComoLerOHistori
   const auto aberto = motor::abrir_para_leitura(caminho.c_str());
   if (!aberto.comum) {
     if (aberto.erro == ENOENT) return Ausente{};
-    return Ilegivel{};
+    return Ilegivel{aberto.erro != 0 ? aberto.erro : EINVAL};
   }
   FonteDoArquivo fonte(aberto.fd.get());
   HistoricoLido lido = ler_historico_de_json(fonte, como);
-  if (fonte.falhou()) return Ilegivel{};
+  if (fonte.erro() != 0) return Ilegivel{fonte.erro()};
   return ArquivoLido{std::move(lido), fonte.vazia()};
 }
 
@@ -134,10 +138,6 @@ std::filesystem::path arquivo_do_historico(const std::filesystem::path& pasta) {
   return pasta / "historico.json";
 }
 
-std::filesystem::path copia_do_historico(const std::filesystem::path& pasta) {
-  return pasta / "historico-copia.json";
-}
-
 std::vector<Item> ler_historico(const std::filesystem::path& pasta) {
   auto conteudo = ler_arquivo(arquivo_do_historico(pasta), {.cortar = true});
   if (auto* lido = std::get_if<ArquivoLido>(&conteudo)) return std::move(lido->historico.itens);
@@ -145,11 +145,11 @@ std::vector<Item> ler_historico(const std::filesystem::path& pasta) {
 }
 
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise) {
-  gravar_historico(pasta, std::move(analise), motor::agora_em_segundos());
+  (void)gravar_historico(pasta, std::move(analise), motor::agora_em_segundos());
 }
 
-void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise,
-                      std::int64_t quando, std::chrono::milliseconds espera) {
+int gravar_historico(const std::filesystem::path& pasta, motor::Analise analise,
+                     std::int64_t quando, std::chrono::milliseconds espera) {
   try {
     const auto arquivo = arquivo_do_historico(pasta);
     // The folder comes first: the lock file lives in it.
@@ -158,29 +158,31 @@ void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise
 
     cortar_para_o_historico(analise);  // before the lock: others may be waiting for it
     const TravaDoHistorico trava(pasta, espera);
-    if (trava.falha() != 0) return;
-    Conteudo atual =
-        ler_arquivo(arquivo, {.cortar = true, .maximo_de_itens = limite_do_historico - 1});
+    if (trava.falha() != 0) return trava.falha();
+    Conteudo atual = ler_arquivo(
+        arquivo, {.cortar = true, .maximo_de_itens = limite_do_historico - 1, .carregar = true});
     // Replacing a file we could not read now would lose its entries.
-    if (std::holds_alternative<Ilegivel>(atual)) return;
+    if (const auto* ilegivel = std::get_if<Ilegivel>(&atual)) return ilegivel->erro;
 
     // Whatever a writer killed midway left behind: no other writer is at work while we hold
     // the lock.
     remover_temporarios(arquivo);
-    const auto copia = copia_do_historico(pasta);
-    remover_temporarios(copia);
+    remover_temporarios(copia_do_historico(pasta));
 
-    std::vector<Item> itens;
+    std::vector<ElementoCarregado> elementos;
     if (auto* lido = std::get_if<ArquivoLido>(&atual)) {
-      // What this update would leave out of a file it could not take whole (another version's
-      // entries, a damaged end) stays in the copy; with no copy, nothing is left out.
-      if (lido->historico.falha && !lido->vazio && guardar_copia(arquivo, copia) != 0) return;
-      itens = std::move(lido->historico.itens);
+      // What this update would leave out stays in a copy; with no copy, nothing is left out.
+      if (lido->historico.perda && !lido->vazio) {
+        if (const int erro = guardar_em_copia(pasta, arquivo); erro != 0) return erro;
+      }
+      elementos = std::move(lido->historico.elementos);
     }
-    itens.insert(itens.begin(), Item{quando, std::move(analise)});
-    (void)substituir(arquivo, historico_para_json(itens));
-  } catch (...) {
+    return substituir(arquivo, historico_para_json(Item{quando, std::move(analise)}, elementos));
+  } catch (const std::bad_alloc&) {
     // Out of memory while recording: the check's reply matters more than its history entry.
+    return ENOMEM;
+  } catch (...) {
+    return EIO;
   }
 }
 
@@ -192,10 +194,8 @@ std::optional<std::string> limpar_historico(const std::filesystem::path& pasta,
   // person can do something about (the system's "Resource temporarily unavailable" says nothing).
   if (trava.falha() != 0) return motor::traduzir_atual("msg-historico-em-uso");
   if (::unlink(arquivo.c_str()) != 0 && errno != ENOENT) return texto_do_sistema(errno);
-  // The copy holds entries of the history too. A folder of its name is no copy of ours.
-  if (::unlink(copia_do_historico(pasta).c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
-    return texto_do_sistema(errno);
-  }
+  // The copies hold entries of the history too.
+  if (const int erro = remover_copias(pasta); erro != 0) return texto_do_sistema(erro);
   return std::nullopt;
 }
 

@@ -8,11 +8,12 @@
 // costs an entry or a failed clearing, never a caller that waits for ever. Reading takes no
 // lock at all. Each entry is kept bounded (`cortar_para_o_historico`): a new one is cut before
 // it is stored, and an old file of oversized entries is read in pieces and cut as it is read, so
-// it is listed in little memory and made small by the next update, never dropped. A file that
-// cannot be taken whole (entries of another version, a damaged end, more values than any file of
-// ours holds) is read as far as it can be, and its bytes are kept in "historico-copia.json"
-// before the first update leaves any of them out; a copy once kept is never replaced, so one
-// file's worth is kept, not one per check.
+// it is listed in little memory and made small by the next update. What another version wrote
+// (an entry of a kind this one does not know, a key it does not have) is carried by every update
+// as it stands, and ages out with the others; the listing skips what it cannot read. What an
+// update cannot carry (a fault, NULs, a cut end, an entry larger than any this version stores) is
+// first kept in a copy of the file, one for each such file (`copias_do_historico.hpp`), and the
+// update records nothing when the copy cannot be made.
 #pragma once
 
 #include <chrono>
@@ -37,28 +38,28 @@ inline constexpr std::chrono::milliseconds espera_pela_trava{3000};
 
 [[nodiscard]] std::filesystem::path arquivo_do_historico(const std::filesystem::path& pasta);
 
-// Where the bytes of a history file that could not be taken whole are kept.
-[[nodiscard]] std::filesystem::path copia_do_historico(const std::filesystem::path& pasta);
-
 // The stored list in file order, each entry as the history keeps it: every entry that can be
 // read (`ler_historico_de_json`); empty when the file is missing or unreadable.
 [[nodiscard]] std::vector<Item> ler_historico(const std::filesystem::path& pasta);
 
 // Puts `analise`, cut as the history keeps it, at the head of the history with the current
-// time, before the entries that could be read; never fails. When the file could not be taken
-// whole, its bytes are first kept in the copy, unless a copy is there already. Nothing is
-// recorded, and the file is left as it is, when the lock is still held by another after the
-// wait, when an existing file cannot be read at this moment, or when the copy cannot be made:
-// replacing the file would then lose what it holds.
+// time, before the first 49 elements of the list as an update carries them; the caller goes on
+// whatever happens. When the update would leave out something besides the elements past the
+// 49th, the file's bytes are first kept in a copy, unless a copy of ours holds them already.
+// Nothing is recorded, and the file is left as it is, when the lock is still held by another
+// after the wait, when an existing file cannot be read at this moment, or when the copy cannot be
+// made: replacing the file would then lose what it holds.
 void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise);
 
-// As `gravar_historico`, with the time (Unix seconds) and the wait for the lock given.
-void gravar_historico(const std::filesystem::path& pasta, motor::Analise analise,
-                      std::int64_t quando, std::chrono::milliseconds espera = espera_pela_trava);
+// As `gravar_historico`, with the time (Unix seconds) and the wait for the lock given: 0 when the
+// entry was recorded, else the errno of what stopped it (EWOULDBLOCK: the lock; the copy's
+// failure, EEXIST when every copy's name is taken; the temporary file's or the rename's).
+int gravar_historico(const std::filesystem::path& pasta, motor::Analise analise,
+                     std::int64_t quando, std::chrono::milliseconds espera = espera_pela_trava);
 
-// Removes the history file and the copy: nullopt on success (missing files or folder included),
-// else the system's text of the failure; when the lock is still held by another after `espera`, the
-// message `msg-historico-em-uso` in the current language.
+// Removes the history file and every copy of ours: nullopt on success (missing files or folder
+// included), else the system's text of the failure; when the lock is still held by another after
+// `espera`, the message `msg-historico-em-uso` in the current language.
 [[nodiscard]] std::optional<std::string> limpar_historico(
     const std::filesystem::path& pasta, std::chrono::milliseconds espera = espera_pela_trava);
 

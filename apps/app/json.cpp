@@ -74,6 +74,14 @@ void escrever_analise(std::string& saida, const Analise& a) {
   saida += '}';
 }
 
+void escrever_item(std::string& saida, const Item& item) {
+  saida += R"({"quando":)";
+  escrever_inteiro(saida, item.quando);
+  saida += R"(,"analise":)";
+  escrever_analise(saida, item.analise);
+  saida += '}';
+}
+
 std::string buffer_novo() {
   std::string saida;
   saida.reserve(128);
@@ -244,6 +252,8 @@ class LeitorDoHistorico final : public OuvinteDeJson {
 
   std::vector<Item> itens;
   std::string falha;  // the first thing left out
+  std::vector<ElementoCarregado> elementos;
+  bool elemento_perdido = false;  // one too large to carry as it stands
 
   bool inicio_de_objeto() override {
     if (!contar()) return false;
@@ -281,6 +291,23 @@ class LeitorDoHistorico final : public OuvinteDeJson {
   bool literal(LiteralJson l) override {
     if (!contar()) return false;
     return pula_escalar() || seguir(ler_literal(l));
+  }
+
+  // Carrying, `itens` holds only the entry being read: each element's ends here.
+  std::size_t espaco_para_elemento() override {
+    if (!como_.carregar) return 0;
+    ++elementos_vistos_;
+    return elementos_vistos_ <= como_.maximo_de_itens ? maior_item_guardado : 0;
+  }
+  bool elemento(std::string_view bytes, bool cabe) override {
+    if (cabe) {
+      elementos.emplace_back(std::string(bytes));
+    } else {
+      elemento_perdido = true;
+      if (!itens.empty()) elementos.emplace_back(std::move(itens.back()));
+    }
+    itens.clear();
+    return true;
   }
 
   // The text ended inside an entry (cut short, broken, or not read past there): that entry is
@@ -480,7 +507,10 @@ class LeitorDoHistorico final : public OuvinteDeJson {
         if (como_.cortar && !dados_.aceitar(tamanho_em_json(dado()))) analise().dados.pop_back();
         return true;
       case Quadro::item:
-        if (itens.size() > como_.maximo_de_itens) itens.pop_back();
+        if (itens.size() > como_.maximo_de_itens ||
+            (como_.carregar && elementos_vistos_ > como_.maximo_de_itens)) {
+          itens.pop_back();
+        }
         return true;
       default:
         return pilha_.empty() || pilha_.back().quadro != Quadro::item || fechar_campo();
@@ -559,6 +589,7 @@ class LeitorDoHistorico final : public OuvinteDeJson {
   std::size_t profundidade_ = 0;  // arrays and objects open in the text
   bool pulando_ = false;          // passing over the rest of an entry that was lost
   std::size_t valores_ = 0;       // values crossed
+  std::size_t elementos_vistos_ = 0;
   // The rooms of the lists of the result being read, when entries are cut.
   CotaDeSinais sinais_;
   Cota dados_{e::dados};
@@ -717,6 +748,8 @@ HistoricoLido historico_lido(const DesfechoDoJson& desfecho, LeitorDoHistorico& 
   if (!desfecho.bem_formado) leitor.descartar_incompleta();
   HistoricoLido lido;
   lido.itens = std::move(leitor.itens);
+  lido.elementos = std::move(leitor.elementos);
+  lido.perda = leitor.elemento_perdido || desfecho.marca || !desfecho.bem_formado;
   if (desfecho.marca) {
     lido.falha = FalhaDeLeitura{"a byte-order mark before the array"};
   } else if (!leitor.falha.empty()) {
@@ -854,11 +887,29 @@ std::string historico_para_json(const std::vector<Item>& itens) {
   saida += '[';
   for (std::size_t i = 0; i < itens.size(); ++i) {
     if (i > 0) saida += ',';
-    saida += R"({"quando":)";
-    escrever_inteiro(saida, itens[i].quando);
-    saida += R"(,"analise":)";
-    escrever_analise(saida, itens[i].analise);
-    saida += '}';
+    escrever_item(saida, itens[i]);
+  }
+  saida += ']';
+  return saida;
+}
+
+std::string historico_para_json(const Item& novo, const std::vector<ElementoCarregado>& elementos) {
+  // Sized once for the carried bytes, which make most of it: a full list is megabytes.
+  std::size_t carregados = 0;
+  for (const auto& elemento : elementos) {
+    if (const auto* bytes = std::get_if<std::string>(&elemento)) carregados += bytes->size() + 1;
+  }
+  std::string saida = buffer_novo();
+  saida.reserve(carregados + 2 * maior_item_guardado);
+  saida += '[';
+  escrever_item(saida, novo);
+  for (const auto& elemento : elementos) {
+    saida += ',';
+    if (const auto* bytes = std::get_if<std::string>(&elemento)) {
+      saida += *bytes;
+    } else {
+      escrever_item(saida, std::get<Item>(elemento));
+    }
   }
   saida += ']';
   return saida;

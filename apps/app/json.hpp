@@ -1,7 +1,9 @@
 // The JSON form of results and of the history: our own writers (compact, keys in declared
 // order, every key written, a fixed escaping table) and two strict readers, one from a parsed
 // value (a command's argument) and one straight from the history file's text, which leaves out
-// an entry that breaks the rules alone and says so, so that the store keeps the others.
+// an entry that breaks the rules alone and says so, so that the store keeps the others, and for
+// an update hands over each element of the list as it stands, so that what another version wrote
+// is written again unchanged.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +27,10 @@ struct Item {
 
   friend bool operator==(const Item&, const Item&) = default;
 };
+
+// One element of the history's list as an update carries it: its bytes as they stand in the file,
+// or, for an entry too large to carry so, the entry as the history keeps it.
+using ElementoCarregado = std::variant<std::string, Item>;
 
 // Why a reader refused its input; names the key or value at fault.
 struct FalhaDeLeitura {
@@ -73,6 +79,10 @@ void escrever_dado(std::string& saida, const motor::Dado& dado);
 
 [[nodiscard]] std::string analise_para_json(const motor::Analise& analise);
 [[nodiscard]] std::string historico_para_json(const std::vector<Item>& itens);
+// The history an update writes: `novo` first, then the elements carried, each as it stood or as
+// the history keeps it.
+[[nodiscard]] std::string historico_para_json(const Item& novo,
+                                              const std::vector<ElementoCarregado>& elementos);
 
 // Reads an `Analise` from an already parsed value (the argument of a command).
 [[nodiscard]] Lido<motor::Analise> analise_de_json(const nlohmann::json& valor);
@@ -102,11 +112,14 @@ struct ComoLerOHistorico {
   // Each entry as the history keeps it (`cortar_para_o_historico`), cut while it is read, so
   // that an old file of oversized entries costs little memory.
   bool cortar = false;
-  // Entries after this many are checked, then dropped.
+  // Entries (with `carregar`, elements of the list) after this many are checked, then dropped.
   std::size_t maximo_de_itens = SIZE_MAX;
   // Values (each array and object opened and closed, key, string, number and literal) crossed
   // before the reading stops as at a fault; see `valores_do_historico_no_maximo`.
   std::size_t maximo_de_valores = valores_do_historico_no_maximo;
+  // For an update: the elements of the list go into `HistoricoLido::elementos` instead of `itens`,
+  // whatever they hold, and what an update would leave out is told (`HistoricoLido::perda`).
+  bool carregar = false;
 };
 
 // The history's text as far as it can be taken. Each entry that is one whole `Item` by the
@@ -120,6 +133,14 @@ struct HistoricoLido {
   std::vector<Item> itens;
   // The first thing left out; none when the text is one history, taken whole.
   std::optional<FalhaDeLeitura> falha;
+  // With `carregar`: each element of well-formed JSON of `maior_item_guardado` bytes at most as it
+  // stands, so that an entry of another version, or one with keys this version does not have, is
+  // written again as it was; a larger one as the entry it holds, cut, or not at all.
+  std::vector<ElementoCarregado> elementos;
+  // With `carregar`: writing the elements would leave out more than the elements past the
+  // maximum: the text is not one list (a fault, a cut, NULs, a byte-order mark, more values than
+  // are crossed) or an element was too large to carry as it stands.
+  bool perda = false;
 };
 
 // Reads the history's text without building a tree, RFC 8259 strict (no comments, nothing but

@@ -1,7 +1,8 @@
 // The reader in pieces: one pass with an explicit stack of open arrays and objects (one bit
 // each), over a buffer refilled from the source. Plain runs of a string are found eight bytes at
 // a time; a string's bytes are kept only up to the room its listener gives, and the rest is only
-// checked.
+// checked. The bytes of an element of the outermost array that its listener wants are taken out
+// of the buffer before each refill.
 #include "json_em_partes.hpp"
 
 #include <array>
@@ -64,8 +65,9 @@ class Leitor {
     if (!fonte_ || acabou_) return false;
     const std::size_t resto = static_cast<std::size_t>(fim_ - p_);
     antes_ += static_cast<std::size_t>(p_ - base_);
+    capturar();  // the bytes read so far go out of the buffer
     std::memmove(buffer_.get(), p_, resto);
-    base_ = p_ = buffer_.get();
+    base_ = p_ = inicio_do_elemento_ = buffer_.get();
     fim_ = p_ + resto;
     const std::size_t n =
         fonte_->ler(reinterpret_cast<char*>(buffer_.get()) + resto, tamanho_do_buffer - resto);
@@ -115,6 +117,49 @@ class Leitor {
     return opcoes_.ir_ate_o_fim;
   }
 
+  // --- elements kept as written --------------------------------------------------------------
+
+  [[nodiscard]] bool no_array_de_fora() const { return pilha_.size() == 1 && !pilha_[0]; }
+
+  void inicio_de_elemento() {
+    espaco_do_elemento_ = ouvinte_->espaco_para_elemento();
+    inicio_do_elemento_ = p_;
+    captura_.clear();
+    transbordou_ = false;
+  }
+
+  // The bytes of the element being kept from where they were last taken up to `p_`, while they
+  // fit its room.
+  void capturar() {
+    if (espaco_do_elemento_ == 0 || transbordou_) return;
+    const auto n = static_cast<std::size_t>(p_ - inicio_do_elemento_);
+    if (n > espaco_do_elemento_ - captura_.size()) {
+      transbordou_ = true;
+      captura_.clear();
+      return;
+    }
+    captura_.append(reinterpret_cast<const char*>(inicio_do_elemento_), n);
+    inicio_do_elemento_ = p_;
+  }
+
+  // A value has ended: when it was an element of the outermost array given room, its bytes go
+  // to the listener. A text in memory hands them over without a copy.
+  bool fim_de_valor() {
+    if (espaco_do_elemento_ == 0 || !no_array_de_fora()) return true;
+    std::string_view bytes;
+    if (fonte_) {
+      capturar();
+      bytes = captura_;
+    } else {
+      bytes = {reinterpret_cast<const char*>(inicio_do_elemento_),
+               static_cast<std::size_t>(p_ - inicio_do_elemento_)};
+      transbordou_ = bytes.size() > espaco_do_elemento_;
+    }
+    espaco_do_elemento_ = 0;
+    if (transbordou_) bytes = {};
+    return ouvido(ouvinte_->elemento(bytes, !transbordou_));
+  }
+
   // --- values ------------------------------------------------------------------------------
 
   bool percorrer() {
@@ -125,6 +170,7 @@ class Leitor {
       const int c = espiar();
       bool abriu = false;
       if (pilha_.empty()) array_ = c == '[';
+      if (no_array_de_fora()) inicio_de_elemento();
       switch (c) {
         case '{':
         case '[': {
@@ -169,6 +215,7 @@ class Leitor {
         }
       }
       if (abriu) continue;
+      if (!fim_de_valor()) return false;
 
       for (;;) {
         pular_espaco();
@@ -189,6 +236,7 @@ class Leitor {
         ++p_;
         pilha_.pop_back();
         if (!ouvido(objeto ? ouvinte_->fim_de_objeto() : ouvinte_->fim_de_array())) return false;
+        if (!fim_de_valor()) return false;
       }
     }
   }
@@ -409,6 +457,13 @@ class Leitor {
 
   std::vector<bool> pilha_;  // the open arrays and objects, outermost first: true for an object
   std::string texto_;
+
+  // The element of the outermost array being kept: its room (0: none), where its bytes not yet
+  // taken begin, and those taken (from a source, before the buffer is refilled over them).
+  std::size_t espaco_do_elemento_ = 0;
+  const unsigned char* inicio_do_elemento_ = nullptr;
+  std::string captura_;
+  bool transbordou_ = false;
   std::string erro_;
 };
 

@@ -6,7 +6,9 @@
 // any size or precision (1e999) is still a number. Edge cases: a byte-order mark, comments, a
 // trailing comma, a raw control character in a string, an invalid escape, bytes that are not
 // UTF-8 and anything but whitespace after the value are all syntax errors; a reader that would
-// rather take a text that begins with a UTF-8 byte-order mark may ask to pass over it.
+// rather take a text that begins with a UTF-8 byte-order mark may ask to pass over it. A listener
+// may also ask for the bytes of each element of the outermost array as they stand, up to a room
+// of its choosing, so that an element can be kept exactly as written.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +57,17 @@ class OuvinteDeJson {
   virtual bool texto(std::string& texto, bool cortado) = 0;
   virtual bool numero(const NumeroJson& numero) = 0;
   virtual bool literal(LiteralJson literal) = 0;
+  // The room, in bytes as they stand in the text, for the element of the outermost array that
+  // begins next; 0 (the default) when its bytes are not wanted. Asked before its first event.
+  virtual std::size_t espaco_para_elemento() { return 0; }
+  // After the last event of an element that was given room: its bytes as they stand, from its
+  // first to its last (no whitespace around it), when they fit the room; else `cabe` is false
+  // and `bytes` empty.
+  virtual bool elemento(std::string_view bytes, bool cabe) {
+    (void)bytes;
+    (void)cabe;
+    return true;
+  }
 };
 
 inline constexpr std::size_t tamanho_de_chave_lida = 32;

@@ -7,6 +7,10 @@
 // cutting again changes nothing. Read from a source that gives a few bytes at a time, it reads
 // the same; a byte-order mark before the text changes no entry, and the first half of a text
 // gives the first entries of the whole, and so does a reading stopped by its budget of values.
+// Read for an update, each element carried is well-formed JSON, within the stored entry's bound,
+// found in the text in order, and the same from a source in pieces; the list written from them
+// lists the new entry and then what the text listed, and read again carries every element back
+// with nothing left out; a text taken whole of entries within the bound leaves nothing out.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -238,5 +242,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     exigir(!limitado.falha == (contador.valores <= maximo));
     if (!limitado.falha) exigir(limitado.itens == inteiro.itens);
   }
+
+  // Read for an update.
+  const auto carregado = app::ler_historico_de_json(texto, {.cortar = true, .carregar = true});
+  exigir(carregado.itens.empty());
+  if (!carregado.perda) exigir(bem_formado && desfecho.array);
+  if (itens && tamanho <= app::maior_item_guardado) exigir(!carregado.perda);
+  EmPedacos fonte_carregada(texto);
+  const auto carregado_em_pedacos =
+      app::ler_historico_de_json(fonte_carregada, {.cortar = true, .carregar = true});
+  exigir(carregado_em_pedacos.elementos == carregado.elementos);
+  exigir(carregado_em_pedacos.perda == carregado.perda);
+  std::size_t desde = 0;
+  for (const auto& elemento : carregado.elementos) {
+    const auto* bytes = std::get_if<std::string>(&elemento);
+    if (!bytes) continue;
+    exigir(!bytes->empty() && bytes->size() <= app::maior_item_guardado);
+    app::OuvinteSurdo so_sintaxe;
+    exigir(app::ler_json_em_partes(*bytes, so_sintaxe).bem_formado);
+    const auto onde = texto.find(*bytes, desde);
+    exigir(onde != std::string_view::npos);
+    desde = onde + bytes->size();
+  }
+  const app::Item novo{7, motor::Analise{}};
+  const std::string escrito = app::historico_para_json(novo, carregado.elementos);
+  const auto listado = app::ler_historico_de_json(escrito, {.cortar = true});
+  exigir(!listado.itens.empty() && listado.itens[0] == novo);
+  exigir(std::equal(listado.itens.begin() + 1, listado.itens.end(), cortado.itens.begin(),
+                    cortado.itens.end()));
+  const auto de_novo = app::ler_historico_de_json(escrito, {.cortar = true, .carregar = true});
+  exigir(!de_novo.perda && de_novo.elementos.size() == carregado.elementos.size() + 1);
+  for (std::size_t i = 0; i < carregado.elementos.size(); ++i) {
+    const auto& antes = carregado.elementos[i];
+    const auto* bytes = std::get_if<std::string>(&antes);
+    const std::string esperado = bytes ? *bytes : [&] {
+      const std::string lista = app::historico_para_json({std::get<app::Item>(antes)});
+      return lista.substr(1, lista.size() - 2);
+    }();
+    exigir(de_novo.elementos[i + 1] == app::ElementoCarregado(esperado));
+  }
+  // Fewer elements: the first of the whole, and nothing left out that the whole does not leave.
+  const std::size_t poucos = tamanho == 0 ? 0 : dados[0] % 8;
+  const auto primeiros = app::ler_historico_de_json(
+      texto, {.cortar = true, .maximo_de_itens = poucos, .carregar = true});
+  exigir(primeiros.elementos.size() <= poucos &&
+         primeiros.elementos.size() <= carregado.elementos.size() &&
+         std::equal(primeiros.elementos.begin(), primeiros.elementos.end(),
+                    carregado.elementos.begin()));
+  exigir(!primeiros.perda || carregado.perda);
   return 0;
 }

@@ -1,15 +1,18 @@
 // Whole-file writing: a new file never replaces an old one, a replacement is whole or absent,
-// only the leftovers of interrupted writes are cleared, and a copy once kept is never replaced.
+// only the leftovers of interrupted writes are cleared, and a file's bytes are copied whole.
 #include "gravacao.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
+#include "motor/descritor.hpp"
 #include "pasta_temporaria.hpp"
 
 namespace app {
@@ -58,41 +61,31 @@ TEST_F(Gravacao, RemoveSoOsTemporariosDoDestino) {
                                                "h.json.tmpx", "outro.json.tmp"}));
 }
 
-// Both ways to keep a copy: a second name (guardar_copia) or the bytes copied (copiar_bytes, where
-// the file system has no second names). Neither replaces what is already there, and the copy
-// keeps the old bytes when the file is then replaced.
-TEST_F(Gravacao, CopiaGuardadaUmaVez) {
+// The bytes of a file copied whole into a temporary file beside the destination, whatever the
+// offset of the descriptor, in more than one piece; nothing is left when the source cannot be read.
+TEST_F(Gravacao, CopiaParaTemporario) {
   const std::string grande(600'000, 'g');  // more than one piece of the copy
-  struct Caso {
-    const char* nome;
-    int (*copiar)(const std::filesystem::path&, const std::filesystem::path&);
-    bool mesmo_arquivo;
-  } casos[] = {{"segundo nome", guardar_copia, true}, {"bytes copiados", copiar_bytes, false}};
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.nome);
-    std::filesystem::remove_all(tmp.caminho());
-    std::filesystem::create_directories(tmp.caminho());
-    escrever(em("h.json"), grande);
-    EXPECT_EQ(caso.copiar(em("h.json"), em("h-copia.json")), 0);
-    struct stat a {
-    }, b{};
-    ASSERT_EQ(::stat(em("h.json").c_str(), &a), 0);
-    ASSERT_EQ(::stat(em("h-copia.json").c_str(), &b), 0);
-    EXPECT_EQ(a.st_ino == b.st_ino, caso.mesmo_arquivo);
-    EXPECT_EQ(substituir(em("h.json"), "novo"), 0);
-    EXPECT_EQ(ler(em("h-copia.json")), grande);
+  escrever(em("h.json"), grande);
+  const motor::Descritor fd(::open(em("h.json").c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_GE(fd.get(), 0);
+  ASSERT_EQ(::lseek(fd.get(), 1000, SEEK_SET), 1000);
+  std::string temporario;
+  ASSERT_EQ(copiar_para_temporario(fd.get(), em("h-copia.json"), temporario), 0);
+  EXPECT_TRUE(temporario.starts_with(em("h-copia.json.tmp.").string())) << temporario;
+  EXPECT_EQ(ler(temporario), grande);
+  struct stat info {};
+  ASSERT_EQ(::stat(temporario.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);  // closed to everyone else, as every file of ours
 
-    EXPECT_EQ(caso.copiar(em("h.json"), em("h-copia.json")), 0);  // already there: kept
-    EXPECT_EQ(ler(em("h-copia.json")), grande);
-    EXPECT_EQ(nomes(), (std::vector<std::string>{"h-copia.json", "h.json"}));
-
-    EXPECT_EQ(caso.copiar(em("nao-ha.json"), em("outra.json")), ENOENT);
-    EXPECT_FALSE(std::filesystem::exists(em("outra.json")));
-  }
-  // A folder in the file's place is nothing to copy.
+  // A folder opens for reading but gives no bytes.
   std::filesystem::create_directories(em("pasta.json"));
-  EXPECT_NE(copiar_bytes(em("pasta.json"), em("outra.json")), 0);
-  EXPECT_EQ(nomes(), (std::vector<std::string>{"h-copia.json", "h.json", "pasta.json"}));
+  const motor::Descritor pasta(::open(em("pasta.json").c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_GE(pasta.get(), 0);
+  std::string outro;
+  EXPECT_EQ(copiar_para_temporario(pasta.get(), em("outra.json"), outro), EISDIR);
+  EXPECT_TRUE(outro.empty());
+  std::filesystem::remove(temporario);
+  EXPECT_EQ(nomes(), (std::vector<std::string>{"h.json", "pasta.json"}));
 }
 
 }  // namespace

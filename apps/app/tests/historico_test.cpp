@@ -13,12 +13,16 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <thread>
 
+#include "copias_do_historico.hpp"
 #include "corte_do_historico.hpp"
+#include "gravacao.hpp"
 #include "motor/idioma.hpp"
 #include "pasta_temporaria.hpp"
 #include "trava_presa.hpp"
@@ -149,9 +153,10 @@ TEST_F(Historico, ArquivosEstragadosGuardamCopiaESaoSubstituidos) {
 }
 
 // A list that holds entries this version cannot take (another version's risk or kind, a score
-// with a fraction, a moment past 64 bits, a repeated key...): the others are listed, a check is
-// recorded before them, and the file as it was stays in the copy. Clearing clears both.
-TEST_F(Historico, EntradaDesconhecidaEPuladaEOArquivoFicaNaCopia) {
+// with a fraction, a moment past 64 bits, a repeated key, an element that is no entry...): the
+// others are listed, a check is recorded before them, and every element is written again as it
+// stood, with no copy: nothing was left out. Clearing clears the history.
+TEST_F(Historico, EntradaDesconhecidaEPuladaECarregadaComoEstava) {
   const auto com = [](std::string_view de, std::string_view para) {
     std::string texto = historico_para_json(itens(10));
     const auto pos = texto.rfind(de);  // in the oldest entry
@@ -161,7 +166,8 @@ TEST_F(Historico, EntradaDesconhecidaEPuladaEOArquivoFicaNaCopia) {
       R"("sinais":[{"codigo":"c","gravidade":"gravissima","titulo":"t","explicacao":"e"}])";
   struct Caso {
     std::string nome, conteudo;
-    std::size_t listados;  // the first entries of itens(10)
+    std::size_t listados;        // the first entries of itens(10)
+    std::string elementos = {};  // as written again; empty: the list's own
   } casos[] = {
       {"risco muito_alto", com(R"("risco":"sem_sinais")", R"("risco":"muito_alto")"), 9},
       {"tipo novo", com(R"("tipo":"mensagem")", R"("tipo":"qr_code")"), 9},
@@ -171,7 +177,7 @@ TEST_F(Historico, EntradaDesconhecidaEPuladaEOArquivoFicaNaCopia) {
       {"quando como texto", com(R"("quando":991)", R"("quando":"991")"), 9},
       {"quando alem de 64 bits", com(R"("quando":991)", R"("quando":18446744073709551616)"), 9},
       {"sem analise", R"([{"quando":1}])", 0},
-      {"entrada que nao e objeto", " [1, \"dois\", null]\r\n", 0},
+      {"entrada que nao e objeto", " [1, \"dois\", null]\r\n", 0, R"(1,"dois",null)"},
       {"chave repetida", com(R"("pontos":0)", R"("pontos":0,"pontos":1)"), 9},
   };
   for (const auto& caso : casos) {
@@ -181,21 +187,23 @@ TEST_F(Historico, EntradaDesconhecidaEPuladaEOArquivoFicaNaCopia) {
     const auto todos = itens(10);
     const std::vector<Item> esperados(todos.begin(), todos.begin() + caso.listados);
     EXPECT_EQ(ler_historico(pasta), esperados);
-    gravar_historico(pasta, analise("novo"), 1);
+    EXPECT_EQ(gravar_historico(pasta, analise("novo"), 1), 0);
     const auto lido = ler_historico(pasta);
     ASSERT_EQ(lido.size(), caso.listados + 1);
     EXPECT_EQ(lido[0].analise.entrada, "novo");
     EXPECT_EQ(std::vector<Item>(lido.begin() + 1, lido.end()), esperados);
-    EXPECT_EQ(ler(copia), caso.conteudo);
+    const std::string novo = historico_para_json({lido[0]});
+    const std::string elementos =
+        caso.elementos.empty() ? caso.conteudo.substr(1, caso.conteudo.size() - 2) : caso.elementos;
+    EXPECT_EQ(ler(arquivo), novo.substr(0, novo.size() - 1) + "," + elementos + "]");
+    EXPECT_FALSE(std::filesystem::exists(copia));
     for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
       const auto nome = entrada.path().filename().string();
-      EXPECT_FALSE(nome.starts_with("historico.json.tmp") || nome.starts_with("historico-copia.json.tmp"))
+      EXPECT_FALSE(nome.starts_with("historico.json.tmp") || nome.starts_with("historico-copia"))
           << nome;
     }
-    // Clearing clears the copy too.
     EXPECT_EQ(limpar_historico(pasta), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(arquivo));
-    EXPECT_FALSE(std::filesystem::exists(copia));
   }
 }
 
@@ -205,39 +213,260 @@ ino_t numero_do_arquivo(const std::filesystem::path& caminho) {
   return info.st_ino;
 }
 
-// One copy, not one per check: the first file that could not be taken whole is kept, the checks
-// after it add none, a second such file later leaves the first copy as it is, and a file the
-// program wrote itself never costs one.
-TEST_F(Historico, UmaCopiaSoEAPrimeira) {
+// A copy for each fault, not one per check: the first file that could not be carried is kept,
+// the checks after it add none, and a second fault later (NULs inside an entry recorded since)
+// gets a copy of its own beside the first, which stays as it was. A file the program wrote
+// itself never costs one.
+TEST_F(Historico, UmaCopiaPorFalha) {
   for (int i = 0; i < 5; ++i) gravar_historico(pasta, analise("limpo"), i);
   EXPECT_FALSE(std::filesystem::exists(copia));
 
   const std::string primeiro = "\xEF\xBB\xBF" + historico_para_json(itens(2));
   escrever(arquivo, primeiro);
-  gravar_historico(pasta, analise("a"), 10);
+  EXPECT_EQ(gravar_historico(pasta, analise("a"), 10), 0);
   const auto inode = numero_do_arquivo(copia);
   EXPECT_EQ(ler(copia), primeiro);
   for (int i = 0; i < 3; ++i) gravar_historico(pasta, analise("b"), 11 + i);
   EXPECT_EQ(ler(copia), primeiro);
   EXPECT_EQ(numero_do_arquivo(copia), inode);
   EXPECT_EQ(ler_historico(pasta).size(), 6u);
+  EXPECT_FALSE(std::filesystem::exists(copia_do_historico(pasta, 2)));
 
-  const std::string segundo = historico_para_json(itens(4)) + "x";
+  // NULs inside the third entry of six: the two before it are carried, and the file is kept.
+  std::string segundo = ler(arquivo);
+  const auto terceira = segundo.find(R"({"quando":11,)");
+  ASSERT_NE(terceira, std::string::npos);
+  segundo.replace(terceira + 30, 8, std::string(8, '\0'));
   escrever(arquivo, segundo);
-  gravar_historico(pasta, analise("c"), 20);
+  const auto antes = ler_historico(pasta);
+  ASSERT_EQ(antes.size(), 2u);
+  EXPECT_EQ(gravar_historico(pasta, analise("c"), 20), 0);
   EXPECT_EQ(ler(copia), primeiro);
   EXPECT_EQ(numero_do_arquivo(copia), inode);
-  EXPECT_EQ(ler_historico(pasta).size(), 5u);
+  EXPECT_EQ(ler(copia_do_historico(pasta, 2)), segundo);
+  const auto depois = ler_historico(pasta);
+  ASSERT_EQ(depois.size(), 3u);
+  EXPECT_EQ(std::vector<Item>(depois.begin() + 1, depois.end()), antes);
 
-  // Something else under the copy's name is not ours to replace, nor a reason to record nothing.
-  EXPECT_EQ(limpar_historico(pasta), std::nullopt);
-  std::filesystem::create_directories(copia / "dentro");
+  // The same damaged bytes met again (put back by hand, say) are kept already: no third copy.
   escrever(arquivo, segundo);
-  gravar_historico(pasta, analise("d"), 30);
-  EXPECT_EQ(ler_historico(pasta).size(), 5u);
-  EXPECT_TRUE(std::filesystem::is_directory(copia / "dentro"));
+  EXPECT_EQ(gravar_historico(pasta, analise("d"), 30), 0);
+  EXPECT_FALSE(std::filesystem::exists(copia_do_historico(pasta, 3)));
+
+  // Clearing removes every copy.
   EXPECT_EQ(limpar_historico(pasta), std::nullopt);
-  EXPECT_TRUE(std::filesystem::is_directory(copia / "dentro"));
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+    EXPECT_EQ(entrada.path().filename(), "historico.json.lock");
+  }
+}
+
+// An entry another version wrote, put at the head of the file as that version puts it.
+void outra_versao_grava(const std::filesystem::path& arquivo, std::string_view elemento) {
+  std::string texto = ler(arquivo);
+  texto.insert(1, std::string(elemento) + (texto == "[]" ? "" : ","));
+  escrever(arquivo, texto);
+}
+
+// Two versions used in turn, after a first copy exists: each entry the other version writes (a
+// newer one's kind and keys, an older one's entry without a key of ours) is carried by every
+// check, never listed, and ages out with the others; no copy is made for it.
+TEST_F(Historico, DuasVersoesUsadasAVez) {
+  guardar(itens(1));
+  escrever(arquivo, ler(arquivo) + "x");  // a damage kept in a first copy
+  EXPECT_EQ(gravar_historico(pasta, analise("nossa 0"), 0), 0);
+  ASSERT_TRUE(std::filesystem::exists(copia));
+  const std::string primeira_copia = ler(copia);
+
+  std::vector<std::string> deles;
+  for (int vez = 1; vez <= 40; ++vez) {
+    SCOPED_TRACE(vez);
+    const std::string nova =
+        R"({"quando":)" + std::to_string(vez) +
+        R"(,"analise":{"tipo":"qr_code","risco":"alto","pontos":1,"resumo":"r","sinais":[],)"
+        R"("dados":[],"conselhos":[],"dominios":[],"entrada":"deles )" +
+        std::to_string(vez) + R"("},"versao":3})";
+    const std::string antiga = R"({"quando":)" + std::to_string(vez) +
+                               R"(,"analise":{"tipo":"link","risco":"alto","pontos":2,)"
+                               R"("resumo":"r","sinais":[],"dados":[],"conselhos":[],)"
+                               R"("entrada":"antiga )" +
+                               std::to_string(vez) + R"("}})";
+    deles.push_back(vez % 2 ? nova : antiga);
+    outra_versao_grava(arquivo, deles.back());
+    EXPECT_EQ(gravar_historico(pasta, analise("nossa " + std::to_string(vez)), vez), 0);
+
+    const auto lista = nlohmann::json::parse(ler(arquivo));
+    ASSERT_EQ(lista.size(), std::min<std::size_t>(2 + 2 * vez, limite_do_historico));
+    const std::string texto = ler(arquivo);
+    for (std::size_t k = 0; k < deles.size(); ++k) {
+      const bool cabe = 2 * (deles.size() - k) <= limite_do_historico;  // at 2 (size - k) - 1
+      EXPECT_EQ(texto.find(deles[k]) != std::string::npos, cabe) << k;
+    }
+    for (const auto& item : ler_historico(pasta)) {
+      EXPECT_TRUE(item.analise.entrada.starts_with("nossa") || item.analise.entrada == "item 0")
+          << item.analise.entrada;
+    }
+  }
+  EXPECT_EQ(ler(copia), primeira_copia);
+  EXPECT_FALSE(std::filesystem::exists(copia_do_historico(pasta, 2)));
+}
+
+// A key this version does not have, inside an entry it reads, at each level of the entry: the
+// entry is listed without it, and every update writes the entry again with it, as it stood.
+TEST_F(Historico, ChaveDesconhecidaDentroDeEntradaECarregada) {
+  motor::Analise a = analise("com chaves");
+  a.sinais.push_back({"c", motor::Gravidade::grave, "t", "e", std::nullopt});
+  a.dados.push_back({"r", "v"});
+  std::string entrada = historico_para_json({Item{5, a}});
+  entrada = entrada.substr(1, entrada.size() - 2);
+  const auto inserir = [&](std::string_view depois_de, std::string_view chave) {
+    entrada.insert(entrada.find(depois_de) + depois_de.size(), chave);
+  };
+  inserir(R"({"quando":5,)", R"("origem":{"app":"celular","v":[1,2]},)");
+  inserir(R"("analise":{)", R"("versao":2,)");
+  inserir(R"({"codigo":"c",)", R"("peso":0.75,)");
+  inserir(R"({"rotulo":"r",)", R"("icone":null,)");
+  std::filesystem::create_directories(pasta);
+  escrever(arquivo, "[" + entrada + "]");
+  ASSERT_EQ(ler_historico(pasta), (std::vector<Item>{{5, a}}));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(gravar_historico(pasta, analise("nova"), 10 + i), 0);
+  const std::string texto = ler(arquivo);
+  EXPECT_TRUE(texto.ends_with("," + entrada + "]")) << texto;
+  EXPECT_EQ(ler_historico(pasta).back(), (Item{5, a}));
+  EXPECT_FALSE(std::filesystem::exists(copia));
+}
+
+// Something else under a copy's name (a folder, a link that leads nowhere or to a file, an empty
+// file, another's file, a pipe) is not taken for a copy: the copy goes under the next name, the
+// thing stays as it was, and clearing removes the copy alone. A copy an older version made
+// (a file of ours) is one of ours: the next fault takes the next name, and clearing removes it.
+TEST_F(Historico, NomeDaCopiaOcupado) {
+  const std::string estragado = historico_para_json(itens(3)) + std::string(3, '\0');
+  struct Caso {
+    const char* nome;
+    std::function<void()> ocupar;
+    bool nossa;
+  } casos[] = {
+      {"pasta", [&] { std::filesystem::create_directories(copia / "dentro"); }, false},
+      {"link solto", [&] { std::filesystem::create_symlink(pasta / "nao-ha", copia); }, false},
+      {"link para arquivo",
+       [&] {
+         escrever(pasta / "alvo", "alvo");
+         std::filesystem::create_symlink(pasta / "alvo", copia);
+       },
+       false},
+      {"arquivo vazio", [&] { escrever(copia, ""); }, false},
+      {"arquivo de outro",
+       [&] {
+         escrever(copia, "anotacoes");
+         std::filesystem::permissions(copia, std::filesystem::perms::group_read,
+                                      std::filesystem::perm_options::add);
+       },
+       false},
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(copia.c_str(), 0600), 0); }, false},
+      {"copia de versao anterior", [&] { ASSERT_EQ(substituir(copia, "[1,"), 0); }, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    caso.ocupar();
+    struct stat antes {};
+    ASSERT_EQ(::lstat(copia.c_str(), &antes), 0);
+    escrever(arquivo, estragado);
+    EXPECT_EQ(gravar_historico(pasta, analise("novo"), 1), 0);
+    EXPECT_EQ(ler_historico(pasta).size(), 4u);
+    EXPECT_EQ(ler(copia_do_historico(pasta, 2)), estragado);
+    struct stat depois {};
+    ASSERT_EQ(::lstat(copia.c_str(), &depois), 0);
+    EXPECT_EQ(depois.st_ino, antes.st_ino);
+    EXPECT_EQ(depois.st_mode, antes.st_mode);
+    EXPECT_EQ(depois.st_size, antes.st_size);
+    EXPECT_EQ(limpar_historico(pasta), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(copia_do_historico(pasta, 2)));
+    EXPECT_EQ(::lstat(copia.c_str(), &depois) == 0, !caso.nossa);
+  }
+}
+
+// Damage at the start, in the middle and at the end of a file of five entries: the entries before
+// it are listed and carried, and the file as it was is kept.
+TEST_F(Historico, EstragoNoInicioNoMeioENoFim) {
+  const std::string cinco = historico_para_json(itens(5));
+  const auto terceira = cinco.find(R"({"quando":998,)");
+  struct Caso {
+    std::string nome, conteudo;
+    std::size_t listados;
+  } casos[] = {
+      {"inicio", std::string(1, '\0') + cinco, 0},
+      {"inicio dentro do array", "[\x01" + cinco.substr(1), 0},
+      {"meio", cinco.substr(0, terceira + 20) + std::string(5, '\0') + cinco.substr(terceira + 25),
+       2},
+      {"meio sem fechar a entrada", cinco.substr(0, terceira + 20) + "}," + cinco.substr(terceira),
+       2},
+      {"fim cortado", cinco.substr(0, cinco.size() - 40), 4},
+      {"fim com lixo", cinco + std::string("\n\0\0lixo", 7), 5},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    escrever(arquivo, caso.conteudo);
+    const auto todos = itens(5);
+    const std::vector<Item> esperados(todos.begin(), todos.begin() + caso.listados);
+    EXPECT_EQ(ler_historico(pasta), esperados);
+    EXPECT_EQ(gravar_historico(pasta, analise("novo"), 1), 0);
+    const auto lido = ler_historico(pasta);
+    ASSERT_EQ(lido.size(), caso.listados + 1);
+    EXPECT_EQ(std::vector<Item>(lido.begin() + 1, lido.end()), esperados);
+    EXPECT_EQ(ler(copia), caso.conteudo);
+  }
+}
+
+// A copy that cannot be made stops the update that would leave the bytes out: the history stays
+// as it was, nothing half-made stays behind, and the caller is told why.
+TEST_F(Historico, CopiaQueFalhaNaoDeixaGravar) {
+  const std::string estragado = historico_para_json(itens(40)) + "x";
+  std::filesystem::create_directories(pasta);
+  escrever(arquivo, estragado);
+  for (std::size_t n = 1; n <= copias_no_maximo; ++n) {
+    std::filesystem::create_directories(copia_do_historico(pasta, n));
+  }
+  EXPECT_EQ(gravar_historico(pasta, analise("novo"), 1), EEXIST);
+  EXPECT_EQ(ler(arquivo), estragado);
+  for (std::size_t n = 1; n <= copias_no_maximo; ++n) {
+    std::filesystem::remove(copia_do_historico(pasta, n));
+  }
+
+  // A disk that fills up while the copy is written: a child whose file size limit stops it.
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{estragado.size() / 2, estragado.size() / 2};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    ::_exit(gravar_historico(pasta, analise("novo"), 1) == EFBIG ? 0 : 1);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  EXPECT_EQ(ler(arquivo), estragado);
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+    const auto nome = entrada.path().filename().string();
+    EXPECT_TRUE(nome == "historico.json" || nome == "historico.json.lock") << nome;
+  }
+  EXPECT_EQ(gravar_historico(pasta, analise("novo"), 1), 0);
+  EXPECT_EQ(ler(copia), estragado);
+}
+
+// A damaged file of the program's own making (its mode) is kept under a second name, not copied.
+TEST_F(Historico, CopiaDeArquivoNossoESegundoNome) {
+  std::filesystem::create_directories(pasta);
+  const std::string estragado = historico_para_json(itens(2)) + "x";
+  ASSERT_EQ(substituir(arquivo, estragado), 0);
+  const auto inode = numero_do_arquivo(arquivo);
+  EXPECT_EQ(gravar_historico(pasta, analise("novo"), 1), 0);
+  EXPECT_EQ(numero_do_arquivo(copia), inode);
+  EXPECT_NE(numero_do_arquivo(arquivo), inode);
+  EXPECT_EQ(ler(copia), estragado);
 }
 
 // Checks answered side by side over a file that could not be taken whole: each is recorded,
@@ -277,7 +506,7 @@ motor::Analise entrada_enorme(int i, std::size_t n) {
 }
 
 // A file that is already too large is listed cut, never dropped, and the next update makes it
-// small while keeping every entry.
+// small while keeping every entry cut, the file as it was first kept in the copy.
 TEST_F(Historico, ArquivoAntigoGrandeELidoECortado) {
   std::vector<Item> antigos;
   for (int i = 0; i < 50; ++i) antigos.push_back({100 - i, entrada_enorme(i, 1000)});
@@ -299,6 +528,7 @@ TEST_F(Historico, ArquivoAntigoGrandeELidoECortado) {
   for (std::size_t i = 1; i < lido.size(); ++i) EXPECT_EQ(lido[i], cortados[i - 1]);
   EXPECT_LE(std::filesystem::file_size(arquivo),
             limite_do_historico * (maior_item_guardado + 1) + 1);
+  EXPECT_EQ(ler(copia), antes);
 }
 
 // Checks answered side by side while the history is an old oversized file: each is recorded,
@@ -327,7 +557,7 @@ TEST_F(Historico, ConferenciasSeguidasComArquivoGrandeSaoTodasGravadas) {
 // JSON that other writers make is never taken for a damaged file: the escape of a lone surrogate
 // (Python's json writes them) reads as U+FFFD and the entry stays; a number beyond a double
 // under a key the entry does not have is skipped; under `quando` it makes an entry this version
-// cannot read, which is left out, the file kept in the copy.
+// cannot read, which is not listed but carried. No copy is needed.
 TEST_F(Historico, JsonDeOutrosEscritoresNaoESubstituido) {
   const std::string dez = historico_para_json(itens(10));
   const auto trocar = [&](std::string_view de, std::string_view para) {
@@ -359,7 +589,7 @@ TEST_F(Historico, JsonDeOutrosEscritoresNaoESubstituido) {
     ASSERT_EQ(depois.size(), listado.size() + 1);
     EXPECT_EQ(depois[0].analise.entrada, "novo");
     EXPECT_EQ(std::vector<Item>(depois.begin() + 1, depois.end()), listado);
-    EXPECT_EQ(std::filesystem::exists(copia), !caso.lido);
+    EXPECT_FALSE(std::filesystem::exists(copia));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace app {
 namespace {
@@ -266,6 +267,83 @@ TEST(JsonEmPartes, AninhamentoERecusa) {
     EXPECT_EQ(d.bem_formado, c.bem_formado);
     EXPECT_EQ(d.array, c.array);
   }
+}
+
+// Writes down the bytes of each element of the outermost array, as the reader hands them over.
+class Elementos final : public OuvinteSurdo {
+ public:
+  explicit Elementos(std::size_t espaco) : espaco_(espaco) {}
+  std::vector<std::string> vistos;  // each element's bytes, or "(grande)" when they did not fit
+  std::size_t espaco_para_elemento() override { return espaco_; }
+  bool elemento(std::string_view bytes, bool cabe) override {
+    EXPECT_TRUE(cabe || bytes.empty());
+    vistos.push_back(cabe ? std::string(bytes) : "(grande)");
+    return true;
+  }
+
+ private:
+  std::size_t espaco_;
+};
+
+// Gives the text in pieces of `n` bytes.
+class EmPedacosDe final : public FonteDeJson {
+ public:
+  EmPedacosDe(std::string_view texto, std::size_t n) : resto_(texto), n_(n) {}
+  std::size_t ler(char* destino, std::size_t n) override {
+    const std::size_t k = std::min({n, resto_.size(), n_});
+    std::memcpy(destino, resto_.data(), k);
+    resto_.remove_prefix(k);
+    return k;
+  }
+
+ private:
+  std::string_view resto_;
+  std::size_t n_;
+};
+
+// Each element of the outermost array as it stands, without the whitespace around it, whole or
+// not at all; from memory, one byte at a time and in pieces larger than the reader's buffer.
+TEST(JsonEmPartes, ElementosComoEstao) {
+  const std::string enorme = R"({"x":")" + std::string(600'000, 'a') + R"("})";
+  struct Caso {
+    std::string nome, texto;
+    std::size_t espaco;
+    std::vector<std::string> elementos;
+  } casos[] = {
+      {"todos os tipos",
+       " [1 , \"a\\u00e9\",{\"x\" : [1,[2]]} ,[],{}, null,-0.5e3,true]\n",
+       100,
+       {"1", "\"a\\u00e9\"", "{\"x\" : [1,[2]]}", "[]", "{}", "null", "-0.5e3", "true"}},
+      {"sala justa",
+       R"([12345,123456,"abc","abcd"])",
+       5,
+       {"12345", "(grande)", "\"abc\"", "(grande)"}},
+      {"vazio", "[]", 100, {}},
+      {"nao e array", R"({"a":[1,2]})", 100, {}},
+      {"escalar", "7", 100, {}},
+      {"ate o erro", R"([{"a":1},{"b":2},{"c":)", 100, {R"({"a":1})", R"({"b":2})"}},
+      {"erro depois", "[1,2]x", 100, {"1", "2"}},
+      {"maior que o buffer", "[" + enorme + ",1]", 700'000, {enorme, "1"}},
+      {"maior que o espaco", "[" + enorme + ",1]", 599'999, {"(grande)", "1"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Elementos inteiro(caso.espaco);
+    (void)ler_json_em_partes(caso.texto, inteiro);
+    EXPECT_EQ(inteiro.vistos, caso.elementos);
+    Elementos byte(caso.espaco);
+    ByteAByte fonte(caso.texto);
+    (void)ler_json_em_partes(fonte, byte);
+    EXPECT_EQ(byte.vistos, caso.elementos);
+    Elementos pedacos(caso.espaco);
+    EmPedacosDe grandes(caso.texto, 300'000);
+    (void)ler_json_em_partes(grandes, pedacos);
+    EXPECT_EQ(pedacos.vistos, caso.elementos);
+  }
+  // No room asked, nothing handed over.
+  Elementos nenhum(0);
+  (void)ler_json_em_partes("[1,2]", nenhum);
+  EXPECT_TRUE(nenhum.vistos.empty());
 }
 
 }  // namespace

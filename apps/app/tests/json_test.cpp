@@ -495,6 +495,82 @@ TEST(JsonLeituraDoHistorico, CorteAoLerIgualAoCorteDoTodo) {
   EXPECT_EQ(falho.itens, primeiros.itens);
 }
 
+// Read for an update: every element as it stands when it is well-formed and no larger than the
+// largest stored entry (another version's entry, an entry with a key of another version, a value
+// that is no entry), a larger entry as the history keeps it, a larger non-entry not at all; only
+// the first elements up to the maximum; and whether writing them would leave something out.
+TEST(JsonLeituraDoHistorico, CarregarElementos) {
+  const std::string nosso = historico_para_json({Item{3, exemplo()}});
+  const std::string item = nosso.substr(1, nosso.size() - 2);
+  const std::string desconhecido = R"({"quando":4, "analise":{"tipo":"qr_code"},"versao":2})";
+  Analise grande = exemplo();
+  grande.entrada.assign(100'000, 'e');
+  const std::string grande_json = historico_para_json({Item{5, grande}});
+  Analise cortada = grande;
+  cortar_para_o_historico(cortada);
+  const std::string estranho_grande = R"({"x":")" + std::string(maior_item_guardado, 'x') + "\"}";
+  const std::string texto = "[" + item + " , " + desconhecido + ",1," +
+                            grande_json.substr(1, grande_json.size() - 2) + "," + estranho_grande +
+                            "," + item + "]";
+  const auto lido = ler_historico_de_json(texto, {.cortar = true, .carregar = true});
+  EXPECT_TRUE(lido.itens.empty());
+  EXPECT_TRUE(lido.perda);
+  const std::vector<ElementoCarregado> esperados{item, desconhecido, "1", Item{5, cortada}, item};
+  EXPECT_EQ(lido.elementos, esperados);
+  // Written again: the new entry, then each as it stood or as the history keeps it.
+  const auto so_o_item = [](const Item& i) {
+    const std::string lista = historico_para_json({i});
+    return lista.substr(1, lista.size() - 2);
+  };
+  EXPECT_EQ(historico_para_json(Item{9, Analise{}}, esperados),
+            "[" + so_o_item({9, Analise{}}) + "," + item + "," + desconhecido + ",1," +
+                so_o_item({5, cortada}) + "," + item + "]");
+
+  // The maximum: the elements after it are checked only; their size leaves nothing out, a fault
+  // among them does.
+  const auto dois = ler_historico_de_json(texto, {.maximo_de_itens = 2, .carregar = true});
+  EXPECT_EQ(dois.elementos, (std::vector<ElementoCarregado>{item, desconhecido}));
+  EXPECT_FALSE(dois.perda);
+  EXPECT_TRUE(dois.itens.empty());
+  const auto com_falha =
+      ler_historico_de_json(texto + "x", {.maximo_de_itens = 2, .carregar = true});
+  EXPECT_EQ(com_falha.elementos, dois.elementos);
+  EXPECT_TRUE(com_falha.perda);
+
+  struct Caso {
+    std::string nome, texto;
+    std::size_t elementos;
+    bool perda;
+  } casos[] = {
+      {"lista nossa", "[" + item + "," + item + "]", 2, false},
+      {"vazia", "[]", 0, false},
+      {"espacos em volta", " \n[" + item + "]\r\n", 1, false},
+      {"de outra versao", "[" + desconhecido + "]", 1, false},
+      {"marca", "\xEF\xBB\xBF[" + item + "]", 1, true},
+      {"texto depois", "[" + item + "]x", 1, true},
+      {"nulos depois", "[" + item + "]" + std::string(3, '\0'), 1, true},
+      {"cortada", "[" + item + "," + item.substr(0, 30), 1, true},
+      {"nulos no meio", "[" + item + "," + item.substr(0, 30) + '\0' + item.substr(31) + "]", 1,
+       true},
+      {"objeto", "{}", 0, true},
+      {"nada", "", 0, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const auto l = ler_historico_de_json(caso.texto, {.cortar = true, .carregar = true});
+    EXPECT_EQ(l.elementos.size(), caso.elementos);
+    EXPECT_EQ(l.perda, caso.perda);
+    EXPECT_TRUE(l.itens.empty());
+  }
+  // More values than are crossed: the elements before the stop, and something left out.
+  std::string muitos = "[" + item + ",[1";
+  for (int i = 0; i < 300; ++i) muitos += ",1";
+  const auto parado =
+      ler_historico_de_json(muitos + "]]", {.maximo_de_valores = 200, .carregar = true});
+  EXPECT_EQ(parado.elementos, (std::vector<ElementoCarregado>{item}));
+  EXPECT_TRUE(parado.perda);
+}
+
 // The values a text holds, as the history's reader counts them.
 std::size_t valores(std::string_view texto) {
   struct Contador final : OuvinteSurdo {

@@ -86,8 +86,9 @@ TEST_F(Driver, ConfereComOMotorDeVerdadeEGrava) {
 }
 
 // A history with entries this version cannot take, or one that is only nearly a list: the
-// screen lists the entries that can be read, a check is recorded before them, and the file as it
-// was is kept beside it.
+// screen lists the entries that can be read and a check is recorded before them; the entries of
+// another version are written again as they stood, and a file with something that cannot be
+// carried is first kept beside it as it was.
 TEST_F(Driver, HistoricoComEntradasEstranhasContinuaGravando) {
   const auto entrada = [](int quando, std::string_view analise) {
     return R"({"quando":)" + std::to_string(quando) + R"(,"analise":)" + std::string(analise) + "}";
@@ -106,24 +107,21 @@ TEST_F(Driver, HistoricoComEntradasEstranhasContinuaGravando) {
     return s.append("]");
   };
   const std::string duas = lista({entrada(2, boa), entrada(1, boa)});
-  const auto com_meio = [&](const std::string& meio) {
-    return lista({entrada(2, boa), meio, entrada(1, boa)});
-  };
   struct Caso {
-    std::string nome, conteudo;
+    std::string nome, meio, conteudo = {};  // meio: an entry of another version, carried
   } casos[] = {
-      {"pontos 1.0", com_meio(entrada(5, trocar(R"("pontos":55)", R"("pontos":1.0)")))},
-      {"tipo desconhecido", com_meio(entrada(5, trocar(R"("tipo":"link")", R"("tipo":"qr")")))},
-      {"risco desconhecido",
-       com_meio(entrada(5, trocar(R"("risco":"alto")", R"("risco":"altissimo")")))},
-      {"quando alem de 64 bits",
-       com_meio(R"({"quando":99999999999999999999,"analise":)" + boa + "}")},
-      {"chave repetida",
-       com_meio(entrada(5, trocar(R"("pontos":55)", R"("pontos":55,"pontos":1)")))},
-      {"marca e nulos", "\xEF\xBB\xBF" + duas + std::string(1000, '\0')},
-      {"cortado numa entrada",
+      {"pontos 1.0", entrada(5, trocar(R"("pontos":55)", R"("pontos":1.0)"))},
+      {"tipo desconhecido", entrada(5, trocar(R"("tipo":"link")", R"("tipo":"qr")"))},
+      {"risco desconhecido", entrada(5, trocar(R"("risco":"alto")", R"("risco":"altissimo")"))},
+      {"quando alem de 64 bits", R"({"quando":99999999999999999999,"analise":)" + boa + "}"},
+      {"chave repetida", entrada(5, trocar(R"("pontos":55)", R"("pontos":55,"pontos":1)"))},
+      {"marca e nulos", "", "\xEF\xBB\xBF" + duas + std::string(1000, '\0')},
+      {"cortado numa entrada", "",
        duas.substr(0, duas.size() - 1) + "," + entrada(0, boa).substr(0, 60)},
   };
+  for (auto& caso : casos) {
+    if (!caso.meio.empty()) caso.conteudo = lista({entrada(2, boa), caso.meio, entrada(1, boa)});
+  }
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
     std::filesystem::remove_all(pasta);
@@ -144,7 +142,13 @@ TEST_F(Driver, HistoricoComEntradasEstranhasContinuaGravando) {
     EXPECT_EQ(r[3]["ok"][0]["analise"]["entrada"], "Oi mãe, troquei de número");
     EXPECT_EQ(r[3]["ok"][1], listado[0]);
     EXPECT_EQ(r[3]["ok"][2], listado[1]);
-    EXPECT_EQ(ler(pasta / "historico-copia.json"), caso.conteudo);
+    if (caso.meio.empty()) {
+      EXPECT_EQ(ler(pasta / "historico-copia.json"), caso.conteudo);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(pasta / "historico-copia.json"));
+      const std::string gravado = ler(pasta / "historico.json");
+      EXPECT_TRUE(gravado.ends_with("," + caso.conteudo.substr(1))) << gravado;
+    }
   }
 }
 

@@ -4,7 +4,8 @@
 // part of megabytes), listed and updated; and files that cannot be taken whole (entries another
 // version could write, by the million or each found out only at its end; hundreds of millions of
 // tiny values; a file that is nearly a list), listed, and updated after their bytes are kept in
-// the copy.
+// a copy; another version's entries at the largest size an update carries, and just over it; and
+// a copy checked byte for byte against the latest copy of its size before another is made.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include <utility>
 
 #include "caso.hpp"
+#include "copias_do_historico.hpp"
+#include "corte_do_historico.hpp"
 #include "json.hpp"
 #include "motor/analise.hpp"
 
@@ -181,6 +184,48 @@ std::string de_tipo_desconhecido(std::string entrada) {
 
 constexpr std::size_t trezentos_mb = std::size_t{300} << 20;
 
+// An entry of another version of exactly `tamanho` bytes (a kind and a key this one does not
+// have), padded in its note.
+std::string de_outra_versao(long long quando, std::size_t tamanho) {
+  std::string s = R"({"quando":)" + std::to_string(quando) +
+                  R"(,"analise":{"tipo":"qr_code","risco":"alto"},"nota":")";
+  s.append(tamanho > s.size() + 2 ? tamanho - s.size() - 2 : 0, 'a');
+  return s + "\"}";
+}
+
+// A history of `n` entries of another version of `tamanho` bytes each.
+std::string lista_de_outra_versao(std::size_t n, std::size_t tamanho) {
+  std::string s = "[";
+  s.reserve(n * (tamanho + 1) + 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) s += ',';
+    s += de_outra_versao(1'800'000'000LL - static_cast<long long>(i), tamanho);
+  }
+  return s + "]";
+}
+
+// A file of the program's own making, as its copies are: closed to everyone else.
+void como_nosso(const std::filesystem::path& caminho) {
+  std::filesystem::permissions(
+      caminho, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A damaged history of `tamanho` bytes (a list of our entries cut short), and a copy of ours of
+// the same size that holds it whole or differs only in its last byte, after 18 small copies, so
+// that the new copy, when one is needed, takes the last name.
+void copias_a_comparar(const std::filesystem::path& pasta, std::size_t tamanho, bool igual) {
+  std::string s = historico_de(50, entrada_curta);
+  while (s.size() < tamanho) s += s;
+  s.resize(tamanho);
+  const auto historico = gravar(arquivo_do_historico(pasta), s);
+  const auto dir = historico.parent_path();
+  for (std::size_t n = 1; n < app::copias_no_maximo - 1; ++n) {
+    como_nosso(gravar(app::copia_do_historico(dir, n), std::string("[").append(std::to_string(n))));
+  }
+  if (!igual) s.back() = s.back() == 'x' ? 'y' : 'x';
+  como_nosso(gravar(app::copia_do_historico(dir, app::copias_no_maximo - 1), s));
+}
+
 }  // namespace
 
 std::vector<Caso> casos_de_historico() {
@@ -254,6 +299,43 @@ std::vector<Caso> casos_de_historico() {
          return std::vector{chamada("historico", "{}")};
        }},
   };
+
+  // Another version's entries: at the largest size carried, written again by a check; just over
+  // it, 300 MB of them, kept in a copy first.
+  casos.push_back({"histórico: outra versão", "50 entradas de 62 KB (o maior carregado), listadas",
+                   [](const std::filesystem::path& pasta, double escala) {
+                     gravar(
+                         arquivo_do_historico(pasta),
+                         lista_de_outra_versao(50, medida(app::maior_item_guardado, escala, 100)));
+                     return std::vector{chamada("historico", "{}")};
+                   }});
+  casos.push_back({"histórico: outra versão", "50 entradas de 62 KB, carregadas por 6 conferências",
+                   [curto](const std::filesystem::path& pasta, double escala) {
+                     gravar(
+                         arquivo_do_historico(pasta),
+                         lista_de_outra_versao(50, medida(app::maior_item_guardado, escala, 100)));
+                     return std::vector<std::string>(6, curto);
+                   }});
+  casos.push_back(
+      {"histórico: outra versão", "300 MB de entradas 1 byte acima do carregado, uma conferência",
+       [curto](const std::filesystem::path& pasta, double escala) {
+         const std::size_t tamanho = medida(app::maior_item_guardado + 1, escala, 100);
+         gravar(arquivo_do_historico(pasta),
+                lista_de_outra_versao(medida(trezentos_mb, escala, 100) / tamanho, tamanho));
+         return std::vector{curto};
+       }});
+  // The copies: the latest of the file's size compared byte for byte, then a new one made, or not.
+  casos.push_back({"histórico: cópias",
+                   "300 MB, a última cópia difere no último byte, uma conferência",
+                   [curto](const std::filesystem::path& pasta, double escala) {
+                     copias_a_comparar(pasta, medida(trezentos_mb, escala, 1000), false);
+                     return std::vector{curto};
+                   }});
+  casos.push_back({"histórico: cópias", "300 MB, a última cópia igual, uma conferência",
+                   [curto](const std::filesystem::path& pasta, double escala) {
+                     copias_a_comparar(pasta, medida(trezentos_mb, escala, 1000), true);
+                     return std::vector{curto};
+                   }});
 
   // Files that cannot be taken whole, each listed and, in a process of its own, checked (the
   // update reads the file again and keeps its copy).
