@@ -193,14 +193,15 @@ bool de_atomo(char c) {
 class FormaDoEndereco {
  public:
   void comecar() { *this = FormaDoEndereco{}; }
-  // A name that holds an "@" must be an address itself.
+  // A name that holds an "@" must be an address itself, and one whose domain does not end in a dot:
+  // GMime reads on past that dot for another label.
   void abrir_angulo(bool ja_aberto) {
-    quebrado_ |= ja_aberto || (arroba_ && !lida());
+    quebrado_ |= ja_aberto || (arroba_ && !(lida() && ultimo_ == Ultimo::palavra));
     recomecar_forma();
   }
   void fechar_angulo(bool aberto) {
     quebrado_ |= !aberto || !lida();
-    fechado_ = true;
+    fechado_ = depois_do_angulo_ = true;
   }
   // The ":" that opens a group, outside angle brackets.
   void abrir_grupo() {
@@ -215,14 +216,15 @@ class FormaDoEndereco {
   // A literal is only ever a domain; a name holds none.
   void literal() {
     quebrado_ |= ultimo_ != Ultimo::arroba;
-    ultimo_ = Ultimo::palavra;
+    seguir(false, Ultimo::palavra);
   }
+  // GMime reads what follows a ">" as a new address, which a dot or an "@" cannot begin.
   void ponto() {
-    quebrado_ |= ultimo_ == Ultimo::nada;
+    quebrado_ |= ultimo_ == Ultimo::nada || depois_do_angulo_;
     seguir(ultimo_ != Ultimo::palavra, Ultimo::ponto);
   }
   void arroba() {
-    quebrado_ |= ultimo_ == Ultimo::nada;
+    quebrado_ |= ultimo_ == Ultimo::nada || depois_do_angulo_;
     seguir(ultimo_ != Ultimo::palavra || arroba_, Ultimo::arroba);
     arroba_ = true;
   }
@@ -230,6 +232,8 @@ class FormaDoEndereco {
   // Whether this address has failed for good, so that GMime skips what is left of it.
   [[nodiscard]] bool quebrado() const { return quebrado_; }
   // Whether GMime takes what was read as an address (a domain may end in a dot).
+  // Whether nothing was read since the start, the "<" or the ":".
+  [[nodiscard]] bool vazia() const { return ultimo_ == Ultimo::nada; }
   [[nodiscard]] bool lida() const {
     return !quebrado_ && !forma_falhou_ &&
            (ultimo_ == Ultimo::palavra || (ultimo_ == Ultimo::ponto && arroba_));
@@ -239,17 +243,19 @@ class FormaDoEndereco {
   enum class Ultimo { nada, palavra, ponto, arroba };
   void recomecar_forma() {
     ultimo_ = Ultimo::nada;
-    arroba_ = forma_falhou_ = false;
+    arroba_ = forma_falhou_ = depois_do_angulo_ = false;
   }
   void seguir(bool falha, Ultimo depois) {
     forma_falhou_ |= falha;
     ultimo_ = depois;
+    depois_do_angulo_ = false;
   }
   Ultimo ultimo_ = Ultimo::nada;
   bool arroba_ = false;
-  bool fechado_ = false;       // a ">" was read
-  bool forma_falhou_ = false;  // the words since the start, the "<" or the ":"
-  bool quebrado_ = false;      // anything since the comma
+  bool fechado_ = false;           // a ">" was read
+  bool depois_do_angulo_ = false;  // only blanks and comments since a ">"
+  bool forma_falhou_ = false;      // the words since the start, the "<" or the ":"
+  bool quebrado_ = false;          // anything since the comma
 };
 
 // The groups GMime is reading, as far as the scan can follow them. A ":" opens one where GMime
@@ -352,6 +358,7 @@ LeituraDaLista ler_lista(std::string_view v) {
   bool fora_de_passo = false;
   Lugar lugar = Lugar::comeco;
   bool angulo = false;                  // a "<" is open in this address
+  bool rota = false;                    // and an "@" came first in it
   bool em_atomo = false;                // the byte before was an atom byte
   std::uint64_t abertas = 0, soma = 0;  // starts whose phrase has not ended yet, and their places
   std::uint64_t vivas = 1;  // starts whose address may still be read on, since the last comma
@@ -431,10 +438,13 @@ LeituraDaLista ler_lista(std::string_view v) {
     }
     switch (c) {
       case ',':
-        // Inside angle brackets it goes on a route ("<@a,@b:c@d>"), which does not start over.
+        // Inside angle brackets it goes on a route ("<@a,@b:c@d>"), which does not start over. A
+        // route that breaks after it is skipped byte by byte to the next ":" or ">", over commas
+        // and quotes, and the address from there to the next comma.
         if (angulo) {
           forma.quebrar();
           grupos.perder();
+          fora_de_passo |= rota;
         } else {
           forma.comecar();
         }
@@ -457,6 +467,7 @@ LeituraDaLista ler_lista(std::string_view v) {
         lugar = angulo ? Lugar::outro : Lugar::comeco;
         break;
       case '<':
+        rota = false;
         forma.abrir_angulo(angulo);
         fim_da_frase(i);
         lugar = Lugar::local;
@@ -469,6 +480,7 @@ LeituraDaLista ler_lista(std::string_view v) {
         angulo = false;
         break;
       case '@':
+        rota |= angulo && forma.vazia();
         forma.arroba();
         fim_da_frase(i);
         lugar = lugar == Lugar::local ? Lugar::dominio : Lugar::outro;

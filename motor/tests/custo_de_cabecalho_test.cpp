@@ -79,6 +79,12 @@ TEST(CustoDoCampo, GruposForaDeAspasEComentarios) {
       {"virgula de uma rota", "<@a,\"b, c: d\"", 1},
       {"comentario seguido de um comentario sem fim", "x, (Silva, Ana: b) (", 1},
       {"comentario sem fim com outro dentro", ": (a, (b; c: d)", 2},
+      {"ponto no fim de um dominio antes de <", "a@b.c. <d@e.f> (x, a: b:)", 2},
+      {"ponto solto depois de um endereco", "a@b.c . <d@e.f> (x, a: b:)", 2},
+      {"ponto depois de um endereco entre <>", "<a@b.c> . <d@e.f> (x, a: b:)", 2},
+      {"ponto depois de <> e de um comentario", "<a@b.c> (c) . <d@e.f> (x, a: b:)", 2},
+      {"arroba depois de um endereco entre <>", "<a@b.c> @x <d@e.f> (x, a: b:)", 2},
+      {"rota quebrada depois de uma virgula", "<@a,x, a: b:\", c: d:\"", 4},
       // and takes these whole.
       {"UTF-8 valido no endereco", "<jo\xC3\xA3o@b.c> (Silva, Ana: b)", 0},
       {"nome com ponto", "A. Silva <a@b.c> (Vendas, RH: b)", 0},
