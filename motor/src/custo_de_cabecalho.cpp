@@ -231,9 +231,9 @@ class FormaDoEndereco {
   void quebrar() { quebrado_ = true; }
   // Whether this address has failed for good, so that GMime skips what is left of it.
   [[nodiscard]] bool quebrado() const { return quebrado_; }
-  // Whether GMime takes what was read as an address (a domain may end in a dot).
   // Whether nothing was read since the start, the "<" or the ":".
   [[nodiscard]] bool vazia() const { return ultimo_ == Ultimo::nada; }
+  // Whether GMime takes what was read as an address (a domain may end in a dot).
   [[nodiscard]] bool lida() const {
     return !quebrado_ && !forma_falhou_ &&
            (ultimo_ == Ultimo::palavra || (ultimo_ == Ultimo::ponto && arroba_));
