@@ -481,6 +481,18 @@ std::vector<Caso> casos_de_cabecalhos() {
            [](double escala) {
              return "To: \\ \"x" + repetida(", a", vezes(4'300, escala)) + "\"\r\n";
            }),
+      // So it does after a route that breaks after a comma, from the ":" it skips to.
+      caso("e-mail: custo do cabeçalho (To, aspas lidas por dentro)",
+           "To <@a,x: \"x, a, a, ...\" ate o limite do custo, e-mail de 50 MiB",
+           [](double escala) {
+             return "To: <@a,x: \"x" + repetida(", a", vezes(4'300, escala)) + "\"\r\n";
+           }),
+      inteiro("e-mail: custo do cabeçalho (To, aspas lidas por dentro)",
+              "To <@a,x: \"x, a, a, ...\" de 50 MiB, recusado",
+              [](double escala) {
+                return ate(std::string(remetente) + "To: <@a,x: \"x", ", a",
+                           medida(limite_de_arquivo, escala), "\"\r\n\r\nx\r\n");
+              }),
       inteiro("e-mail: custo do cabeçalho (To, aspas lidas por dentro)",
               "To \\ \"x, a, a, ...\" de 50 MiB, recusado",
               [](double escala) {
