@@ -181,26 +181,27 @@ bool de_atomo(char c) {
          static_cast<unsigned char>(c) > 0x20 && c != 0x7F;
 }
 
-// The address read since the last comma, as GMime checks it before it takes the address. From
-// its start, its "<" or the ":" of a group: words (a run of atom bytes in valid UTF-8, a quoted
-// string, a literal right after the "@") joined by single dots and at most one "@", with blanks and
-// comments only around the dots and the "@". A name before the "<" or the ":" may hold words and
-// dots as it likes, but not begin with a dot or an "@", hold a literal or a byte that no phrase
-// holds, nor follow an address. Any other shape fails ("<>", "<a@>", "a..b@c", "<a b>", "a\"b\"@c",
-// "<h\",\"<", ".a <b@c>", "a) <b@c>", "<a@b>:", "<a <b@c>", "a.@b <c@d>", "a> <b@c>", "<a@b:>"),
-// and GMime then skips to the next comma byte by byte, into any quoted string or comment on the
-// way.
+// The address read since the last comma or group's end, as GMime checks it before it takes the
+// address. From its start, its "<" or the ":" of a group: words (a run of atom bytes in valid
+// UTF-8, a quoted string, a literal right after the "@") joined by single dots and at most one "@",
+// with blanks and comments only around the dots and the "@". A name before the "<" or the ":" may
+// hold words and dots as it likes, but not begin with a dot or an "@", hold a literal or a byte
+// that no phrase holds, nor follow an address. Any other shape fails ("<>", "<a@>", "a..b@c",
+// "<a b>", "a\"b\"@c", "<h\",\"<", ".a <b@c>", "a) <b@c>", "<a@b>:", "<a <b@c>", "a.@b <c@d>",
+// "a> <b@c>", "<a@b:>"), and GMime then skips to the next comma byte by byte, into any quoted
+// string or comment on the way.
 class FormaDoEndereco {
  public:
   void comecar() { *this = FormaDoEndereco{}; }
-  // A name that holds an "@" must be an address itself.
+  // A name that holds an "@" must be an address itself, and one whose domain does not end in a dot:
+  // GMime reads on past that dot for another label.
   void abrir_angulo(bool ja_aberto) {
-    quebrado_ |= ja_aberto || (arroba_ && !lida());
+    quebrado_ |= ja_aberto || (arroba_ && !(lida() && ultimo_ == Ultimo::palavra));
     recomecar_forma();
   }
   void fechar_angulo(bool aberto) {
     quebrado_ |= !aberto || !lida();
-    fechado_ = true;
+    fechado_ = depois_do_angulo_ = true;
   }
   // The ":" that opens a group, outside angle brackets.
   void abrir_grupo() {
@@ -215,20 +216,23 @@ class FormaDoEndereco {
   // A literal is only ever a domain; a name holds none.
   void literal() {
     quebrado_ |= ultimo_ != Ultimo::arroba;
-    ultimo_ = Ultimo::palavra;
+    seguir(false, Ultimo::palavra);
   }
+  // GMime reads what follows a ">" as a new address, which a dot or an "@" cannot begin.
   void ponto() {
-    quebrado_ |= ultimo_ == Ultimo::nada;
+    quebrado_ |= ultimo_ == Ultimo::nada || depois_do_angulo_;
     seguir(ultimo_ != Ultimo::palavra, Ultimo::ponto);
   }
   void arroba() {
-    quebrado_ |= ultimo_ == Ultimo::nada;
+    quebrado_ |= ultimo_ == Ultimo::nada || depois_do_angulo_;
     seguir(ultimo_ != Ultimo::palavra || arroba_, Ultimo::arroba);
     arroba_ = true;
   }
   void quebrar() { quebrado_ = true; }
   // Whether this address has failed for good, so that GMime skips what is left of it.
   [[nodiscard]] bool quebrado() const { return quebrado_; }
+  // Whether nothing was read since the start, the "<" or the ":".
+  [[nodiscard]] bool vazia() const { return ultimo_ == Ultimo::nada; }
   // Whether GMime takes what was read as an address (a domain may end in a dot).
   [[nodiscard]] bool lida() const {
     return !quebrado_ && !forma_falhou_ &&
@@ -239,17 +243,54 @@ class FormaDoEndereco {
   enum class Ultimo { nada, palavra, ponto, arroba };
   void recomecar_forma() {
     ultimo_ = Ultimo::nada;
-    arroba_ = forma_falhou_ = false;
+    arroba_ = forma_falhou_ = depois_do_angulo_ = false;
   }
   void seguir(bool falha, Ultimo depois) {
     forma_falhou_ |= falha;
     ultimo_ = depois;
+    depois_do_angulo_ = false;
   }
   Ultimo ultimo_ = Ultimo::nada;
   bool arroba_ = false;
-  bool fechado_ = false;       // a ">" was read
-  bool forma_falhou_ = false;  // the words since the start, the "<" or the ":"
-  bool quebrado_ = false;      // anything since the comma
+  bool fechado_ = false;           // a ">" was read
+  bool depois_do_angulo_ = false;  // only blanks and comments since a ">"
+  bool forma_falhou_ = false;      // the words since the start, the "<" or the ":"
+  bool quebrado_ = false;          // anything since the comma
+};
+
+// The groups GMime is reading, as far as the scan can follow them. A ":" opens one where GMime
+// takes what comes before it for a group's name (the address since the last comma or group's end is
+// of a sound shape), but not right after another such ":" with only blanks between: GMime skips
+// those. GMime ends the innermost group at the next ";" and starts an address right after it, as
+// after a comma. It may also end one at a ";" inside angle brackets (taking an address without its
+// ">") or skip one there or past a "," inside them (a broken route, read on to its ":"): from then
+// on the scan no longer follows, and a ";" breaks the address as a stray one does, which GMime
+// skips to the next comma. So the scan counts no group GMime does not open, and never takes a ";"
+// for the end of one where GMime skips on.
+class GruposDoGmime {
+ public:
+  // Every byte read outside quoted strings, comments and literals, and the first of each of those.
+  void byte(char c) {
+    if (!branco(c) && c != ':') logo_depois_ = false;
+  }
+  // A ":" outside angle brackets; `nome` when GMime takes what comes before it for a group's name.
+  void dois_pontos(bool nome) {
+    if (nome && !logo_depois_) ++abertos_;
+    logo_depois_ = true;
+  }
+  // A ";" or "," inside angle brackets.
+  void perder() { perdidos_ = true; }
+  // A ";" outside angle brackets: whether it ends a group GMime is reading.
+  bool fechar() {
+    if (perdidos_ || abertos_ == 0) return false;
+    --abertos_;
+    return true;
+  }
+
+ private:
+  std::size_t abertos_ = 0;
+  bool logo_depois_ = false;  // only blanks since the last ":"
+  bool perdidos_ = false;
 };
 
 // Where the blanks and comments from `i` end, and whether they end in a comment left open: GMime
@@ -301,10 +342,10 @@ std::pair<std::size_t, bool> fim_da_frase_em(std::string_view v, std::size_t i) 
 // byte by byte, quotes or not, and may land inside a quoted string or comment; from there it pairs
 // the quotes the other way round. That can only happen in a quoted string, comment or literal that
 // holds such a byte, and never in one GMime reads whole before anything can fail: a quoted string
-// or comment that begins an address (only blanks and quiet comments after a comma or the ":" of a
-// group), whatever it holds; one among the words of a name that goes on to a "<" or a ":", outside
-// angle brackets; and a comment right after an address GMime takes (a bare address, or the ">" of
-// an angle address, of the shape `FormaDoEndereco` checks).
+// or comment that begins an address (only blanks and quiet comments after a comma, the ":" of a
+// group or the ";" that ends one), whatever it holds; one among the words of a name that goes on
+// to a "<" or a ":", outside angle brackets; and a comment right after an address GMime takes (a
+// bare address, or the ">" of an angle address, of the shape `FormaDoEndereco` checks).
 // Measured on GMime 3.2 with 24 KB of ", a" inside: read whole, each costs about 0.3 µs a byte;
 // entered, the same field takes 0.2 s, and its square after that. Once it may have happened, every
 // ":" counts and every comma, semicolon and colon may start an address, to the end of the field.
@@ -317,11 +358,13 @@ LeituraDaLista ler_lista(std::string_view v) {
   bool fora_de_passo = false;
   Lugar lugar = Lugar::comeco;
   bool angulo = false;                  // a "<" is open in this address
+  bool rota = false;                    // and an "@" came first in it
   bool em_atomo = false;                // the byte before was an atom byte
   std::uint64_t abertas = 0, soma = 0;  // starts whose phrase has not ended yet, and their places
   std::uint64_t vivas = 1;  // starts whose address may still be read on, since the last comma
   std::pair<std::size_t, bool> frase{0, false};  // the end of the phrase last looked ahead
   FormaDoEndereco forma;
+  GruposDoGmime grupos;
   const auto frase_de_nome = [&](std::size_t depois) {
     if (depois >= frase.first) frase = fim_da_frase_em(v, depois);
     return frase.second;
@@ -338,6 +381,7 @@ LeituraDaLista ler_lista(std::string_view v) {
   };
   for (std::size_t i = 0; i < n;) {
     const char c = v[i];
+    grupos.byte(c);
     const bool abre = c == '"' || c == '(' || c == '[';
     const std::size_t fim = abre ? fim_do_trecho(v, i) : std::string_view::npos;
     if (abre && fim == std::string_view::npos) {
@@ -394,9 +438,13 @@ LeituraDaLista ler_lista(std::string_view v) {
     }
     switch (c) {
       case ',':
-        // Inside angle brackets it goes on a route ("<@a,@b:c@d>"), which does not start over.
+        // Inside angle brackets it goes on a route ("<@a,@b:c@d>"), which does not start over. A
+        // route that breaks after it is skipped byte by byte to the next ":" or ">", over commas
+        // and quotes, and the address from there to the next comma.
         if (angulo) {
           forma.quebrar();
+          grupos.perder();
+          fora_de_passo |= rota;
         } else {
           forma.comecar();
         }
@@ -411,6 +459,7 @@ LeituraDaLista ler_lista(std::string_view v) {
           forma.quebrar();  // only a route, "<@a:b@c>", holds one, and a route is broken already
         } else {
           forma.abrir_grupo();
+          grupos.dois_pontos(!forma.quebrado());
         }
         ++e.grupos;
         fim_da_frase(i);
@@ -418,6 +467,7 @@ LeituraDaLista ler_lista(std::string_view v) {
         lugar = angulo ? Lugar::outro : Lugar::comeco;
         break;
       case '<':
+        rota = false;
         forma.abrir_angulo(angulo);
         fim_da_frase(i);
         lugar = Lugar::local;
@@ -430,11 +480,28 @@ LeituraDaLista ler_lista(std::string_view v) {
         angulo = false;
         break;
       case '@':
+        rota |= angulo && forma.vazia();
         forma.arroba();
         fim_da_frase(i);
         lugar = lugar == Lugar::local ? Lugar::dominio : Lugar::outro;
         break;
       case ';':
+        if (angulo) {
+          grupos.perder();
+        } else if (!fora_de_passo && grupos.fechar()) {
+          // The group ends here, and GMime starts the next address right after it.
+          fim_da_frase(i);
+          forma.comecar();
+          vivas = 0;
+          ++abertas;
+          soma += i;
+          lugar = Lugar::comeco;
+          break;
+        }
+        forma.quebrar();
+        fim_da_frase(i);
+        lugar = Lugar::outro;
+        break;
       case '[':
       case ']':
       case ')':

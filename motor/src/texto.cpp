@@ -1017,7 +1017,9 @@ std::string_view palavra_mostrada(std::string_view texto) {
   }
   std::size_t fim = inicio;
   while (fim < texto.size() && pontuacao_que_separa_em(texto, fim) == 0) ++fim;
-  return aparar(texto.substr(inicio, fim - inicio));
+  // An anchor that ends a sentence ("www.kabum.com.br!") sheds its marks as a word of running text
+  // does; nothing follows it.
+  return aparar(limpar_palavra(aparar(texto.substr(inicio, fim - inicio)), true));
 }
 
 std::vector<std::string> achar_links_no_texto(std::string_view texto) {

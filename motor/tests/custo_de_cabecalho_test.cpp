@@ -79,11 +79,38 @@ TEST(CustoDoCampo, GruposForaDeAspasEComentarios) {
       {"virgula de uma rota", "<@a,\"b, c: d\"", 1},
       {"comentario seguido de um comentario sem fim", "x, (Silva, Ana: b) (", 1},
       {"comentario sem fim com outro dentro", ": (a, (b; c: d)", 2},
+      {"ponto no fim de um dominio antes de <", "a@b.c. <d@e.f> (x, a: b:)", 2},
+      {"ponto solto depois de um endereco", "a@b.c . <d@e.f> (x, a: b:)", 2},
+      {"ponto depois de um endereco entre <>", "<a@b.c> . <d@e.f> (x, a: b:)", 2},
+      {"ponto depois de <> e de um comentario", "<a@b.c> (c) . <d@e.f> (x, a: b:)", 2},
+      {"arroba depois de um endereco entre <>", "<a@b.c> @x <d@e.f> (x, a: b:)", 2},
+      {"rota quebrada depois de uma virgula", "<@a,x, a: b:\", c: d:\"", 4},
       // and takes these whole.
       {"UTF-8 valido no endereco", "<jo\xC3\xA3o@b.c> (Silva, Ana: b)", 0},
       {"nome com ponto", "A. Silva <a@b.c> (Vendas, RH: b)", 0},
       {"dominio que acaba em ponto", "<a@b.c.> (Vendas, RH: b)", 0},
       {"brancos em volta do arroba e do ponto", "<a @ b . c> (Vendas, RH: b)", 0},
+      // After a group's ";" GMime starts the next address, as after a comma,
+      {"grupos seguidos sem virgula", "g1: a@b.c; g2: d@e.f;", 2},
+      {"nomes entre aspas em grupos seguidos sem virgula",
+       "g: \"Silva, Ana\" <a@b.c>; h: \"Souza, Rui\" <d@e.f>;", 2},
+      {"aspas depois do fim de um grupo", "g1: a@b.c; \"Silva, Ana: RH\" <d@e.f>", 1},
+      {"aspas coladas ao fim de um grupo", "g: a@b.c;\"Silva, Ana: b\" <d@e.f>", 1},
+      {"comentario depois do fim de um grupo", "g: a@b.c; (Silva, Ana: b) d@e.f", 1},
+      {"aspas depois de um grupo vazio", "g: a@b.c; h: ; \"Silva, Ana: b\" <d@e.f>", 2},
+      {"aspas depois de grupos um dentro do outro", "g: h: a; i: b;; \"x, a: b:\"", 3},
+      {"aspas depois de um grupo com comentario",
+       "g: a@b.c (Silva; Ana: b); \"Silva, Ana: b\" <d@e.f>", 1},
+      // but a ";" it does not take for a group's end is skipped to the next comma, into the quotes
+      // or comment after it.
+      {"um ; a mais depois de um grupo", "g: a; ; \"x, a: b: c:\"", 4},
+      {"dois pontos a mais no comeco de um grupo", "g:: a; ; \"x, a: b: c:\"", 5},
+      {"dois pontos a mais com brancos", "g: : a; ; \"x, a: b: c:\"", 5},
+      {"; dentro de <> num grupo", "g: <a;b>; \"x, a: b: c:\"", 4},
+      {"dois pontos dentro de <> num grupo", "g: <a:b; c; \"x, a: b: c:\"", 5},
+      {"virgula de uma rota num grupo", "g: <@a, ; x: y; \"x, a: b: c:\"", 5},
+      {"grupo depois de um endereco", "a@b.c: d; \"x, a: b:\"", 3},
+      {"<> depois do fim de um grupo", "g: a@b.c; <> (Silva, Ana: b)", 2},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -147,6 +174,7 @@ TEST(CustoDoCampo, ListasLidasDeNovo) {
       {"nomes e enderecos", "\"Silva, Ana\" <a@b.c>, ", false},
       {"comentarios e enderecos", "Ana (Depto: Vendas) <a@b.c>, ", false},
       {"grupos", "g: a@b.c;, ", false},
+      {"grupos sem virgula entre eles", "g: \"Silva, Ana\" <a@b.c>; ", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -178,10 +206,12 @@ std::string lista(std::size_t n, std::string_view primeiro,
   return m + "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nComunicado.\r\n";
 }
 
-std::string em_grupos(std::size_t grupos, std::size_t por_grupo) {
+// `grupos` groups of `por_grupo` "Silva, Ana", each after the one before with `entre` between them.
+std::string em_grupos(std::size_t grupos, std::size_t por_grupo,
+                      std::string_view entre = ",\r\n ") {
   std::string m = "From: RH <rh@empresa.com.br>\r\nSubject: Comunicado\r\nTo: ";
   for (std::size_t g = 0; g < grupos; ++g) {
-    m += (g ? ",\r\n " : "") + ("Equipe " + std::to_string(g) + ": ");
+    m += (g ? std::string(entre) : "") + ("Equipe " + std::to_string(g) + ": ");
     for (std::size_t i = 0; i < por_grupo; ++i) {
       m += (i ? ",\r\n " : "") +
            ("\"Silva, Ana\" <ana.silva" + std::to_string(g * por_grupo + i) + "@empresa.com.br>");
@@ -227,6 +257,12 @@ TEST(CustoDoCampo, ListasHonestasLidasEHostisRecusadas) {
        std::nullopt},
       {"10 grupos de 150 \"Silva, Ana\"", em_grupos(10, 150), std::nullopt},
       {"100 grupos de 150 \"Silva, Ana\"", em_grupos(100, 150), std::nullopt},
+      {"9 grupos de 170 \"Silva, Ana\" sem virgula entre eles", em_grupos(9, 170, "\r\n "),
+       std::nullopt},
+      {"o mesmo numa linha so", em_grupos(9, 170, " "), std::nullopt},
+      {"o mesmo sem espaco", em_grupos(9, 170, ""), std::nullopt},
+      {"100 grupos de 150 sem virgula entre eles", em_grupos(100, 150, "\r\n "), std::nullopt},
+      {"1.000 grupos de 15 sem virgula entre eles", em_grupos(1'000, 15, "\r\n "), std::nullopt},
       {"palavras soltas de 64 KB", hostil("", "a,", 32'000, "x@y.z"), R::cabecalho_grande_demais},
       {"virgulas entre aspas depois de um endereco ilegivel", hostil("\\ \"x", ", a", 20'000, "\""),
        R::cabecalho_grande_demais},
@@ -238,6 +274,12 @@ TEST(CustoDoCampo, ListasHonestasLidasEHostisRecusadas) {
        R::cabecalho_grande_demais},
       {"virgulas num comentario num nome seguido de virgula",
        hostil("Ana (x", ", a", 20'000, "), Silva <a@b.c>"), R::cabecalho_grande_demais},
+      {"virgulas entre aspas depois de um ; a mais", hostil("g: a; ; \"x", ", a", 20'000, "\""),
+       R::cabecalho_grande_demais},
+      {"virgulas entre aspas depois de dois pontos a mais",
+       hostil("g:: a; ; \"x", ", a", 20'000, "\""), R::cabecalho_grande_demais},
+      {"virgulas entre aspas depois de um ; dentro de <>",
+       hostil("g: <a;b>; \"x", ", a", 20'000, "\""), R::cabecalho_grande_demais},
       {"grupos entre aspas depois de um endereco ilegivel",
        hostil("\\ \"x, ", "a:", max_grupos_de_enderecos_do_email + 1, "\""), R::grupos_demais},
   };

@@ -1171,6 +1171,70 @@ TEST(ConferirEmail, TextoMostradoCortadoNaPontuacao) {
   }
 }
 
+// A shop's own link that ends a sentence of its mail sheds the marks a word of running text sheds
+// before it is held against the target; a shown host that leads elsewhere is still a disguise.
+TEST(ConferirEmail, TextoMostradoQueFechaUmaFrase) {
+  const auto da_loja = [](std::string_view alvo, std::string_view mostrado) {
+    return conferir(
+        "From: KaBuM! <ofertas@kabum.com.br>\r\nAuthentication-Results: mx; spf=pass; "
+        "dkim=pass; dmarc=pass\r\nContent-Type: text/html; charset=utf-8\r\n\r\n<p>Ofertas em "
+        "<a href=\"" +
+        string(alvo) + "\">" + string(mostrado) + "</a> Aproveite.</p>\r\n");
+  };
+  struct Caso {
+    std::string_view mostrado;
+    std::string_view alvo;
+    std::string_view trecho;                       // the disguise's excerpt, or empty for none
+    std::string_view aparente = "", destino = "";  // its registrable domains
+  } casos[] = {
+      {"www.kabum.com.br!", "https://www.kabum.com.br/", ""},
+      {"www.kabum.com.br;", "https://www.kabum.com.br", ""},
+      {"www.kabum.com.br,", "https://www.kabum.com.br", ""},
+      {"www.kabum.com.br!!!", "https://www.kabum.com.br", ""},
+      {"www.kabum.com.br?!", "https://www.kabum.com.br", ""},
+      {"www.kabum.com.br&#33;", "https://www.kabum.com.br", ""},
+      {"kabum.com.br!", "https://www.kabum.com.br", ""},
+      {"https://www.kabum.com.br/ofertas!", "https://www.kabum.com.br/ofertas", ""},
+      {"especial.kabum.com.br;", "https://especial.kabum.com.br/", ""},
+      {"&iexcl;www.kabum.com.br!", "https://www.kabum.com.br", ""},
+      {"\u00bfwww.kabum.com.br?", "https://www.kabum.com.br", ""},
+      {"www.kabum.com.br\uff01", "https://www.kabum.com.br", ""},
+      {"\uff01www.kabum.com.br\uff1f", "https://www.kabum.com.br", ""},
+      {"www.kabum.com.br\uff1b", "https://www.kabum.com.br", ""},
+      // Leading elsewhere, with the same marks.
+      {"www.kabum.com.br!", "https://kabum-ofertas.xyz/", "www.kabum.com.br", "kabum.com.br",
+       "kabum-ofertas.xyz"},
+      {"www.kabum.com.br;", "https://kabum.promo.xyz/", "www.kabum.com.br", "kabum.com.br",
+       "promo.xyz"},
+      {"&iexcl;www.kabum.com.br!", "http://kabum-ofertas.xyz/", "www.kabum.com.br", "kabum.com.br",
+       "kabum-ofertas.xyz"},
+      {"\u00bfwww.kabum.com.br?", "http://kabum-ofertas.xyz/", "www.kabum.com.br", "kabum.com.br",
+       "kabum-ofertas.xyz"},
+      {"www.kabum.com.br\uff01", "http://kabum-ofertas.xyz/", "www.kabum.com.br", "kabum.com.br",
+       "kabum-ofertas.xyz"},
+      {"www.submarino.com.br!", "https://www.kabum.com.br", "www.submarino.com.br",
+       "submarino.com.br", "kabum.com.br"},
+      {"https://www.bb.com.br/pix.", "https://bb-atualiza.xyz/", "https://www.bb.com.br/pix",
+       "bb.com.br", "bb-atualiza.xyz"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(string(c.mostrado) + " -> " + string(c.alvo));
+    const auto a = da_loja(c.alvo, c.mostrado);
+    const Sinal* s = achar_sinal(a, "link_disfarcado");
+    if (c.trecho.empty()) {
+      EXPECT_EQ(s, nullptr);
+      EXPECT_EQ(a.risco, Risco::sem_sinais);
+      continue;
+    }
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(*s,
+              com_trecho(teste::sinal_esperado(
+                             "link_disfarcado", Gravidade::grave, "link_disfarcado",
+                             {{"mostrado", string(c.aparente)}, {"destino", string(c.destino)}}),
+                         c.trecho));
+  }
+}
+
 // Data and file addresses in a plain-text body, in an HTML body's text and in its anchors.
 TEST(ConferirEmail, EsquemaPerigosoNoCorpo) {
   struct Caso {

@@ -748,8 +748,9 @@ TEST(AcharLinksNoTexto, ConcordaComADivisaoSimples) {
   }
 }
 
-// An anchor's shown text is cut as a message's words are at punctuation outside ASCII; white space
-// and ASCII marks stay for the link test to judge.
+// An anchor's shown text is cut as a message's words are at punctuation outside ASCII and sheds
+// what a word sheds at its ends; white space and the other ASCII marks stay for the link test to
+// judge.
 TEST(PalavraMostrada, CortadaNaPontuacaoForaDoAscii) {
   struct Caso {
     std::string_view texto, palavra;
@@ -771,6 +772,20 @@ TEST(PalavraMostrada, CortadaNaPontuacaoForaDoAscii) {
       {"Acesse\u2014www.golpe.xyz", "Acesse"},
       {"\u2014\u2026\u00bb", ""},
       {"http://col\u00b7legi.cat", "http://col\u00b7legi.cat"},
+      // The marks a word of running text sheds at its ends.
+      {"www.kabum.com.br!", "www.kabum.com.br"},
+      {"www.kabum.com.br;", "www.kabum.com.br"},
+      {"www.kabum.com.br?!", "www.kabum.com.br"},
+      {"www.kabum.com.br...", "www.kabum.com.br"},
+      {"https://www.kabum.com.br/ofertas:", "https://www.kabum.com.br/ofertas"},
+      {"\u00a1www.netshoes.com.br!", "www.netshoes.com.br"},
+      {"\u00bfwww.netshoes.com.br?", "www.netshoes.com.br"},
+      {"www.kabum.com.br\uff01", "www.kabum.com.br"},
+      {"\uff08www.kabum.com.br\uff09\u3002", "www.kabum.com.br"},
+      {"*www.kabum.com.br*", "www.kabum.com.br"},
+      {"www.kabum.com.br !", "www.kabum.com.br"},
+      {"www.kabum.com.br/!", "www.kabum.com.br/"},
+      {"!?", ""},
       // What the shown text has always been for the link test.
       {"www.itau.com.br \u00e9 seguro", "www.itau.com.br \u00e9 seguro"},
       {"(www.itau.com.br)", "(www.itau.com.br)"},

@@ -198,17 +198,35 @@ std::string lista_para(std::string_view primeiro, std::string_view endereco, std
   return m + "\r\n\r\nComunicado.\r\n";
 }
 
-std::string equipes(std::size_t grupos, std::size_t por_grupo) {
-  std::string m = cabeca + "To: ";
-  for (std::size_t g = 0; g < grupos; ++g) {
-    m += (g ? ",\r\n " : "") + ("Equipe " + std::to_string(g) + ": ");
-    for (std::size_t i = 0; i < por_grupo; ++i) {
-      m += (i ? ",\r\n " : "") +
-           ("\"Silva, Ana\" <ana.silva" + std::to_string(g * por_grupo + i) + "@empresa.com.br>");
-    }
-    m += ";";
+// Group `g`, of `por_grupo` "Silva, Ana".
+std::string equipe(std::size_t g, std::size_t por_grupo) {
+  std::string m = "Equipe " + std::to_string(g) + ": ";
+  for (std::size_t i = 0; i < por_grupo; ++i) {
+    m += (i ? ",\r\n " : "") +
+         ("\"Silva, Ana\" <ana.silva" + std::to_string(g * por_grupo + i) + "@empresa.com.br>");
   }
-  return m + "\r\n\r\nComunicado.\r\n";
+  return m + ";";
+}
+
+constexpr std::string_view fim_das_equipes = "\r\n\r\nComunicado.\r\n";
+
+// `grupos` such groups in To, each after the one before with `entre` between them.
+std::string equipes(std::size_t grupos, std::size_t por_grupo, std::string_view entre = ",\r\n ") {
+  std::string m = cabeca + "To: ";
+  for (std::size_t g = 0; g < grupos; ++g)
+    m += (g ? std::string(entre) : "") + equipe(g, por_grupo);
+  return m.append(fim_das_equipes);
+}
+
+// As many such groups as `tamanho` bytes hold.
+std::string equipes_ate(std::size_t tamanho, std::size_t por_grupo, std::string_view entre) {
+  std::string m = cabeca + "To: ";
+  for (std::size_t g = 0;; ++g) {
+    const std::string e = (g ? std::string(entre) : "") + equipe(g, por_grupo);
+    if (m.size() + e.size() + fim_das_equipes.size() > tamanho) break;
+    m += e;
+  }
+  return m.append(fim_das_equipes);
 }
 
 // `niveis` multiparts one inside the other, each opening its first part, whose innermost text is
@@ -442,6 +460,20 @@ std::vector<Caso> casos_de_cabecalhos() {
               [](double escala) { return equipes(vezes(10, escala), 150); }),
       inteiro("e-mail: listas de destinatarios", "100 grupos de 150 \"Silva, Ana\" (710 KB)",
               [](double escala) { return equipes(vezes(100, escala), 150); }),
+      // Groups one after another on folded lines, with no comma between them: GMime starts an
+      // address after each ";" that ends a group. As many as the bound lets through (it takes
+      // 114 of 150 and 4,998 of 3), and the same to 50 MiB, refused.
+      inteiro("e-mail: listas de destinatarios (grupos no limite do cabeçalho)",
+              "110 grupos de 150 \"Silva, Ana\" sem virgula entre eles (780 KB)",
+              [](double escala) { return equipes(vezes(110, escala), 150, "\r\n "); }),
+      inteiro("e-mail: listas de destinatarios (grupos no limite do cabeçalho)",
+              "4.900 grupos de 3 \"Silva, Ana\" sem virgula entre eles (760 KB)",
+              [](double escala) { return equipes(vezes(4'900, escala), 3, "\r\n "); }),
+      inteiro("e-mail: listas de destinatarios (grupos no limite do cabeçalho)",
+              "grupos de 150 \"Silva, Ana\" sem virgula entre eles ate 50 MiB, recusado",
+              [](double escala) {
+                return equipes_ate(medida(limite_de_arquivo, escala), 150, "\r\n ");
+              }),
       // GMime skips into a quoted string after an address it cannot read, and reads its commas
       // again one by one: the most the bound lets through, and the same at the cap, refused.
       caso("e-mail: custo do cabeçalho (To, aspas lidas por dentro)",
@@ -449,6 +481,18 @@ std::vector<Caso> casos_de_cabecalhos() {
            [](double escala) {
              return "To: \\ \"x" + repetida(", a", vezes(4'300, escala)) + "\"\r\n";
            }),
+      // So it does after a route that breaks after a comma, from the ":" it skips to.
+      caso("e-mail: custo do cabeçalho (To, aspas lidas por dentro)",
+           "To <@a,x: \"x, a, a, ...\" ate o limite do custo, e-mail de 50 MiB",
+           [](double escala) {
+             return "To: <@a,x: \"x" + repetida(", a", vezes(4'300, escala)) + "\"\r\n";
+           }),
+      inteiro("e-mail: custo do cabeçalho (To, aspas lidas por dentro)",
+              "To <@a,x: \"x, a, a, ...\" de 50 MiB, recusado",
+              [](double escala) {
+                return ate(std::string(remetente) + "To: <@a,x: \"x", ", a",
+                           medida(limite_de_arquivo, escala), "\"\r\n\r\nx\r\n");
+              }),
       inteiro("e-mail: custo do cabeçalho (To, aspas lidas por dentro)",
               "To \\ \"x, a, a, ...\" de 50 MiB, recusado",
               [](double escala) {

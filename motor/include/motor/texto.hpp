@@ -46,9 +46,10 @@ struct Taticas {
                                                             std::size_t limite);
 
 // The word of an anchor's shown text that is held against its target: the text cut as a message's
-// words are at punctuation outside ASCII (leading marks skipped, then up to the next one), and
-// trimmed. "www.itau.com.br»" gives "www.itau.com.br". White space and ASCII marks are left to
-// `parece_link`.
+// words are at punctuation outside ASCII (leading marks skipped, then up to the next one), trimmed,
+// and rid of the marks a word of running text sheds at its ends: the sentence marks at its end and
+// the emphasis marks of chat messages at both. "www.itau.com.br»" and "¡www.itau.com.br!" give
+// "www.itau.com.br". White space and the other ASCII marks are left to `parece_link`.
 [[nodiscard]] std::string_view palavra_mostrada(std::string_view texto);
 
 // Whether one word looks like a link: an http(s):// or www. address, a javascript: address with
