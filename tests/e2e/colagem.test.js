@@ -1,0 +1,193 @@
+// Large pastes in the real window: the X clipboard holds a chat export of a given size (xclip
+// serves it), xdotool presses Ctrl+V into the focused box, and the window must answer soon after:
+// the paste has been taken (held beside the box, or in the box when small) and a Tab pressed
+// after it has moved the focus. A 20 MB paste is then checked with Ctrl+Enter; the busy state
+// must be drawn at once and the verdict soon after. A paste over the cap is refused at once.
+// Run under a display: tools/com-tela.sh node --test tests/e2e/colagem.test.js
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import { performance } from 'node:perf_hooks';
+import { after, before, test } from 'node:test';
+import { aguardar, encerrar, janelaDe, prepararAmbiente, xdotool } from './programa.js';
+
+const MB = 1024 * 1024;
+
+// Lines of an exported chat: accents, a link and amounts, so the check has work in every line.
+const LINHAS = [
+  '[12/03/2025 10:41] Ana: Oi mãe, troquei de número. Salva esse aqui, tá?',
+  '[12/03/2025 10:42] Mãe: Oi filha! Tudo bem? Que aconteceu com o outro?',
+  '[12/03/2025 10:44] Ana: Caiu na água :) Me faz um pix de R$ 1.800,00 hoje? É urgente',
+  '[12/03/2025 10:45] Ana: Paga aqui que é mais fácil: https://rastreio-correios.entrega-retida.top/pagar',
+  '[12/03/2025 10:47] Mãe: Vou ver com seu pai. Já te ligo.',
+];
+
+/** A chat export of exactly `bytes` bytes of UTF-8, lines numbered so none repeats. */
+function conversa(bytes) {
+  const partes = [];
+  let total = 0;
+  for (let i = 0; ; i += 1) {
+    const linha = `${LINHAS[i % LINHAS.length]} #${i}\n`;
+    const tamanho = Buffer.byteLength(linha);
+    if (total + tamanho > bytes) break;
+    partes.push(linha);
+    total += tamanho;
+  }
+  partes.push('.'.repeat(bytes - total));
+  return partes.join('');
+}
+
+// The targets: the window answers within these many seconds of the key press.
+const CASOS = [
+  { nome: '20 KB, into the box', bytes: 20 * 1024, resposta: 0.5, guardada: false },
+  { nome: '0.1 MB', bytes: Math.round(0.1 * MB), resposta: 0.5, guardada: true },
+  { nome: '0.5 MB', bytes: MB / 2, resposta: 0.5, guardada: true },
+  { nome: '1 MB', bytes: MB, resposta: 1, guardada: true },
+  { nome: '20 MB', bytes: 20 * MB, resposta: 2, guardada: true, conferir: 3 },
+  { nome: '60 MB, over the cap', bytes: 60 * MB, resposta: 5, recusada: true },
+];
+
+let amb;
+let s;
+let janela;
+before(async () => {
+  amb = await prepararAmbiente();
+  s = await amb.abrir();
+  janela = await aguardar(() => janelaDe(s.pid, '^Marlowen Korvane$'), { oQue: 'the window' });
+});
+after(async () => {
+  await encerrar(s);
+  await amb?.fechar();
+});
+
+const segundos = (desde) => (performance.now() - desde) / 1000;
+const agora = (script, ...args) => s.executar(script, ...args);
+
+/** The X clipboard holding the file's bytes as text, served by xclip until `fechar`. */
+async function areaDeTransferencia(arquivo) {
+  const xclip = spawn('xclip', ['-selection', 'clipboard', '-quiet', '-i', arquivo], {
+    stdio: 'ignore',
+  });
+  const dono = () => {
+    try {
+      return execFileSync('xclip', ['-selection', 'clipboard', '-o', '-t', 'TARGETS'], {
+        encoding: 'utf8',
+        timeout: 2000,
+        stdio: ['ignore', 'pipe', 'ignore'],
+      }).includes('UTF8_STRING');
+    } catch {
+      return false;
+    }
+  };
+  await aguardar(dono, { limite: 10000, oQue: 'xclip to own the clipboard' });
+  return { fechar: () => xclip.kill() };
+}
+
+/** Back to an empty form with the focus in the box, the window active. */
+async function formularioVazio() {
+  await agora(`
+    document.querySelector('.foot .btn-primary')?.click();
+    document.querySelector('.colagem .btn')?.click();`);
+  await aguardar(() =>
+    agora(`const a = document.querySelector('#entrada');
+      if (!a || document.querySelector('.colagem')) return false;
+      if (a.value !== '') { a.value = ''; a.dispatchEvent(new Event('input', { bubbles: true })); }
+      a.focus();
+      return a.value === '' && document.activeElement === a && !document.querySelector('.erro-box');`),
+  );
+  xdotool('windowactivate', '--sync', janela);
+}
+
+/**
+ * Presses Ctrl+V and waits for the page to have taken the paste (`pronto`, a page script), then
+ * presses Tab and waits for the focus to leave the box: the seconds from Ctrl+V to then.
+ */
+async function colarEResponder(pronto) {
+  await agora(`window.__c = {};
+    document.addEventListener('keydown', () => { window.__c.tecla ??= performance.now(); }, { capture: true, once: true });
+    document.addEventListener('paste', () => { window.__c.colar = performance.now(); queueMicrotask(() => { window.__c.fim = performance.now(); }); requestAnimationFrame(() => { window.__c.quadro = performance.now(); }); }, { capture: true, once: true });`);
+  const inicio = performance.now();
+  xdotool('key', '--clearmodifiers', 'ctrl+v');
+  await aguardar(() => agora(pronto), { passo: 10, limite: 120000, oQue: 'the paste taken' });
+  xdotool('key', 'Tab');
+  await aguardar(() => agora(`return document.activeElement?.id !== 'entrada'`), {
+    passo: 10,
+    oQue: 'the Tab after the paste',
+  });
+  const resposta = segundos(inicio);
+  console.log(JSON.stringify(await agora('return window.__c')));
+  xdotool('key', 'shift+Tab');
+  await aguardar(() => agora(`return document.activeElement?.id === 'entrada'`), {
+    oQue: 'the focus back in the box',
+  });
+  return resposta;
+}
+
+for (const caso of CASOS) {
+  test(`a paste of ${caso.nome}`, async () => {
+    const arquivo = amb.caminho(`colagem-${caso.bytes}.txt`);
+    const texto = conversa(caso.bytes);
+    writeFileSync(arquivo, texto);
+    const clip = await areaDeTransferencia(arquivo);
+    try {
+      await formularioVazio();
+      let pronto;
+      if (caso.recusada) pronto = `return !!document.querySelector('.erro-box')`;
+      else if (caso.guardada) pronto = `return !!document.querySelector('.colagem')`;
+      else pronto = `return document.querySelector('#entrada').value.length > 0`;
+      const resposta = await colarEResponder(pronto);
+      console.log(`${caso.nome}: the window answered ${resposta.toFixed(2)} s after Ctrl+V`);
+      assert.ok(resposta < caso.resposta, `${resposta.toFixed(2)} s, want < ${caso.resposta} s`);
+
+      const estado = await agora(`return {
+        valor: document.querySelector('#entrada').value.length,
+        resumo: document.querySelector('.colagem b')?.textContent ?? null,
+        erro: document.querySelector('.erro-box')?.textContent ?? null,
+      }`);
+      if (caso.recusada) {
+        assert.match(estado.erro, /50 MB/);
+        assert.equal(estado.resumo, null);
+        assert.equal(estado.valor, 0);
+      } else if (caso.guardada) {
+        assert.equal(estado.valor, 0);
+        assert.match(estado.resumo, /^Texto colado \(\d+([.,]\d)? (kB|MB)\)$/);
+      } else {
+        assert.equal(estado.valor, texto.length);
+        assert.equal(estado.resumo, null);
+      }
+
+      if (caso.conferir) {
+        // Page-side marks: the key press, then the first frame that shows the busy state.
+        await agora(`
+          window.__marcas = {};
+          document.addEventListener('keydown', (e) => {
+            if (e.key === 'Enter') window.__marcas.tecla ??= performance.now();
+          }, { capture: true });
+          const botao = document.querySelector('.acoes .btn-primary');
+          new MutationObserver((_, o) => {
+            if (!botao.disabled) return;
+            o.disconnect();
+            requestAnimationFrame(() => { window.__marcas.ocupado = performance.now(); });
+          }).observe(botao, { attributes: true });`);
+        const inicio = performance.now();
+        xdotool('key', '--clearmodifiers', 'ctrl+Return');
+        await aguardar(() => agora(`return !!document.querySelector('.verdict')`), {
+          passo: 20,
+          limite: 60000,
+          oQue: 'the verdict',
+        });
+        const veredito = segundos(inicio);
+        const marcas = await agora('return window.__marcas');
+        const ocupado = (marcas.ocupado - marcas.tecla) / 1000;
+        console.log(
+          `${caso.nome}: busy drawn ${ocupado.toFixed(3)} s after the key, ` +
+            `verdict ${veredito.toFixed(2)} s after Ctrl+Enter`,
+        );
+        assert.ok(ocupado < 0.1, `busy state drawn after ${ocupado.toFixed(3)} s`);
+        assert.ok(veredito < caso.conferir, `${veredito.toFixed(2)} s, want < ${caso.conferir} s`);
+      }
+    } finally {
+      clip.fechar();
+    }
+  });
+}
