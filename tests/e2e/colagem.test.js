@@ -54,7 +54,11 @@ const CASOS = [
   { nome: '0.1 MB', bytes: Math.round(0.1 * MB), total: 0.5, guardada: true },
   { nome: '0.5 MB', bytes: MB / 2, total: 0.5, guardada: true },
   { nome: '1 MB', bytes: MB, total: 1, guardada: true },
-  { nome: '20 MB', bytes: 20 * MB, guardada: true, conferir: 3 },
+  // X's primary selection, pasted by a middle click: no paste event carries it, and WebKit takes
+  // seconds per megabyte to read it before the page sees it, so only the page's part is bound.
+  { nome: '1 MB by a middle click', bytes: MB, guardada: true, primaria: true },
+  // WebKit's read alone takes about 2 s here (see above): the whole is bound more loosely.
+  { nome: '20 MB', bytes: 20 * MB, total: 4, guardada: true, conferir: 3 },
   { nome: '60 MB, over the cap', bytes: 60 * MB, recusada: true },
 ];
 
@@ -74,14 +78,17 @@ after(async () => {
 const segundos = (desde) => (performance.now() - desde) / 1000;
 const agora = (script, ...args) => s.executar(script, ...args);
 
-/** The X clipboard holding the file's bytes as text, served by xclip until `fechar`. */
-async function areaDeTransferencia(arquivo) {
-  const xclip = spawn('xclip', ['-selection', 'clipboard', '-quiet', '-i', arquivo], {
+/**
+ * An X selection (the clipboard, or the primary selection) holding the file's bytes as text,
+ * served by xclip until `fechar`.
+ */
+async function areaDeTransferencia(arquivo, selecao = 'clipboard') {
+  const xclip = spawn('xclip', ['-selection', selecao, '-quiet', '-i', arquivo], {
     stdio: 'ignore',
   });
   const dono = () => {
     try {
-      return execFileSync('xclip', ['-selection', 'clipboard', '-o', '-t', 'TARGETS'], {
+      return execFileSync('xclip', ['-selection', selecao, '-o', '-t', 'TARGETS'], {
         encoding: 'utf8',
         timeout: 2000,
         stdio: ['ignore', 'pipe', 'ignore'],
@@ -112,28 +119,49 @@ async function formularioVazio() {
   xdotool('windowactivate', '--sync', janela);
 }
 
-// Times WebKit's read of the clipboard, the one call through which a paste reaches the page.
+// Times WebKit's read of the clipboard, the one call through which a paste reaches the page; a
+// middle click's paste event carries nothing, and WebKit reads the primary selection between
+// that event and the insertion it then asks for.
 const MEDIR_A_LEITURA = `
-  window.__leitura = null;
-  if (!window.__getDataOriginal) window.__getDataOriginal = DataTransfer.prototype.getData;
-  DataTransfer.prototype.getData = function getData(...args) {
-    const inicio = performance.now();
-    try {
-      return window.__getDataOriginal.apply(this, args);
-    } finally {
-      window.__leitura = (performance.now() - inicio) / 1000;
-    }
-  };`;
+  window.__leitura = 0;
+  if (!window.__getDataOriginal) {
+    window.__getDataOriginal = DataTransfer.prototype.getData;
+    DataTransfer.prototype.getData = function getData(...args) {
+      const inicio = performance.now();
+      try {
+        return window.__getDataOriginal.apply(this, args);
+      } finally {
+        window.__leitura += (performance.now() - inicio) / 1000;
+      }
+    };
+    document.addEventListener('paste', () => { window.__colarEm = performance.now(); }, true);
+    document.addEventListener('beforeinput', (e) => {
+      if (e.inputType === 'insertFromPaste') {
+        window.__leitura += (performance.now() - window.__colarEm) / 1000;
+      }
+    }, true);
+  }`;
+
+/** Where a click lands in the box, in screen pixels. */
+async function pontoNaCaixa() {
+  const [x, y] = await agora(`const r = document.querySelector('#entrada').getBoundingClientRect();
+    return [r.left + 40, r.top + 40];`);
+  const g = xdotool('getwindowgeometry', '--shell', janela);
+  const [jx, jy] = ['X', 'Y'].map((k) => Number(new RegExp(`^${k}=(\\d+)`, 'm').exec(g)[1]));
+  return [String(Math.round(jx + x)), String(Math.round(jy + y))];
+}
 
 /**
- * Presses Ctrl+V and waits for the page to have taken the paste (`pronto`, a page script), then
- * presses Tab and waits for the focus to leave the box: the seconds from Ctrl+V to then, and
- * those WebKit spent reading the clipboard.
+ * Pastes with Ctrl+V (or a middle click) and waits for the page to have taken the paste
+ * (`pronto`, a page script), then presses Tab and waits for the focus to leave the box: the
+ * seconds from the paste to then, and those WebKit spent reading the clipboard for the page.
  */
-async function colarEResponder(pronto) {
+async function colarEResponder(pronto, { primaria = false } = {}) {
   await agora(MEDIR_A_LEITURA);
+  const ponto = primaria ? await pontoNaCaixa() : null;
   const inicio = performance.now();
-  xdotool('key', '--clearmodifiers', 'ctrl+v');
+  if (primaria) xdotool('mousemove', ...ponto, 'click', '2');
+  else xdotool('key', '--clearmodifiers', 'ctrl+v');
   await aguardar(() => agora(pronto), { passo: 10, limite: 120000, oQue: 'the paste taken' });
   xdotool('key', 'Tab');
   await aguardar(() => agora(`return document.activeElement?.id !== 'entrada'`), {
@@ -179,17 +207,17 @@ for (const caso of CASOS) {
     const arquivo = amb.caminho(`colagem-${caso.bytes}.txt`);
     const texto = conversa(caso.bytes);
     writeFileSync(arquivo, texto);
-    const clip = await areaDeTransferencia(arquivo);
+    const clip = await areaDeTransferencia(arquivo, caso.primaria ? 'primary' : 'clipboard');
     try {
       await formularioVazio();
       let pronto = `return document.querySelector('#entrada').value.length > 0`;
       if (caso.recusada) pronto = `return !!document.querySelector('.erro-box')`;
       else if (caso.guardada) pronto = `return !!document.querySelector('.colagem')`;
-      const { total, leitura } = await colarEResponder(pronto);
-      const pagina = total - (leitura ?? 0);
+      const { total, leitura } = await colarEResponder(pronto, caso);
+      const pagina = total - leitura;
       console.log(
-        `${caso.nome}: the window answered ${total.toFixed(2)} s after Ctrl+V; ` +
-          `WebKit's clipboard read ${(leitura ?? 0).toFixed(2)} s, the page ${pagina.toFixed(2)} s`,
+        `${caso.nome}: the window answered ${total.toFixed(2)} s after the paste; ` +
+          `WebKit's clipboard read ${leitura.toFixed(2)} s, the page ${pagina.toFixed(2)} s`,
       );
       assert.ok(pagina < PARTE_DA_PAGINA * FOLGA, `the page's part took ${pagina.toFixed(2)} s`);
       if (caso.total) {

@@ -75,7 +75,8 @@ describe('avaliarColagem', () => {
     // The box's own text counts: it stays beside the paste.
     expect(avaliarColagem('a'.repeat(LIMITE_DO_TEXTO), 'x', 1, 1)).toEqual({ recusada: true });
     expect(avaliarColagem('a'.repeat(LIMITE_DO_TEXTO), 'x', 0, 1).recusada).toBe(false);
-  });
+    // Texts of 50 MB, counted a unit at a time: slow on a loaded machine.
+  }, 60000);
 });
 
 describe('mostrarTamanho', () => {

@@ -372,11 +372,14 @@ function Resultado({ a, ...props }) {
 }
 
 describe('TelaConferir with a large paste', () => {
-  const GRANDE = `[12/03/2025 10:41] Ana: Oi mãe, troquei de número\n${'a'.repeat(LIMIAR_DA_COLAGEM)}`;
+  const CONVERSA = '[12/03/2025 10:41] Ana: Oi mãe, troquei de número';
+  const GRANDE = `${CONVERSA}\n${'a'.repeat(LIMIAR_DA_COLAGEM)}`;
   const REFUSAL = 'Texto colado: texto grande demais (máximo de 50 MB).';
   /** A paste of `texto` into the box; true when the box is left to take it. */
   const colar = (texto, alvo = area()) =>
-    fireEvent.paste(alvo, { clipboardData: { getData: (tipo) => (tipo === 'text/plain' ? texto : '') } });
+    fireEvent.paste(alvo, {
+      clipboardData: { getData: (tipo) => (tipo === 'text/plain' ? texto : '') },
+    });
   const resumo = () => document.querySelector('.colagem');
   const botaoLimpar = () => screen.getByRole('button', { name: 'Limpar' });
 
@@ -394,7 +397,7 @@ describe('TelaConferir with a large paste', () => {
     expect(colar(GRANDE)).toBe(false);
     expect(area().value).toBe('');
     expect(resumo().querySelector('b').textContent).toBe('Texto colado (100 kB)');
-    expect(resumo().textContent).toContain('[12/03/2025 10:41] Ana: Oi mãe, troquei de número');
+    expect(resumo().textContent).toContain(CONVERSA);
     expect(area().getAttribute('aria-describedby')).toBe('colagem-resumo');
     expect(document.getElementById('colagem-resumo').textContent).toContain('Texto colado');
     expect(document.activeElement).toBe(area());
@@ -462,6 +465,33 @@ describe('TelaConferir with a large paste', () => {
     expect(botaoConferir().disabled).toBe(texto === '');
   });
 
+  it('holds a paste the paste event does not carry, as a middle click pastes', () => {
+    render(<Conferir />);
+    // X's primary selection: the paste event is empty, the insertion carries the text.
+    expect(colar('')).toBe(true);
+    const inserir = (data) =>
+      fireEvent(
+        area(),
+        new InputEvent('beforeinput', {
+          inputType: 'insertFromPaste',
+          data,
+          bubbles: true,
+          cancelable: true,
+        }),
+      );
+    expect(inserir('oi')).toBe(true);
+    expect(resumo()).toBeNull();
+    expect(inserir(GRANDE)).toBe(false);
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (100 kB)');
+    // Typing is no paste.
+    expect(
+      fireEvent(
+        area(),
+        new InputEvent('beforeinput', { inputType: 'insertText', data: 'x', cancelable: true }),
+      ),
+    ).toBe(true);
+  });
+
   it('holds a second large paste in place of the first', () => {
     render(<Conferir />);
     colar(GRANDE);
@@ -473,7 +503,9 @@ describe('TelaConferir with a large paste', () => {
     aplicarIdioma('ar', false);
     render(<Conferir />);
     colar('a'.repeat(20.34 * 1024 * 1024), document.getElementById('entrada'));
-    expect(resumo().querySelector('b').textContent).toBe('نص ملصق (\u206820.3 ميغابايت\u2069)');
+    expect(resumo().querySelector('b').textContent).toBe(
+      'نص ملصق (\u206820.3 ميغابايت\u2069)',
+    );
     expect(screen.getByRole('button', { name: 'مسح' })).toBeTruthy();
   });
 
@@ -831,7 +863,9 @@ describe('TelaResultado in another language', () => {
       expect(caminho.getAttribute('dir')).toBe('ltr');
       expect(
         [...caminho.childNodes].map((n) =>
-          n.nodeType === Node.TEXT_NODE ? n.textContent : [n.tagName, n.getAttribute('dir'), n.textContent],
+          n.nodeType === Node.TEXT_NODE
+            ? n.textContent
+            : [n.tagName, n.getAttribute('dir'), n.textContent],
         ),
       ).toEqual([
         '/',

@@ -132,9 +132,9 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
     if (typeof caminho === 'string') enviar({ tipo: 'arquivo', caminho });
   };
 
-  // A large paste never reaches the box: laying it out would freeze the window.
-  const aoColar = (evento) => {
-    const colado = evento.clipboardData?.getData('text/plain') ?? '';
+  // A large paste never reaches the box: laying it out would freeze the window. `colado` is what
+  // would go in place of the box's selection.
+  const colar = (evento, colado) => {
     const campo = evento.currentTarget;
     const avaliada = avaliarColagem(colado, campo.value, campo.selectionStart, campo.selectionEnd);
     if (avaliada === null) return;
@@ -147,6 +147,16 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
     setColagem({ ...avaliada, boleto: pareceLinhaDeBoleto(avaliada.texto) });
     setTexto('');
     mudouOTexto();
+  };
+
+  const aoColar = (evento) => colar(evento, evento.clipboardData?.getData('text/plain') ?? '');
+
+  // A paste the paste event does not carry (X's primary selection, pasted by a middle click)
+  // arrives as the text of the insertion it asks for.
+  const aoInserir = (evento) => {
+    if (evento.inputType === 'insertFromPaste' && typeof evento.data === 'string') {
+      colar(evento, evento.data);
+    }
   };
 
   const limparColagem = () => {
@@ -197,6 +207,7 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
                 aria-describedby={colagem !== null ? ID_DO_RESUMO : undefined}
                 onInput={aoDigitar}
                 onPaste={aoColar}
+                onBeforeInput={aoInserir}
                 onKeyDown={aoTeclar}
               />
               {colagem !== null && (

@@ -28,7 +28,8 @@ export function ColagemGuardada({ colagem, onLimpar, onVoltarAoCampo }) {
         <b>{textoDaTela('conf-colado-titulo', { tamanho: mostrarTamanho(colagem.bytes) })}</b>
         <span class="small">{textoDaTela('conf-colado-texto')}</span>
         {colagem.inicio !== '' && (
-          <span class="colagem-inicio mono">
+          // Its own direction: the line is cut at the end of the text, not at its start.
+          <span class="colagem-inicio mono" dir="auto">
             <TextoDoUsuario texto={colagem.inicio} />
           </span>
         )}
