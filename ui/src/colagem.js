@@ -7,9 +7,9 @@ import { localeDeFormato } from './textos.js';
 // it: a text of hundreds of megabytes would cost more to carry over than to refuse.
 export const LIMITE_DO_TEXTO = 52_428_800;
 
-// A paste of this many bytes or more is held beside the box: below it the box lays it out in a
-// few tenths of a second at most.
-export const LIMIAR_DA_COLAGEM = 100 * 1024;
+// A paste of this many bytes or more is held beside the box. Below it the box lays the text out in
+// about a third of a second; a paste of 100 KB already takes half a second.
+export const LIMIAR_DA_COLAGEM = 64 * 1024;
 
 /**
  * Bytes of the text in UTF-8, counted only until they pass `teto` (then some number above it).

@@ -396,7 +396,7 @@ describe('TelaConferir with a large paste', () => {
     render(<Conferir onResultado={onResultado} />);
     expect(colar(GRANDE)).toBe(false);
     expect(area().value).toBe('');
-    expect(resumo().querySelector('b').textContent).toBe('Texto colado (100 kB)');
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (64 kB)');
     expect(resumo().textContent).toContain(CONVERSA);
     expect(area().getAttribute('aria-describedby')).toBe('colagem-resumo');
     expect(document.getElementById('colagem-resumo').textContent).toContain('Texto colado');
@@ -419,7 +419,7 @@ describe('TelaConferir with a large paste', () => {
     fireEvent.input(area(), { target: { value: 'Olha isso: ' } });
     area().setSelectionRange(11, 11);
     colar(GRANDE);
-    expect(resumo().querySelector('b').textContent).toBe('Texto colado (100 kB)');
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (64 kB)');
     fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
     await waitFor(() =>
       expect(ponte.pedirConferencia).toHaveBeenCalledWith({
@@ -482,7 +482,7 @@ describe('TelaConferir with a large paste', () => {
     expect(inserir('oi')).toBe(true);
     expect(resumo()).toBeNull();
     expect(inserir(GRANDE)).toBe(false);
-    expect(resumo().querySelector('b').textContent).toBe('Texto colado (100 kB)');
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (64 kB)');
     // Typing is no paste.
     expect(
       fireEvent(
@@ -519,7 +519,7 @@ describe('TelaConferir with a large paste', () => {
     // Over a held paste as well: the held one stays.
     colar(GRANDE);
     colar('a'.repeat(LIMITE_DO_TEXTO + 1));
-    expect(resumo().querySelector('b').textContent).toBe('Texto colado (100 kB)');
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (64 kB)');
     expect(ponte.pedirConferencia).not.toHaveBeenCalled();
   });
 
