@@ -40,9 +40,13 @@ const promessas = [
 const eRecusaDeTamanho = (erro) => erro !== null && erro.erro === 'formato' && !erro.caminho;
 
 // Lets the busy state paint before a large request is posted: posting megabytes holds the page's
-// thread for a while, and the press should show at once.
+// thread for a while, and the press should show at once. A page that draws no frames (a hidden
+// window) waits a tenth of a second instead.
 const depoisDaPintura = () =>
-  new Promise((pronto) => requestAnimationFrame(() => setTimeout(pronto, 0)));
+  new Promise((pronto) => {
+    setTimeout(pronto, 100);
+    requestAnimationFrame(() => setTimeout(pronto, 0));
+  });
 
 export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
   const [texto, setTexto] = useState('');
