@@ -64,18 +64,22 @@ const ALGO_ESCRITO = /\S/;
 // The start of a held text shown under its size, so the person can tell what they pasted.
 const TAMANHO_DO_INICIO = 200;
 
+// Line ends as a text box gives them: CR LF and a lone CR become LF.
+const FIM_DE_LINHA = /\r\n?/g;
+
 /**
  * What a paste into the box would leave in it: the box's text with the pasted one in place of the
- * selection. A paste under LIMIAR_DA_COLAGEM gives null (the box takes it as ever); one that would
- * leave more than LIMITE_DO_TEXTO gives { recusada: true }; else the text to hold, its size, its
- * start, and whether it is blank.
+ * selection, its line ends as the box would have them. A paste under LIMIAR_DA_COLAGEM gives null
+ * (the box takes it as ever); one that would leave more than LIMITE_DO_TEXTO gives
+ * { recusada: true }; else the text to hold, its size, its start, and whether it is blank.
  */
 export function avaliarColagem(colado, noCampo = '', inicioDaSelecao = 0, fimDaSelecao = 0) {
   if (bytesEmUtf8(colado, LIMIAR_DA_COLAGEM) < LIMIAR_DA_COLAGEM) return null;
+  const linhas = colado.includes('\r') ? colado.replace(FIM_DE_LINHA, '\n') : colado;
   const texto =
     noCampo === ''
-      ? colado
-      : noCampo.slice(0, inicioDaSelecao) + colado + noCampo.slice(fimDaSelecao);
+      ? linhas
+      : noCampo.slice(0, inicioDaSelecao) + linhas + noCampo.slice(fimDaSelecao);
   const bytes = bytesEmUtf8(texto, LIMITE_DO_TEXTO);
   if (bytes > LIMITE_DO_TEXTO) return { recusada: true };
   return {

@@ -62,6 +62,12 @@ describe('avaliarColagem', () => {
     );
   });
 
+  it('ends its lines as the box would', () => {
+    const c = avaliarColagem(`a\r\nb\rc\n\r\n${grande}\r`);
+    expect(c.texto).toBe(`a\nb\nc\n\n${grande}\n`);
+    expect(c.bytes).toBe(c.texto.length);
+  });
+
   it('tells a blank paste', () => {
     const c = avaliarColagem(' \n\t'.repeat(LIMIAR_DA_COLAGEM));
     expect(c.vazio).toBe(true);
