@@ -1,9 +1,10 @@
 // Screenshots of every screen of the real program in light, dark and Arabic, for people to
-// look at: the check form, a result, the two guides and the history; and the answer to a press
-// (a saved report, a failed look-up, a clearing of the history that failed) in view, the language
-// list open under the pointer, and, in Arabic, results made in Japanese and in Portuguese, and an
-// e-mail whose attachment's name holds a right-to-left override: its result, its history row and
-// its saved report. Run under a display: tools/capturas.sh [folder].
+// look at: the check form, a paste held beside its box, a result, the two guides and the history;
+// and the answer to a press (a saved report, a failed look-up, a clearing of the history that
+// failed) in view, the language list open under the pointer, and, in Arabic, results made in
+// Japanese and in Portuguese, and an e-mail whose attachment's name holds a right-to-left
+// override: its result, its history row and its saved report. Run under a display:
+// tools/capturas.sh [folder].
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { execFileSync, spawn } from 'node:child_process';
@@ -138,6 +139,21 @@ async function main() {
       await aguardar(() => existe('#entrada'));
       console.error(`${v.nome}: screens`);
       await foto(`${v.nome}-conferir`);
+
+      // A paste too large for the box, held beside it; the box keeps the focus.
+      await s.executar(
+        `const area = document.querySelector('#entrada');
+         area.focus();
+         const dados = new DataTransfer();
+         dados.setData('text/plain', arguments[0].repeat(2000));
+         area.dispatchEvent(
+           new ClipboardEvent('paste', { clipboardData: dados, bubbles: true, cancelable: true }),
+         );`,
+        `[12/03/2025 10:41] Ana: ${MENSAGEM}\n[12/03/2025 10:42] Mãe: Vou ver com seu pai.\n`,
+      );
+      await aguardar(() => existe('.colagem'), { oQue: 'the held paste' });
+      await foto(`${v.nome}-colagem`, { manterFoco: true });
+      await clicar('.colagem .btn');
 
       await s.executar(
         `const area = document.querySelector('#entrada');

@@ -31,6 +31,9 @@ conf-entrada-ph =
     مثال: مرحبًا يا أمي، غيّرت رقمي. هل ترسلين لي PIX عاجلاً؟
     أو: ⁦https://rastreio-correios.entrega-retida.top/pagar-taxa⁩
     أو سطر البوليتو: ⁦34191.79001 01043.510047 ...⁩
+conf-colado-titulo = نص ملصق (⁨{ $tamanho }⁩)
+conf-colado-texto = إنه أكبر من أن يُعرض هنا، لكنه سيُفحص كاملاً. اكتب أو الصق نصًا آخر لاستبداله.
+conf-colado-limpar = مسح
 conf-valor = كم كنت تتوقع أن تدفع؟ (اختياري)
 conf-conferir = فحص
 conf-abrir-arquivo = فتح بريد أو بوليتو

@@ -31,6 +31,9 @@ conf-entrada-ph =
     Z. B.: Hallo Mama, ich habe eine neue Nummer. Kannst du mir dringend ein PIX schicken?
     Oder: https://rastreio-correios.entrega-retida.top/pagar-taxa
     Oder die Boleto-Zeile: 34191.79001 01043.510047 ...
+conf-colado-titulo = Eingefügter Text ({ $tamanho })
+conf-colado-texto = Zu groß, um ihn hier anzuzeigen, aber er wird vollständig geprüft. Tippen oder fügen Sie einen anderen Text ein, um ihn zu ersetzen.
+conf-colado-limpar = Entfernen
 conf-valor = Wie viel wollten Sie zahlen? (optional)
 conf-conferir = Prüfen
 conf-abrir-arquivo = E-Mail oder Boleto öffnen

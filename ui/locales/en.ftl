@@ -31,6 +31,9 @@ conf-entrada-ph =
     E.g.: Hi mum, I changed my number. Can you send me a PIX, it's urgent?
     Or: https://rastreio-correios.entrega-retida.top/pagar-taxa
     Or the boleto line: 34191.79001 01043.510047 ...
+conf-colado-titulo = Pasted text ({ $tamanho })
+conf-colado-texto = Too large to show here, but it will be checked in full. Type or paste another text to replace it.
+conf-colado-limpar = Clear
 conf-valor = How much did you expect to pay? (optional)
 conf-conferir = Check
 conf-abrir-arquivo = Open e-mail or boleto

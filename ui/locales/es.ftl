@@ -31,6 +31,9 @@ conf-entrada-ph =
     Ej.: Hola mamá, cambié de número. ¿Me haces un PIX urgente?
     O: https://rastreio-correios.entrega-retida.top/pagar-taxa
     O la línea del boleto: 34191.79001 01043.510047 ...
+conf-colado-titulo = Texto pegado ({ $tamanho })
+conf-colado-texto = Es demasiado grande para mostrarlo aquí, pero se comprobará entero. Escribe o pega otro texto para cambiarlo.
+conf-colado-limpar = Borrar
 conf-valor = ¿Cuánto esperabas pagar? (opcional)
 conf-conferir = Comprobar
 conf-abrir-arquivo = Abrir correo o boleto

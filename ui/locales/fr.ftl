@@ -31,6 +31,9 @@ conf-entrada-ph =
     Ex. : Coucou maman, j'ai changé de numéro. Tu peux me faire un PIX urgent ?
     Ou : https://rastreio-correios.entrega-retida.top/pagar-taxa
     Ou la ligne du boleto : 34191.79001 01043.510047 ...
+conf-colado-titulo = Texte collé ({ $tamanho })
+conf-colado-texto = Trop volumineux pour être affiché ici, mais il sera vérifié en entier. Tapez ou collez un autre texte pour le remplacer.
+conf-colado-limpar = Effacer
 conf-valor = Combien pensiez-vous payer ? (facultatif)
 conf-conferir = Vérifier
 conf-abrir-arquivo = Ouvrir un e-mail ou un boleto

@@ -31,6 +31,9 @@ conf-entrada-ph =
     Es.: Ciao mamma, ho cambiato numero. Mi fai un PIX urgente?
     Oppure: https://rastreio-correios.entrega-retida.top/pagar-taxa
     Oppure la linea del boleto: 34191.79001 01043.510047 ...
+conf-colado-titulo = Testo incollato ({ $tamanho })
+conf-colado-texto = È troppo grande per mostrarlo qui, ma verrà verificato per intero. Scrivi o incolla un altro testo per sostituirlo.
+conf-colado-limpar = Cancella
 conf-valor = Quanto ti aspettavi di pagare? (facoltativo)
 conf-conferir = Verifica
 conf-abrir-arquivo = Apri e-mail o boleto

@@ -31,6 +31,9 @@ conf-entrada-ph =
     Ex.: Olá mãe, mudei de número. Fazes-me um PIX urgente?
     Ou: https://rastreio-correios.entrega-retida.top/pagar-taxa
     Ou a linha do boleto: 34191.79001 01043.510047 ...
+conf-colado-titulo = Texto colado ({ $tamanho })
+conf-colado-texto = É demasiado grande para mostrar aqui, mas será verificado por inteiro. Escreva ou cole outro texto para o substituir.
+conf-colado-limpar = Limpar
 conf-valor = Quanto esperava pagar? (opcional)
 conf-conferir = Verificar
 conf-abrir-arquivo = Abrir e-mail ou boleto

@@ -2,6 +2,7 @@
 import { useRef } from 'preact/hooks';
 import { TriangleAlert } from 'lucide-preact';
 import { Icone, nomeDoArquivo } from './comum.jsx';
+import { caminhoEmTexto } from './textoDeFora.jsx';
 import { useAVista } from './hooks/useAVista.js';
 import { textoDaTela } from './textos.js';
 
@@ -49,7 +50,10 @@ export function textoDoErro(erro) {
     case 'apagar_historico':
       return textoDaTela('err-apagar-historico', { mensagem });
     case 'abrir_relatorio':
-      return textoDaTela('err-abrir-relatorio', { caminho: String(erro.caminho ?? ''), mensagem });
+      return textoDaTela('err-abrir-relatorio', {
+        caminho: caminhoEmTexto(erro.caminho),
+        mensagem,
+      });
     default:
       return '';
   }

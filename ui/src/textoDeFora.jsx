@@ -94,3 +94,40 @@ export function LinhaDoRemetente({ linha }) {
     </bdi>
   );
 }
+
+// A path's separators, either kind, kept as they are written.
+const SEPARADORES = /([\\/]+)/;
+
+/**
+ * A file path, read left to right in any page. Each name between separators is isolated on its
+ * own: left bare, an Arabic folder name and an Arabic file name would join across the "/" into one
+ * right-to-left run and swap places.
+ */
+export function Caminho({ caminho }) {
+  return (
+    <bdi dir="ltr">
+      {String(caminho ?? '')
+        .split(SEPARADORES)
+        .map((parte, i) => {
+          if (parte === '') return null;
+          if (i % 2 === 1) return parte;
+          return (
+            <bdi key={i}>
+              <ControlesVisiveis texto={parte} />
+            </bdi>
+          );
+        })}
+    </bdi>
+  );
+}
+
+const LRI = '\u2066';
+const FSI = '\u2068';
+const PDI = '\u2069';
+
+/** The same inside a text: each name between FSI and PDI, the whole between LRI and PDI. */
+export function caminhoEmTexto(caminho) {
+  const partes = String(caminho ?? '').split(SEPARADORES);
+  const isoladas = partes.map((p, i) => (i % 2 === 1 || p === '' ? p : `${FSI}${p}${PDI}`));
+  return `${LRI}${isoladas.join('')}${PDI}`;
+}

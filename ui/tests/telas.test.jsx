@@ -18,6 +18,7 @@ const ponte = await import('../src/ponte.js');
 const { LIMITE_DO_TEXTO, TelaConferir, pareceLinhaDeBoleto, textoGrandeDemais } = await import(
   '../src/telas/TelaConferir.jsx'
 );
+const { LIMIAR_DA_COLAGEM } = await import('../src/colagem.js');
 const { TelaResultado, nomeDoRelatorio } = await import('../src/telas/TelaResultado.jsx');
 const { TelaHistorico } = await import('../src/telas/TelaHistorico.jsx');
 const { Aplicativo } = await import('../src/Aplicativo.jsx');
@@ -124,7 +125,8 @@ describe('errors', () => {
     ],
     [
       { erro: 'abrir_relatorio', caminho: '/r/a.html', mensagem: 'sem programa' },
-      'O relatório foi salvo em /r/a.html, mas não foi possível abri-lo (sem programa). Abra o arquivo pelo navegador ou pelo gerenciador de arquivos.',
+      // The path reads left to right, each of its names isolated.
+      'O relatório foi salvo em \u2066/\u2068r\u2069/\u2068a.html\u2069\u2069, mas não foi possível abri-lo (sem programa). Abra o arquivo pelo navegador ou pelo gerenciador de arquivos.',
     ],
     [{ erro: 'outro' }, ''],
   ];
@@ -142,6 +144,16 @@ describe('errors', () => {
     expect(nomeDoArquivo(caminho)).toBe(nome);
   });
 });
+
+/** The saved path as the notice shows it: one left-to-right element holding the whole path. */
+const caminhoNaTela = (caminho) =>
+  waitFor(() => {
+    const achado = [...document.querySelectorAll('bdi[dir=ltr]')].find(
+      (b) => b.textContent === caminho,
+    );
+    if (!achado) throw new Error(`${caminho} is not shown`);
+    return achado;
+  });
 
 function Conferir(props = {}) {
   return (
@@ -248,11 +260,11 @@ describe('TelaConferir', () => {
     await waitFor(() => expect(botaoConferir().disabled).toBe(false));
     expect(ponte.pedirConferencia).toHaveBeenCalledTimes(2);
     expect((await caixa(`Texto colado: ${mensagem}.`)).getAttribute('role')).toBe('alert');
-    // At the bound it goes to the native side as ever.
+    // At the bound it goes to the native side as ever, once the busy state has been drawn.
     ponte.pedirConferencia.mockResolvedValueOnce({ tipo: 'mensagem' });
     fireEvent.input(area(), { target: { value: 'a'.repeat(LIMITE_DO_TEXTO) } });
     fireEvent.click(botaoConferir());
-    expect(ponte.pedirConferencia).toHaveBeenCalledTimes(3);
+    await waitFor(() => expect(ponte.pedirConferencia).toHaveBeenCalledTimes(3));
     await waitFor(() => expect(screen.queryByRole('alert')).toBeNull());
   });
 
@@ -358,6 +370,218 @@ function Resultado({ a, ...props }) {
     <TelaResultado a={a} onOutra={vi.fn()} onJaCai={vi.fn()} onAtualizar={vi.fn()} {...props} />
   );
 }
+
+describe('TelaConferir with a large paste', () => {
+  const CONVERSA = '[12/03/2025 10:41] Ana: Oi mãe, troquei de número';
+  const GRANDE = `${CONVERSA}\n${'a'.repeat(LIMIAR_DA_COLAGEM)}`;
+  const REFUSAL = 'Texto colado: texto grande demais (máximo de 50 MB).';
+  /** A paste of `texto` into the box; true when the box is left to take it. */
+  const colar = (texto, alvo = area()) =>
+    fireEvent.paste(alvo, {
+      clipboardData: { getData: (tipo) => (tipo === 'text/plain' ? texto : '') },
+    });
+  const resumo = () => document.querySelector('.colagem');
+  const botaoLimpar = () => screen.getByRole('button', { name: 'Limpar' });
+
+  it('leaves a small paste to the box', () => {
+    render(<Conferir />);
+    expect(colar('oi mãe')).toBe(true);
+    expect(colar('a'.repeat(LIMIAR_DA_COLAGEM - 1))).toBe(true);
+    expect(resumo()).toBeNull();
+  });
+
+  it('holds a large paste beside the box, says its size and checks it as any text', async () => {
+    ponte.pedirConferencia.mockResolvedValue({ tipo: 'mensagem' });
+    const onResultado = vi.fn();
+    render(<Conferir onResultado={onResultado} />);
+    expect(colar(GRANDE)).toBe(false);
+    expect(area().value).toBe('');
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (64 kB)');
+    expect(resumo().textContent).toContain(CONVERSA);
+    expect(area().getAttribute('aria-describedby')).toBe('colagem-resumo');
+    expect(document.getElementById('colagem-resumo').textContent).toContain('Texto colado');
+    expect(document.activeElement).toBe(area());
+    expect(botaoConferir().disabled).toBe(false);
+
+    // The busy state is there before the text is sent, and the text is sent whole.
+    fireEvent.click(botaoConferir());
+    expect(botaoConferir().disabled).toBe(true);
+    expect(ponte.pedirConferencia).not.toHaveBeenCalled();
+    await waitFor(() =>
+      expect(ponte.pedirConferencia).toHaveBeenCalledWith({ tipo: 'texto', texto: GRANDE }),
+    );
+    await waitFor(() => expect(onResultado).toHaveBeenCalledWith({ tipo: 'mensagem' }));
+  });
+
+  it('sends the held text with Ctrl+Enter, joined to what the box held', async () => {
+    ponte.pedirConferencia.mockResolvedValue({ tipo: 'mensagem' });
+    render(<Conferir />);
+    fireEvent.input(area(), { target: { value: 'Olha isso: ' } });
+    area().setSelectionRange(11, 11);
+    colar(GRANDE);
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (64 kB)');
+    fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
+    await waitFor(() =>
+      expect(ponte.pedirConferencia).toHaveBeenCalledWith({
+        tipo: 'texto',
+        texto: `Olha isso: ${GRANDE}`,
+      }),
+    );
+  });
+
+  const limpezas = [
+    {
+      nome: 'the clear button',
+      limpar: () => {
+        botaoLimpar().focus();
+        fireEvent.click(botaoLimpar());
+      },
+      texto: '',
+    },
+    { nome: 'Backspace', limpar: () => fireEvent.keyDown(area(), { key: 'Backspace' }), texto: '' },
+    { nome: 'Delete', limpar: () => fireEvent.keyDown(area(), { key: 'Delete' }), texto: '' },
+    {
+      nome: 'typing, which replaces it',
+      limpar: () => fireEvent.input(area(), { target: { value: 'o' } }),
+      texto: 'o',
+    },
+    {
+      nome: 'a small paste, which replaces it',
+      limpar: () => {
+        expect(colar('oi')).toBe(true);
+        fireEvent.input(area(), { target: { value: 'oi' } });
+      },
+      texto: 'oi',
+    },
+  ];
+  it.each(limpezas)('lets go of it on $nome, the focus in the box', ({ limpar, texto }) => {
+    render(<Conferir />);
+    colar(GRANDE);
+    limpar();
+    expect(resumo()).toBeNull();
+    expect(area().value).toBe(texto);
+    expect(area().getAttribute('aria-describedby')).toBeNull();
+    expect(document.activeElement).toBe(area());
+    expect(botaoConferir().disabled).toBe(texto === '');
+  });
+
+  it('holds a paste the paste event does not carry, as a middle click pastes', () => {
+    render(<Conferir />);
+    // X's primary selection: the paste event is empty, the insertion carries the text.
+    expect(colar('')).toBe(true);
+    const inserir = (data) =>
+      fireEvent(
+        area(),
+        new InputEvent('beforeinput', {
+          inputType: 'insertFromPaste',
+          data,
+          bubbles: true,
+          cancelable: true,
+        }),
+      );
+    expect(inserir('oi')).toBe(true);
+    expect(resumo()).toBeNull();
+    expect(inserir(GRANDE)).toBe(false);
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (64 kB)');
+    // Typing is no paste.
+    expect(
+      fireEvent(
+        area(),
+        new InputEvent('beforeinput', { inputType: 'insertText', data: 'x', cancelable: true }),
+      ),
+    ).toBe(true);
+  });
+
+  it('holds a second large paste in place of the first', () => {
+    render(<Conferir />);
+    colar(GRANDE);
+    colar('b'.repeat(3 * 1024 * 1024));
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (3 MB)');
+  });
+
+  it('says its size in the page language, the size isolated in Arabic', () => {
+    aplicarIdioma('ar', false);
+    render(<Conferir />);
+    colar('a'.repeat(20.34 * 1024 * 1024), document.getElementById('entrada'));
+    expect(resumo().querySelector('b').textContent).toBe(
+      'نص ملصق (\u206820.3 ميغابايت\u2069)',
+    );
+    expect(screen.getByRole('button', { name: 'مسح' })).toBeTruthy();
+  });
+
+  it('refuses a paste over the cap at once, leaving the box as it was', async () => {
+    render(<Conferir />);
+    fireEvent.input(area(), { target: { value: 'oi' } });
+    expect(colar('a'.repeat(LIMITE_DO_TEXTO + 1))).toBe(false);
+    expect((await screen.findByRole('alert')).textContent).toBe(REFUSAL);
+    expect(area().value).toBe('oi');
+    expect(resumo()).toBeNull();
+    // Over a held paste as well: the held one stays.
+    colar(GRANDE);
+    colar('a'.repeat(LIMITE_DO_TEXTO + 1));
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (64 kB)');
+    expect(ponte.pedirConferencia).not.toHaveBeenCalled();
+  });
+
+  // A size refusal is of the text it was given: any change of the text takes it away.
+  const mudancas = [
+    { nome: 'typing', mudar: () => fireEvent.input(area(), { target: { value: 'oi' } }) },
+    { nome: 'a large paste', mudar: () => colar(GRANDE) },
+    {
+      nome: 'clearing a held paste',
+      antes: () => colar(GRANDE),
+      mudar: () => fireEvent.click(botaoLimpar()),
+    },
+    {
+      nome: 'typing over a held paste',
+      antes: () => colar(GRANDE),
+      mudar: () => fireEvent.input(area(), { target: { value: 'o' } }),
+    },
+  ];
+  it.each(mudancas)('takes a size refusal away on $nome', async ({ antes, mudar }) => {
+    render(<Conferir />);
+    antes?.();
+    colar('a'.repeat(LIMITE_DO_TEXTO + 1));
+    await screen.findByRole('alert');
+    mudar();
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('takes the native refusal of the text away too, but keeps a file refusal', async () => {
+    ponte.pedirConferencia.mockRejectedValueOnce({
+      erro: 'formato',
+      caminho: '',
+      mensagem: 'texto grande demais (máximo de 50 MB)',
+    });
+    render(<Conferir />);
+    fireEvent.input(area(), { target: { value: 'oi' } });
+    fireEvent.click(botaoConferir());
+    expect((await screen.findByRole('alert')).textContent).toBe(REFUSAL);
+    fireEvent.input(area(), { target: { value: 'oi mãe' } });
+    expect(screen.queryByRole('alert')).toBeNull();
+
+    ponte.escolherArquivo.mockResolvedValue('/home/ana/grande.txt');
+    ponte.pedirConferencia.mockRejectedValueOnce({
+      erro: 'formato',
+      caminho: '/home/ana/grande.txt',
+      mensagem: 'arquivo grande demais (máximo de 50 MB)',
+    });
+    fireEvent.click(botaoArquivo());
+    await screen.findByRole('alert');
+    fireEvent.input(area(), { target: { value: 'outra' } });
+    colar(GRANDE);
+    expect(screen.getByRole('alert').textContent).toContain('grande.txt');
+  });
+
+  it('keeps no held paste behind a shown result', async () => {
+    const { rerender } = render(<Conferir />);
+    colar(GRANDE);
+    await act(async () => rerender(<Conferir resultado={{ ...base, risco: 'alto' }} />));
+    await act(async () => rerender(<Conferir resultado={null} />));
+    expect(resumo()).toBeNull();
+    expect(botaoConferir().disabled).toBe(true);
+  });
+});
 
 describe('TelaResultado', () => {
   const veredictos = [
@@ -520,7 +744,7 @@ describe('TelaResultado', () => {
     );
     expect(document.querySelector('.advice')).toBeNull();
     fireEvent.click(salvar);
-    await screen.findByText('/tmp/r (2).html');
+    await caminhoNaTela('/tmp/r (2).html');
     fireEvent.click(screen.getByRole('button', { name: 'Abrir' }));
     expect(ponte.abrirRelatorio).toHaveBeenCalledWith('/tmp/r (2).html');
     vi.useRealTimers();
@@ -533,10 +757,10 @@ describe('TelaResultado', () => {
     );
     render(<Resultado a={{ ...base, risco: 'sem_sinais' }} />);
     fireEvent.click(screen.getByRole('button', { name: 'Salvar relatório' }));
-    await screen.findByText('/home/ana/Documentos/r.html');
+    await caminhoNaTela('/home/ana/Documentos/r.html');
     fireEvent.click(screen.getByRole('button', { name: 'Abrir' }));
     const caixa = await screen.findByRole('alert');
-    expect(caixa.textContent).toBe(
+    expect(caixa.textContent.replace(/[\u2066-\u2069]/g, '')).toBe(
       'O relatório foi salvo em /home/ana/Documentos/r.html, mas não foi possível abri-lo (No application is registered as handling this file). Abra o arquivo pelo navegador ou pelo gerenciador de arquivos.',
     );
     // The notice with its open button stays, for another try.
@@ -626,13 +850,33 @@ describe('TelaResultado in another language', () => {
     };
     try {
       aplicarIdioma('ar', false);
-      ponte.salvarRelatorioComo.mockResolvedValue('/home/ana/Documentos/فحص احتيال.html');
+      // An Arabic desktop names its folders in Arabic, and the suggested name is Arabic.
+      const salvoEm = '/home/ana/المستندات/فحص احتيال 18-12-2026.html';
+      ponte.salvarRelatorioComo.mockResolvedValue(salvoEm);
       render(<Resultado a={await emJapones()} />);
       const salvar = document.querySelector('.foot .btn-outline');
       fireEvent.click(salvar);
-      const caminho = await screen.findByText('/home/ana/Documentos/فحص احتيال.html');
+      const caminho = await caminhoNaTela(salvoEm);
+      // Left to right as a whole, each name isolated with its own direction, the separators
+      // between them in the left-to-right run.
       expect(caminho.tagName).toBe('BDI');
       expect(caminho.getAttribute('dir')).toBe('ltr');
+      expect(
+        [...caminho.childNodes].map((n) =>
+          n.nodeType === Node.TEXT_NODE
+            ? n.textContent
+            : [n.tagName, n.getAttribute('dir'), n.textContent],
+        ),
+      ).toEqual([
+        '/',
+        ['BDI', null, 'home'],
+        '/',
+        ['BDI', null, 'ana'],
+        '/',
+        ['BDI', null, 'المستندات'],
+        '/',
+        ['BDI', null, 'فحص احتيال 18-12-2026.html'],
+      ]);
       expect(rolar).toHaveBeenCalledTimes(1);
       expect(rolar.mock.calls[0][0].top).toBe(800 - 728 + 16);
       // The same path again: the answer to this press is brought into view too.

@@ -1,10 +1,12 @@
 import { render } from '@testing-library/preact';
 import { describe, expect, it } from 'vitest';
 import {
+  Caminho,
   ControlesVisiveis,
   LinhaDoRemetente,
   Remetente,
   TextoDoUsuario,
+  caminhoEmTexto,
   nomeDoControle,
   nomeEEndereco,
   partesDoTexto,
@@ -103,5 +105,49 @@ describe('senders', () => {
     expect(container.textContent).toBe('<U+202E>Banco <a@b.c>');
     const outra = render(<LinhaDoRemetente linha="sem rótulo" />).container;
     expect(outra.innerHTML).toBe('<bdi>sem rótulo</bdi>');
+  });
+});
+
+describe('a path, left to right with each name isolated', () => {
+  const LRI = '\u2066';
+  const FSI = '\u2068';
+  const PDI = '\u2069';
+  const casos = [
+    {
+      caminho: '/home/ana/المستندات/فحص احتيال 18-12-2026.html',
+      partes: ['/', 'home', '/', 'ana', '/', 'المستندات', '/', 'فحص احتيال 18-12-2026.html'],
+    },
+    {
+      caminho: 'C:\\Users\\Ana\\r.html',
+      partes: ['C:', '\\', 'Users', '\\', 'Ana', '\\', 'r.html'],
+    },
+    { caminho: '//srv//pasta/', partes: ['//', 'srv', '//', 'pasta', '/'] },
+    { caminho: 'r.html', partes: ['r.html'] },
+    { caminho: '', partes: [] },
+  ];
+  const nome = (p) => !/^[\\/]+$/.test(p);
+
+  it.each(casos)('Caminho of $caminho', ({ caminho, partes }) => {
+    const { container } = render(<Caminho caminho={caminho} />);
+    const raiz = container.firstChild;
+    expect(raiz.tagName).toBe('BDI');
+    expect(raiz.getAttribute('dir')).toBe('ltr');
+    expect(raiz.textContent).toBe(caminho);
+    expect(
+      [...raiz.childNodes].map((n) => (n.nodeType === Node.TEXT_NODE ? n.textContent : n.tagName)),
+    ).toEqual(partes.map((p) => (nome(p) ? 'BDI' : p)));
+    for (const b of raiz.querySelectorAll(':scope > bdi')) {
+      expect(b.hasAttribute('dir')).toBe(false);
+    }
+  });
+
+  it.each(casos)('caminhoEmTexto of $caminho', ({ caminho, partes }) => {
+    const marcado = partes.map((p) => (nome(p) ? `${FSI}${p}${PDI}` : p)).join('');
+    expect(caminhoEmTexto(caminho)).toBe(`${LRI}${marcado}${PDI}`);
+  });
+
+  it('names the direction controls in a name', () => {
+    const { container } = render(<Caminho caminho={'/tmp/\u202Elmth.exe'} />);
+    expect(container.textContent).toBe('/tmp/<U+202E>lmth.exe');
   });
 });

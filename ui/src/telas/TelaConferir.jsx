@@ -4,10 +4,12 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import { FileSearch, Loader, Paperclip, SearchCheck, ShieldCheck, WifiOff } from 'lucide-preact';
 import { Icone, estiloGirando } from '../comum.jsx';
 import { CaixaDeErro, comoErro } from '../erros.jsx';
+import { LIMIAR_DA_COLAGEM, avaliarColagem, textoGrandeDemais } from '../colagem.js';
 import { lerValor, mostrarValor } from '../formatos.js';
 import { escolherArquivo, pedirConferencia } from '../ponte.js';
 import { textoDaTela } from '../textos.js';
 import { TelaResultado } from './TelaResultado.jsx';
+import { ColagemGuardada, ID_DO_RESUMO } from './conferir/ColagemGuardada.jsx';
 
 // White space as the boleto test counts it: JavaScript's \s is exactly the listed set.
 const SO_LINHA = /^[0-9\s.-]+$/;
@@ -19,35 +21,7 @@ export function pareceLinhaDeBoleto(texto) {
   return digitos === 44 || digitos === 47 || digitos === 48;
 }
 
-// The native side checks a pasted text of at most this many bytes of UTF-8, as it reads a file of
-// at most this size, and refuses a longer one. The page refuses it the same way before sending
-// it: a text of hundreds of megabytes would cost more to carry over than to refuse.
-export const LIMITE_DO_TEXTO = 52_428_800;
-
-/**
- * Whether the text takes more than LIMITE_DO_TEXTO bytes in UTF-8. Each UTF-16 unit takes one to
- * three bytes (a pair four), so only a text between a third of the bound and the bound is counted;
- * a lone surrogate arrives as U+FFFD, three bytes.
- */
-export function textoGrandeDemais(texto) {
-  if (texto.length > LIMITE_DO_TEXTO) return true;
-  if (texto.length * 3 <= LIMITE_DO_TEXTO) return false;
-  let bytes = 0;
-  for (let i = 0; i < texto.length && bytes <= LIMITE_DO_TEXTO; i += 1) {
-    const c = texto.charCodeAt(i);
-    if (c < 0x80) {
-      bytes += 1;
-    } else if (c < 0x800) {
-      bytes += 2;
-    } else if (c >= 0xd800 && c < 0xdc00 && (texto.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
-      bytes += 4;
-      i += 1;
-    } else {
-      bytes += 3;
-    }
-  }
-  return bytes > LIMITE_DO_TEXTO;
-}
+export { LIMITE_DO_TEXTO, textoGrandeDemais } from '../colagem.js';
 
 /** The refusal the native side gives such a text: a format error without a path. */
 export const erroDeTextoGrande = () => ({
@@ -62,8 +36,23 @@ const promessas = [
   { icone: ShieldCheck, titulo: 'prom-3-titulo', texto: 'prom-3-texto' },
 ];
 
+/** A size refusal of the pasted text: it no longer applies once the text changes. */
+const eRecusaDeTamanho = (erro) => erro !== null && erro.erro === 'formato' && !erro.caminho;
+
+// Lets the busy state paint before a large request is posted: posting megabytes holds the page's
+// thread for a while, and the press should show at once. A page that draws no frames (a hidden
+// window) waits a tenth of a second instead.
+const depoisDaPintura = () =>
+  new Promise((pronto) => {
+    setTimeout(pronto, 100);
+    requestAnimationFrame(() => setTimeout(pronto, 0));
+  });
+
 export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
   const [texto, setTexto] = useState('');
+  // A paste too large for the box, held here instead (avaliarColagem), or null. While it is held
+  // the box is empty: what is typed or pasted there replaces it.
+  const [colagem, setColagem] = useState(null);
   const [valor, setValor] = useState('');
   const [ocupado, setOcupado] = useState(false);
   const [erro, setErro] = useState(null);
@@ -79,6 +68,7 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
       // The form only ever comes back empty: keep no pasted text (megabytes, maybe) behind a
       // result.
       setTexto('');
+      setColagem(null);
       setValor('');
     }
   }, [mostrandoFormulario]);
@@ -90,6 +80,7 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
         onOutra={() => {
           onLimpar();
           setTexto('');
+          setColagem(null);
           setValor('');
         }}
         onJaCai={onJaCai}
@@ -98,14 +89,18 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
     );
   }
 
-  const boleto = pareceLinhaDeBoleto(texto);
+  const boleto = colagem !== null ? colagem.boleto : pareceLinhaDeBoleto(texto);
+  const vazio = colagem !== null ? colagem.vazio : texto.trim() === '';
 
-  const enviar = async (pedido) => {
+  const mudouOTexto = () => setErro((atual) => (eRecusaDeTamanho(atual) ? null : atual));
+
+  const enviar = async (pedido, grande = false) => {
     if (enviando.current) return;
     enviando.current = true;
     setOcupado(true);
     setErro(null);
     try {
+      if (grande) await depoisDaPintura();
       onResultado(await pedirConferencia(pedido));
     } catch (falha) {
       setErro(comoErro(falha));
@@ -117,14 +112,16 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
 
   const conferir = () => {
     if (enviando.current) return;
-    if (textoGrandeDemais(texto)) {
+    const entrada = colagem !== null ? colagem.texto : texto;
+    if (colagem === null && textoGrandeDemais(texto)) {
       setErro(erroDeTextoGrande());
       return;
     }
-    if (pareceLinhaDeBoleto(texto) && valor.trim() !== '') {
-      enviar({ tipo: 'boleto', linha: texto, valor: lerValor(valor) });
+    const grande = colagem !== null || texto.length >= LIMIAR_DA_COLAGEM;
+    if (boleto && valor.trim() !== '') {
+      enviar({ tipo: 'boleto', linha: entrada, valor: lerValor(valor) }, grande);
     } else {
-      enviar({ tipo: 'texto', texto });
+      enviar({ tipo: 'texto', texto: entrada }, grande);
     }
   };
 
@@ -139,8 +136,55 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
     if (typeof caminho === 'string') enviar({ tipo: 'arquivo', caminho });
   };
 
+  // A large paste never reaches the box: laying it out would freeze the window. `colado` is what
+  // would go in place of the box's selection.
+  const colar = (evento, colado) => {
+    const campo = evento.currentTarget;
+    const avaliada = avaliarColagem(colado, campo.value, campo.selectionStart, campo.selectionEnd);
+    if (avaliada === null) return;
+    evento.preventDefault();
+    if (avaliada.recusada) {
+      // Refused at once, as "Conferir" would refuse it; the box keeps what it had.
+      setErro(erroDeTextoGrande());
+      return;
+    }
+    setColagem({ ...avaliada, boleto: pareceLinhaDeBoleto(avaliada.texto) });
+    setTexto('');
+    mudouOTexto();
+  };
+
+  const aoColar = (evento) => colar(evento, evento.clipboardData?.getData('text/plain') ?? '');
+
+  // A paste the paste event does not carry (X's primary selection, pasted by a middle click)
+  // arrives as the text of the insertion it asks for.
+  const aoInserir = (evento) => {
+    if (evento.inputType === 'insertFromPaste' && typeof evento.data === 'string') {
+      colar(evento, evento.data);
+    }
+  };
+
+  const limparColagem = () => {
+    setColagem(null);
+    mudouOTexto();
+    area.current?.focus();
+  };
+
+  const aoDigitar = (evento) => {
+    setColagem(null);
+    setTexto(evento.currentTarget.value);
+    mudouOTexto();
+  };
+
   const aoTeclar = (evento) => {
-    if (evento.key === 'Enter' && (evento.ctrlKey || evento.metaKey) && !ocupado) conferir();
+    if (evento.key === 'Enter' && (evento.ctrlKey || evento.metaKey) && !ocupado) {
+      conferir();
+      return;
+    }
+    // The held text stands where the box's text would: erasing erases it.
+    if (colagem !== null && (evento.key === 'Backspace' || evento.key === 'Delete')) {
+      evento.preventDefault();
+      limparColagem();
+    }
   };
 
   return (
@@ -155,17 +199,29 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
             <label class="rotulo-campo" for="entrada">
               {textoDaTela('conf-entrada')}
             </label>
-            <textarea
-              id="entrada"
-              ref={area}
-              class="entrada-campo area"
-              rows={7}
-              spellcheck={false}
-              value={texto}
-              placeholder={textoDaTela('conf-entrada-ph')}
-              onInput={(e) => setTexto(e.currentTarget.value)}
-              onKeyDown={aoTeclar}
-            />
+            <div class="entrada-caixa">
+              <textarea
+                id="entrada"
+                ref={area}
+                class="entrada-campo area"
+                rows={7}
+                spellcheck={false}
+                value={texto}
+                placeholder={colagem !== null ? '' : textoDaTela('conf-entrada-ph')}
+                aria-describedby={colagem !== null ? ID_DO_RESUMO : undefined}
+                onInput={aoDigitar}
+                onPaste={aoColar}
+                onBeforeInput={aoInserir}
+                onKeyDown={aoTeclar}
+              />
+              {colagem !== null && (
+                <ColagemGuardada
+                  colagem={colagem}
+                  onLimpar={limparColagem}
+                  onVoltarAoCampo={() => area.current?.focus()}
+                />
+              )}
+            </div>
             {boleto && (
               <div class="campo" style={{ marginBlockStart: '12px' }}>
                 <label class="rotulo-campo" for="valor">
@@ -187,7 +243,7 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
               <button
                 type="button"
                 class="btn btn-primary btn-lg"
-                disabled={ocupado || texto.trim() === ''}
+                disabled={ocupado || vazio}
                 onClick={conferir}
               >
                 {ocupado ? (
