@@ -102,13 +102,16 @@ std::optional<std::size_t> fim_do_codigo_integro(std::string_view texto, std::si
   }
 }
 
-// The whole code that starts at `inicio`: the walk's end, confirmed by the check's own reading (a
-// byte sequence that only a removed line break made whole could still part them).
+// The whole code that starts at `inicio`: the walk's end. The walk reads as the check does; only a
+// byte sequence that a removed line break made whole could part them, so a span with line breaks
+// is confirmed by the check's own reading.
 std::optional<std::string_view> codigo_integro_em(std::string_view texto, std::size_t inicio) {
   const auto fim = fim_do_codigo_integro(texto, inicio);
   if (!fim) return std::nullopt;
   const std::string_view codigo = texto.substr(inicio, *fim - inicio);
-  if (!codigo_pix_integro(codigo)) return std::nullopt;
+  if (codigo.find_first_of("\r\n") != std::string_view::npos && !codigo_pix_integro(codigo)) {
+    return std::nullopt;
+  }
   return codigo;
 }
 
@@ -358,7 +361,24 @@ struct Lido {
   std::optional<std::size_t> fim;
 };
 
+// Whether the field after the format field at `inicio` may be one that comes before a code's
+// account: most starts in a text of numbers are told none by two bytes, unless a line break is in
+// the way.
+bool campo_seguinte_serve(std::string_view texto, std::size_t inicio) noexcept {
+  const std::size_t p = inicio + formato_pix.size();
+  if (p + 2 > texto.size()) return p < texto.size() && (texto[p] == '\n' || texto[p] == '\r');
+  const char a = texto[p];
+  const char b = texto[p + 1];
+  if (a == '\n' || a == '\r' || b == '\n' || b == '\r') return true;
+  if (!digito(static_cast<unsigned char>(a)) || !digito(static_cast<unsigned char>(b))) {
+    return false;
+  }
+  const int id = (a - '0') * 10 + (b - '0');
+  return id >= 1 && id <= 51;
+}
+
 Lido ler_codigo(std::string_view texto, std::size_t inicio) {
+  if (!campo_seguinte_serve(texto, inicio)) return {};
   Leitor leitor(texto, inicio);
   if (!leitor.pular(formato_pix.size())) return {};
   const auto resto_da_conta = ler_ate_o_dominio(leitor);
