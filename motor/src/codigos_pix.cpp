@@ -233,14 +233,20 @@ class Leitor {
   // The next character, or none at the end of the text or of a code's reach.
   std::optional<char32_t> proximo() {
     while (pos_ < texto_.size()) {
-      const auto d = utf8::decodificar(texto_, pos_);
-      if (d.cp == U'\n' || d.cp == U'\r') {
+      const auto b = static_cast<unsigned char>(texto_[pos_]);
+      if (b == '\n' || b == '\r') {
         if (++quebras_ > quebras_num_codigo) return std::nullopt;
         ++pos_;
         continue;
       }
       if (caracteres_ == maior_codigo_pix) return std::nullopt;
       ++caracteres_;
+      // A code is ASCII but for its names: a byte is a character, mostly.
+      if (b < 0x80) {
+        ++pos_;
+        return b;
+      }
+      const auto d = utf8::decodificar(texto_, pos_);
       pos_ += d.bytes;
       return d.cp;
     }
@@ -341,7 +347,7 @@ std::optional<std::size_t> fim_pela_forma(std::string_view texto, Leitor leitor)
   std::size_t lidos = 0;
   while (const auto c = leitor.proximo()) {
     ultimos[lidos++ % 8] = *c;
-    if (lidos < 8) continue;
+    if (lidos < 8 || !e_hexadecimal(*c)) continue;
     bool fecha = true;
     for (std::size_t i = 0; i < 8 && fecha; ++i) {
       const char32_t v = ultimos[(lidos + i) % 8];
