@@ -49,15 +49,31 @@ unsigned valor_hexadecimal(std::string_view hex) noexcept {
 
 // ---- Whole codes --------------------------------------------------------------------------------
 
+// Where the first line break of `bytes` is, or its size: two searches for one byte each, where a
+// search for either would look up each byte in turn.
+std::size_t primeira_quebra(std::string_view bytes) noexcept {
+  const std::size_t lf = std::min(bytes.find('\n'), bytes.size());
+  return std::min(bytes.substr(0, lf).find('\r'), lf);
+}
+
+// The CRC of `bytes` carried on from `crc`, the line breaks the code check removes left out.
+std::uint16_t crc_sem_quebras(std::string_view bytes, std::uint16_t crc) noexcept {
+  while (!bytes.empty()) {
+    const std::size_t quebra = primeira_quebra(bytes);
+    crc = crc16_ccitt_false(bytes.substr(0, quebra), crc);
+    bytes.remove_prefix(std::min(quebra + 1, bytes.size()));
+  }
+  return crc;
+}
+
 // Where the first whole code that starts at `inicio` ends, crossing the text once: its fields are
 // followed as it goes, and at each field's end where the last 8 bytes are "6304" and 4
-// hexadecimal digits, the CRC so far is compared with them. A code's characters and line breaks
-// are bounded, and its fields stop reading at the first bad length, so the walk is short.
+// hexadecimal digits, the CRC so far is compared with them. The CRC is carried up to such an end
+// only, which most fields are not. A code's characters and line breaks are bounded, and its fields
+// stop reading at the first bad length, so the walk is short.
 std::optional<std::size_t> fim_do_codigo_integro(std::string_view texto, std::size_t inicio) {
-  // The CRC after each of the last 8 characters, by their count: the 4 check digits are one byte
-  // each, so the value they must hold is the one 4 characters back.
-  std::array<std::uint16_t, 8> crcs{};
-  crcs[0] = 0xFFFF;
+  std::uint16_t crc = 0xFFFF;
+  std::size_t crc_ate = inicio;  // the bytes before it are in `crc`
   std::size_t caracteres = 0;
   std::size_t quebras = 0;
   constexpr std::size_t lendo_cabeca = static_cast<std::size_t>(-1);
@@ -69,27 +85,33 @@ std::optional<std::size_t> fim_do_codigo_integro(std::string_view texto, std::si
       if (pos - inicio >= 8 && texto.substr(pos - 8, 4) == campo_crc &&
           std::all_of(texto.begin() + static_cast<std::ptrdiff_t>(pos - 4),
                       texto.begin() + static_cast<std::ptrdiff_t>(pos),
-                      [](char c) { return e_hexadecimal(static_cast<unsigned char>(c)); }) &&
-          valor_hexadecimal(texto.substr(pos - 4, 4)) == crcs[(caracteres - 4) % 8]) {
-        return pos;
+                      [](char c) { return e_hexadecimal(static_cast<unsigned char>(c)); })) {
+        crc = crc_sem_quebras(texto.substr(crc_ate, pos - 4 - crc_ate), crc);
+        crc_ate = pos - 4;
+        if (valor_hexadecimal(texto.substr(pos - 4, 4)) == crc) return pos;
       }
       proximo_campo = lendo_cabeca;
       na_cabeca = 0;
     }
     if (pos == texto.size()) return std::nullopt;
-    const auto d = utf8::decodificar(texto, pos);
-    if (d.cp == U'\n' || d.cp == U'\r') {
+    const auto b = static_cast<unsigned char>(texto[pos]);
+    if (b == '\n' || b == '\r') {
       if (++quebras > quebras_num_codigo) return std::nullopt;
       ++pos;
       continue;
     }
     if (caracteres == maior_codigo_pix) return std::nullopt;
-    crcs[(caracteres + 1) % 8] =
-        crc16_ccitt_false(texto.substr(pos, d.bytes), crcs[caracteres % 8]);
     ++caracteres;
-    pos += d.bytes;
+    char32_t cp = b;
+    if (b < 0x80) {
+      ++pos;
+    } else {
+      const auto d = utf8::decodificar(texto, pos);
+      cp = d.cp;
+      pos += d.bytes;
+    }
     if (proximo_campo != lendo_cabeca) continue;
-    cabeca[na_cabeca++] = d.cp;
+    cabeca[na_cabeca++] = cp;
     if (na_cabeca < cabeca.size()) continue;
     // The length: two digits, or a "+" and one.
     if (cabeca[2] == U'+' && digito(cabeca[3])) {
@@ -109,7 +131,7 @@ std::optional<std::string_view> codigo_integro_em(std::string_view texto, std::s
   const auto fim = fim_do_codigo_integro(texto, inicio);
   if (!fim) return std::nullopt;
   const std::string_view codigo = texto.substr(inicio, *fim - inicio);
-  if (codigo.find_first_of("\r\n") != std::string_view::npos && !codigo_pix_integro(codigo)) {
+  if (primeira_quebra(codigo) < codigo.size() && !codigo_pix_integro(codigo)) {
     return std::nullopt;
   }
   return codigo;
