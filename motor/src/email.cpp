@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "codigos_pix.hpp"
 #include "mime.hpp"
 #include "motor/dominio.hpp"
 #include "motor/link.hpp"
@@ -261,9 +262,13 @@ std::optional<Analise> conferir_email(std::string_view bytes) {
   juntar(listas.conselhos, std::move(conselhos));
   // Each distinct link of the text is either one already checked or a new one, so its first 31
   // hold every link that can still be checked (a text never gives a mailto:, tel: or "#" link).
-  // With them and the checked text taken, the body is let go before the links are checked.
+  // A PIX code in the body is no link: a dynamic code's location is glued to its fields, so the
+  // links are looked for around the codes. With them and the checked text taken, the body is let
+  // go before the links are checked.
   const std::vector<std::string> links_do_texto =
-      links_no_corpo ? achar_links_no_texto(corpo, max_links_do_email) : std::vector<std::string>();
+      links_no_corpo ? links_das_partes(fora_dos_codigos(corpo, codigos_pix_no_texto(corpo)),
+                                        max_links_do_email)
+                     : std::vector<std::string>();
   std::string entrada = montar_entrada(r, m.assunto, corpo);
   std::string().swap(lido);
   conferir_links(std::move(ancoras), links_do_texto, listas);

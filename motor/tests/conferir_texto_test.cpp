@@ -8,12 +8,14 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "motor/boleto.hpp"
 #include "motor/link.hpp"
 #include "motor/pix.hpp"
 #include "motor/texto.hpp"
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 
 namespace motor {
@@ -462,17 +464,19 @@ TEST(ConferirTexto, CodigoPixCitadoNaoPassaDoMaiorCodigo) {
     const Analise a = analise(conferir_texto(texto, hoje));
     return !com_codigo(a, "pix_integro").empty() || !com_codigo(a, "pix_alterado").empty();
   };
-  // The code ends with its 8 check characters; line breaks inside do not count.
-  const std::size_t resto = maior_codigo_pix - codigo.size();
-  const std::string enchimento(resto, 'x');
+  // An altered code that reads as one: its account, then a stretch no field reads, then its CRC
+  // field; the code ends with its 8 check characters, and line breaks inside do not count.
+  const std::string conta =
+      "000201" + campo("26", campo("00", "br.gov.bcb.pix") + campo("01", "+5511987654321"));
+  const std::string enchimento(maior_codigo_pix - conta.size() - 8, 'x');
   struct Caso {
     std::string texto;
     bool pix;
   } casos[] = {
       {"pague: " + codigo + " ok", true},
-      {"pague: 000201" + enchimento + codigo.substr(6) + " ok", true},
-      {"pague: 000201" + enchimento + "\r\n\n" + codigo.substr(6) + " ok", true},
-      {"pague: 000201" + enchimento + "x" + codigo.substr(6) + " ok", false},
+      {"pague: " + conta + enchimento + "6304ABCD ok", true},
+      {"pague: " + conta + enchimento + "\r\n\n6304ABCD ok", true},
+      {"pague: " + conta + enchimento + "x6304ABCD ok", false},
       {"pague 000201 " + std::string(8 << 20, '7') + " 6304ABCD fim", false},
   };
   for (const auto& c : casos) {
@@ -507,11 +511,12 @@ TEST(ConferirTexto, CodigoPixDepoisDeNumeroComFormato) {
   ASSERT_EQ(no_limite.size(), maior_codigo_pix);
   // As long, of two-byte characters, over lines of 100 characters; a "6304" ends its last long
   // field, so the first "6304" ends no whole code.
-  std::string acentos = "000201";
-  for (int i = 0; i < 97; ++i) acentos += "9999" + std::string(99, 'v');
+  std::string acentos =
+      "000201" + campo("26", campo("00", "br.gov.bcb.pix") + campo("01", std::string(77, 'v')));
+  for (int i = 0; i < 96; ++i) acentos += "9999" + std::string(99, 'v');
   acentos += "9999" + std::string(95, 'v') + "6304";
   for (int i = 0; i < 48; ++i) acentos += "0000";
-  std::size_t troca = 0;
+  std::size_t troca = acentos.find("bcb.pix");
   while ((troca = acentos.find('v', troca)) != std::string::npos)
     acentos.replace(troca, 1, "\u00e9");
   acentos = com_crc(acentos + "6304");
@@ -572,8 +577,9 @@ TEST(ConferirTexto, CodigoPixDepoisDeMuitosFormatos) {
   const std::string codigo = codigo_pix();
   const Analise a = analise(conferir_texto(texto + " PIX: " + codigo, hoje));
   EXPECT_FALSE(com_codigo(a, "pix_integro").empty());
+  // Without a code's account they are digits, not a code.
   const Analise b = analise(conferir_texto(texto + "6304ABCD", hoje));
-  EXPECT_FALSE(com_codigo(b, "pix_alterado").empty());
+  EXPECT_TRUE(com_codigo(b, "pix_alterado").empty());
 }
 
 // A whole code inside a message is one item: its location is no link, its key no foreign phone
@@ -667,17 +673,129 @@ TEST(ConferirTexto, CodigoPixAoLadoDoResto) {
        {}},
       {"PIX copia e cola: " + alterado + " obrigado!", "pix_alterado", {}, {}},
       {"PIX copia e cola: " + url_alterada, "pix_alterado", {}, {}},
-      // Two codes: the whole one is the code.
-      {"Antigo: " + alterado + " novo: " + asaas, "pix_integro", {}, {}},
+      // Two codes: each is checked.
+      {"Antigo: " + alterado + " novo: " + asaas, "pix_alterado", {}, {}},
+      {"Novo: " + asaas + " antigo: " + alterado, "pix_alterado", {}, {}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     const Analise a = analise(conferir_texto(c.texto, hoje));
     EXPECT_FALSE(com_codigo(a, c.pix).empty());
-    EXPECT_EQ(com_codigo(a, "pix_integro").empty(), c.pix != "pix_integro");
+    EXPECT_EQ(
+        com_codigo(a, "pix_integro").empty(),
+        c.texto.find(asaas) == std::string::npos && c.texto.find(telefone) == std::string::npos);
     for (std::string_view s : c.sinais) EXPECT_FALSE(com_codigo(a, s).empty()) << s;
     EXPECT_EQ(a.dominios, c.dominios);
   }
+}
+
+// A text that starts with a code is the code alone when only white space follows its CRC field;
+// anything more makes it a message, in which the code is one item. A start that reads as no code
+// stays the PIX check's, which finds it altered.
+TEST(ConferirTexto, TextoQueComecaComCodigo) {
+  const std::string codigo = codigo_pix();
+  std::string alterado = codigo;
+  alterado.replace(alterado.find("Fulano"), 6, "Beltrano");
+  struct Caso {
+    std::string texto;
+    Tipo tipo;
+    std::string_view pix;  // the PIX finding
+  } casos[] = {
+      {codigo, Tipo::pix, "pix_integro"},
+      {" \n" + codigo + "\r\n\t ", Tipo::pix, "pix_integro"},
+      {codigo.substr(0, 40) + "\n" + codigo.substr(40), Tipo::pix, "pix_integro"},
+      {codigo + "\nvaleu", Tipo::mensagem, "pix_integro"},
+      {codigo + ".", Tipo::mensagem, "pix_integro"},
+      {codigo + "\n\nAtt, Renata\n(31) 97777-1234", Tipo::mensagem, "pix_integro"},
+      {codigo + " segue o pix do aluguel", Tipo::mensagem, "pix_integro"},
+      {codigo + "\n" + codigo, Tipo::mensagem, "pix_integro"},
+      {alterado, Tipo::pix, "pix_alterado"},
+      {alterado + " valeu", Tipo::mensagem, "pix_alterado"},
+      {alterado + "\nobrigado", Tipo::mensagem, "pix_alterado"},
+      // No end of a code can be told: the PIX check, as before.
+      {"000201 mais de quarenta caracteres e nenhum campo de verdade", Tipo::pix, "pix_alterado"},
+      {codigo.substr(0, codigo.size() - 3) + " fim", Tipo::pix, "pix_alterado"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_EQ(a.tipo, c.tipo);
+    EXPECT_FALSE(com_codigo(a, c.pix).empty());
+    EXPECT_EQ(com_codigo(a, "pix_alterado").empty(), c.pix != "pix_alterado");
+    if (c.tipo == Tipo::mensagem) {
+      EXPECT_EQ(a.entrada, aparar(c.texto));
+    }
+  }
+  // The message is the code's check with the text's own: the code's rows, once each.
+  const Analise a = analise(conferir_texto(codigo + "\nvaleu", hoje));
+  EXPECT_EQ(a.dados, conferir_pix(codigo).dados);
+}
+
+// Numbers that hold "000201" and "6304" are no code: a boleto line keeps its finding and rows.
+TEST(ConferirTexto, NumerosNaoSaoCodigo) {
+  // A line whose amount field reads "0000020100" (R$ 201,00).
+  const std::string boleto = "34191.79001 01043.510047 91020.150008 9 96610000020100";
+  const Analise so_boleto = conferir_boleto(boleto, std::nullopt, hoje);
+  std::string alterado = codigo_pix();
+  alterado.replace(alterado.find("Fulano"), 6, "Sicrano");
+  struct Caso {
+    std::string texto;
+    std::string_view pix;  // the PIX finding, or empty
+    bool boleto;
+  } casos[] = {
+      {"Pedido 5000201 saiu para entrega. Central 96304-8800", "", false},
+      {"Boleto " + boleto + ". Duvidas: (11) 96304-8800", "", true},
+      {"Boleto " + boleto + " ou pague o PIX " + alterado, "pix_alterado", true},
+      {"CEP 06304-000, pedido 000201, total R$ 2.000,20 em 6304 parcelas", "", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_EQ(a.tipo, Tipo::mensagem);
+    EXPECT_TRUE(com_codigo(a, c.pix == "pix_alterado" ? "pix_integro" : "pix_alterado").empty());
+    if (!c.pix.empty()) {
+      EXPECT_FALSE(com_codigo(a, c.pix).empty());
+    }
+    for (const auto& d : so_boleto.dados) {
+      EXPECT_EQ(std::find(a.dados.begin(), a.dados.end(), d) != a.dados.end(), c.boleto)
+          << d.rotulo;
+    }
+    for (const auto& s : so_boleto.sinais) {
+      EXPECT_EQ(!com_codigo(a, s.codigo).empty(), c.boleto) << s.codigo;
+    }
+  }
+}
+
+// Each code of a message is its own item: an altered one is reported beside a whole one, in either
+// order; the rows come code by code; only the first ten are checked, and no code's location is
+// read as a link.
+TEST(ConferirTexto, VariosCodigosNaMensagem) {
+  const std::string asaas =
+      pix_de(campo("25", "pix.asaas.com/qr/cobv/8b3da2f3-5f8d-4c5e-9a1b-2c3d4e5f6a7b"));
+  const std::string telefone = pix_de(campo("01", "+5588963041122"), "150.00");
+  std::string alterado = telefone;
+  alterado.replace(alterado.find("150.00"), 6, "950.00");
+  for (const auto& [primeiro, segundo] :
+       {std::pair{alterado, asaas}, std::pair{asaas, alterado}, std::pair{telefone, asaas}}) {
+    const std::string texto = "Esse deu erro: " + primeiro + " tenta esse: " + segundo;
+    SCOPED_TRACE(texto);
+    const Analise a = analise(conferir_texto(texto, hoje));
+    EXPECT_EQ(a.tipo, Tipo::mensagem);
+    EXPECT_FALSE(com_codigo(a, "pix_integro").empty());
+    EXPECT_EQ(com_codigo(a, "pix_alterado").empty(), primeiro != alterado && segundo != alterado);
+    std::vector<Dado> dados = conferir_pix(primeiro).dados;
+    for (Dado& d : conferir_pix(segundo).dados) dados.push_back(std::move(d));
+    EXPECT_EQ(a.dados, dados);
+    EXPECT_TRUE(a.dominios.empty());
+  }
+
+  std::string muitos = "Codigos:";
+  for (int i = 0; i < 12; ++i) muitos += "\n" + (i == 11 ? alterado : asaas);
+  const Analise a = analise(conferir_texto(muitos, hoje));
+  EXPECT_TRUE(com_codigo(a, "pix_alterado").empty());
+  EXPECT_EQ(a.dados.size(), 10 * conferir_pix(asaas).dados.size());
+  EXPECT_TRUE(a.dominios.empty());
+  EXPECT_TRUE(com_codigo(a, "marca_em_dominio_alheio").empty());
 }
 
 // The quoted code is the first span, from a "000201" in text order, that the PIX check finds
@@ -736,7 +854,10 @@ TEST(ConferirTexto, CodigoPixCitadoComoABuscaCompleta) {
     EXPECT_EQ(com_codigo(a, "pix_integro").empty(), !esperado);
     if (!esperado) continue;
     ++achados;
-    EXPECT_TRUE(com_codigo(a, "pix_alterado").empty());
+    // Only a span holding a code's account reads as an altered code.
+    if (t.find("br.gov.bcb.pix") == std::string::npos) {
+      EXPECT_TRUE(com_codigo(a, "pix_alterado").empty());
+    }
     for (const Dado& d : conferir_pix(*esperado).dados) {
       EXPECT_NE(std::find(a.dados.begin(), a.dados.end(), d), a.dados.end()) << d.rotulo;
     }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mime.hpp"
+#include "motor/pix.hpp"
 #include "motor/texto.hpp"
 #include "motor/texto_comum.hpp"
 #include "sinal_esperado.hpp"
@@ -2022,6 +2025,131 @@ TEST(EstruturaDeclarada, NuncaMenorQueAConstruida) {
     EXPECT_LE(construida.custo_de_cabecalho, declarada.custo_de_cabecalho);
     EXPECT_LE(construida.grupos, declarada.grupos);
     EXPECT_LE(construida.dois_pontos, declarada.dois_pontos);
+  }
+}
+
+// ---- PIX codes in a body ------------------------------------------------------------------------
+
+std::string com_crc(std::string c) {
+  c += "6304";
+  char crc[5];
+  std::snprintf(crc, sizeof crc, "%04X", crc16_ccitt_false(c));
+  return c + crc;
+}
+
+// A dynamic code whose location is `local`.
+std::string codigo_dinamico(std::string_view local) {
+  char n[3];
+  std::snprintf(n, sizeof n, "%02zu", local.size());
+  const std::string conta = "0014br.gov.bcb.pix25" + std::string(n) + std::string(local);
+  std::snprintf(n, sizeof n, "%02zu", conta.size());
+  return com_crc("00020101021226" + std::string(n) + conta +
+                 "52040000530398654041.005802BR5917ESCOLA EXEMPLO ME6009FORTALEZA62070503***");
+}
+
+std::string base64(std::string_view bytes) {
+  constexpr std::string_view letras =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string s;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 2]);
+    s += letras[(v >> 18) & 63];
+    s += letras[(v >> 12) & 63];
+    s += i + 1 < bytes.size() ? letras[(v >> 6) & 63] : '=';
+    s += i + 2 < bytes.size() ? letras[v & 63] : '=';
+    if (s.size() % 78 == 76) s += "\r\n";
+  }
+  return s;
+}
+
+// Quoted-printable with a soft line break every 70 characters, as mail programs write it.
+std::string quoted_printable(std::string_view bytes) {
+  std::string s;
+  std::size_t linha = 0;
+  for (const char c : bytes) {
+    std::string pedaco(1, c);
+    if (c == '=' || static_cast<unsigned char>(c) >= 0x80) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "=%02X", static_cast<unsigned char>(c));
+      pedaco = hex;
+    }
+    if (c == '\n') {
+      linha = 0;
+    } else if (linha + pedaco.size() > 70) {
+      s += "=\r\n";
+      linha = 0;
+    }
+    s += pedaco;
+    if (c != '\n') linha += pedaco.size();
+  }
+  return s;
+}
+
+// A bill's code in a body is no link: its location gives no brand, domain or link row, in plain
+// and HTML bodies, after transfer decoding and over the lines a mail program wrapped it in. The
+// e-mail check gains no PIX finding; a link beside the code is read as before.
+TEST(ConferirEmail, CodigoPixNoCorpoNaoELink) {
+  const std::string codigos[] = {
+      codigo_dinamico("pix.asaas.com/qr/cobv/8b3da2f3-5f8d-4c5e-9a1b-2c3d4e5f6a7b"),
+      codigo_dinamico("qr.iugu.com/public/payload/v2/6304ABCD9E8F4A1B2C3D4E5F60718293"),
+      codigo_dinamico("api.pagseguro.com/pix/v2/2D8F4A1C-93B7-4E2A-B5C6-1F0E9D8C7B6A"),
+      codigo_dinamico("api-pix.bancobrasil.com.br/pix/v2/cobv/9a8b7c6d5e4f4a3b2c1d0e9f8a7b6c5d"),
+  };
+  const auto em_linhas = [](std::string_view c, std::size_t largura) {
+    std::string s;
+    for (; c.size() > largura; c.remove_prefix(largura)) s.append(c.substr(0, largura)) += "\r\n";
+    return s.append(c);
+  };
+  for (const std::string& codigo : codigos) {
+    const std::string texto =
+        "Ol\u00e1! Segue a mensalidade de dezembro.\r\nPIX copia e cola:\r\n" + codigo +
+        "\r\nD\u00favidas: www.escolaexemplo.com.br\r\n";
+    const std::string embrulhado = "PIX copia e cola:\r\n" + em_linhas(codigo, 72) + "\r\nAtt.";
+    const std::string html = "<p>PIX copia e cola:</p><p style=\"word-break:break-all\">" + codigo +
+                             "</p><p>D\u00favidas: www.escolaexemplo.com.br</p>";
+    const std::string cabeca = "From: financeiro@escolaexemplo.com.br\r\nMIME-Version: 1.0\r\n";
+    struct Caso {
+      std::string mensagem;
+      bool link;  // the school's own link is in the body
+    } casos[] = {
+        {cabeca + "Content-Type: text/plain; charset=utf-8\r\n\r\n" + texto, true},
+        {cabeca + "Content-Type: text/plain; charset=utf-8\r\n\r\n" + embrulhado, false},
+        {cabeca + "Content-Type: text/html; charset=utf-8\r\n\r\n" + html, true},
+        {cabeca +
+             "Content-Type: text/plain; charset=utf-8\r\n"
+             "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+             quoted_printable(texto),
+         true},
+        {cabeca +
+             "Content-Type: text/html; charset=utf-8\r\n"
+             "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+             quoted_printable(html),
+         true},
+        {cabeca +
+             "Content-Type: text/plain; charset=utf-8\r\n"
+             "Content-Transfer-Encoding: base64\r\n\r\n" +
+             base64(texto),
+         true},
+        {cabeca + "Content-Type: multipart/alternative; boundary=B\r\n\r\n--B\r\n" +
+             "Content-Type: text/plain; charset=utf-8\r\n"
+             "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+             quoted_printable(texto) + "\r\n--B\r\nContent-Type: text/html; charset=utf-8\r\n\r\n" +
+             html + "\r\n--B--\r\n",
+         true},
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.mensagem);
+      const Analise a = conferir(c.mensagem);
+      for (const auto& s : a.sinais) {
+        EXPECT_NE(s.codigo, "marca_em_dominio_alheio");
+        EXPECT_NE(s.codigo, "muitos_subdominios");
+        EXPECT_FALSE(s.codigo.starts_with("pix_")) << s.codigo;
+      }
+      EXPECT_EQ(valores(a, "dado-links-levam-para"),
+                c.link ? std::vector<string>{"escolaexemplo.com.br"} : std::vector<string>{});
+    }
   }
 }
 

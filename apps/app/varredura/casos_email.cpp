@@ -1,11 +1,13 @@
 // Sweep cases of e-mail bodies: size per charset and per widening character, distinct links,
 // anchors and their shown text, attachments and the length of their names, line length, each in
 // an .eml file at the 50 MiB cap.
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "caso.hpp"
+#include "motor/pix.hpp"
 
 namespace varredura {
 namespace {
@@ -86,6 +88,19 @@ std::string base64(std::string_view bytes) {
   return saida;
 }
 
+// A bill's dynamic code of a gateway, with its check value: its location is glued to the PIX
+// domain, and reads as a link to nothing but the code's own finder.
+std::string codigo_pix(std::string_view local) {
+  const std::string conta =
+      "0014br.gov.bcb.pix25" + std::to_string(local.size()) + std::string(local);
+  const std::string c = "00020101021226" + std::to_string(conta.size()) + conta +
+                        "520400005303986540599.905802BR5917ESCOLA EXEMPLO ME6009FORTALEZA"
+                        "62070503***6304";
+  char hexa[5];
+  std::snprintf(hexa, sizeof hexa, "%04X", motor::crc16_ccitt_false(c));
+  return c + hexa;
+}
+
 // A multipart/mixed with a short text body and `n` attachments named by `nome(i)`.
 std::string com_anexos(std::size_t n, const std::function<std::string(std::size_t)>& nome) {
   std::string m(remetente);
@@ -120,6 +135,9 @@ std::vector<Caso> casos_de_email() {
   };
   const std::string pontuacao = "e-mail: pontuação fora do ASCII";
   const std::string marca = "e-mail: marca de ordem dos bytes";
+  const std::string pix = "e-mail: códigos PIX no corpo";
+  const std::string asaas = codigo_pix("pix.asaas.com/qr/cobv/8b3da2f35f8d4c5e9a1b2c3d4e5f6a7b");
+  const std::string pagseguro = codigo_pix("api.pagseguro.com/pix/v2/2D8F4A1C93B74E2AB5C61F0E9D8C");
   return {
       {"e-mail: corpo de texto", "corpo text/plain comum de 50 MiB",
        [](const std::filesystem::path& pasta, double escala) {
@@ -339,6 +357,37 @@ std::vector<Caso> casos_de_email() {
       eml(anexos, "um anexo de nome de 500 KiB",
           [](std::size_t) {
             return com_anexos(1, [](std::size_t) { return std::string(500 * 1024, 'a') + ".exe"; });
+          }),
+
+      // Each code is found once and the links looked for around it; only 31 are checked.
+      eml(pix, "corpo text/plain de 50 MiB de códigos PIX, um por linha, e links no fim",
+          [asaas, pagseguro](std::size_t tamanho) {
+            std::string fim = " https://bit-ly.xyz/x www.escolaexemplo.com.br\r\n";
+            return repetido(cabecalho("text/plain; charset=utf-8"),
+                            "Mensalidade: " + asaas + "\r\nMaterial: " + pagseguro + "\r\n",
+                            tamanho - fim.size())
+                .append(fim);
+          }),
+      eml(pix, "corpo text/html de 50 MiB de códigos PIX em parágrafos",
+          [asaas](std::size_t tamanho) {
+            return repetido(cabecalho("text/html; charset=utf-8"), "<p>PIX: " + asaas + "</p>\r\n",
+                            tamanho);
+          }),
+      eml(pix, "50 MiB de códigos PIX em quoted-printable com quebras suaves",
+          [asaas](std::size_t tamanho) {
+            std::string linhas;
+            for (std::size_t i = 0; i < asaas.size(); i += 70) {
+              linhas.append(asaas.substr(i, 70)).append(i + 70 < asaas.size() ? "=\r\n" : "\r\n");
+            }
+            return repetido(cabecalho("text/plain; charset=utf-8", "quoted-printable"), linhas,
+                            tamanho);
+          }),
+      eml(pix, "5.000 códigos PIX num corpo text/plain e 40 links depois",
+          [asaas](std::size_t) {
+            std::string m = cabecalho("text/plain; charset=utf-8");
+            for (int i = 0; i < 5000; ++i) m.append(asaas).append("\r\n");
+            for (int i = 0; i < 40; ++i) m.append("http://l" + std::to_string(i) + ".xyz/ ");
+            return m.append("\r\n");
           }),
 
       // GMime reads a body a line at a time.

@@ -50,13 +50,14 @@ std::string links_distintos(std::size_t tamanho) {
 }
 
 // A PIX copy-and-paste code with its check value; `meio` goes between the format field and the
-// rest.
-std::string codigo_pix(std::string_view meio) {
+// rest, which ends with "6304".
+std::string codigo_pix(std::string_view meio,
+                       std::string_view resto =
+                           "26360014br.gov.bcb.pix0114+55119876543215204000053039865406100.005802BR"
+                           "5913Fulano de Tal6009Sao Paulo62070503***6304") {
   std::string c = "000201";
   c.append(meio);
-  c.append(
-      "26360014br.gov.bcb.pix0114+55119876543215204000053039865406100.005802BR"
-      "5913Fulano de Tal6009Sao Paulo62070503***6304");
+  c.append(resto);
   unsigned crc = 0xFFFF;
   for (unsigned char b : c) {
     crc ^= static_cast<unsigned>(b) << 8;
@@ -65,6 +66,14 @@ std::string codigo_pix(std::string_view meio) {
   char hexa[5];
   std::snprintf(hexa, sizeof hexa, "%04X", crc);
   return c + hexa;
+}
+
+// A dynamic code of a gateway, whose location is glued to the PIX domain, with its check value.
+std::string codigo_dinamico(std::string_view local) {
+  std::string conta = "0014br.gov.bcb.pix25" + std::to_string(local.size()) + std::string(local);
+  return codigo_pix("010212", "26" + std::to_string(conta.size()) + conta +
+                                  "520400005303986540599.905802BR5917ESCOLA EXEMPLO ME"
+                                  "6009FORTALEZA62070503***6304");
 }
 
 // One link that gives every finding it can, with what it carries at the longest the checks allow:
@@ -311,6 +320,51 @@ std::vector<Caso> casos_de_texto() {
                t.append(codigo_pix("")).append(" https://bit-ly.xyz/x +1 415 555 2671 ");
                t.append("34191.79001 01043.510047 91020.150008 1 96610000010000 ");
                return t + conversa(n > t.size() ? n - t.size() : 1);
+             }),
+      // A text that starts with a code and goes on is a message: the code's end is found from
+      // its start, once.
+      colado("código PIX: colado", "código seguido de 50 MiB de conversa",
+             [](std::size_t n) {
+               const std::string c = codigo_pix("");
+               return c + "\n" + conversa(n > c.size() + 1 ? n - c.size() - 1 : 1);
+             }),
+      colado("código PIX: colado",
+             "código alterado (chave mais longa) seguido de 50 MiB de conversa",
+             [](std::size_t n) {
+               std::string c = codigo_pix("");
+               c.insert(c.find("5204"), "99");
+               return c + " valeu\n" + conversa(n > c.size() + 7 ? n - c.size() - 7 : 1);
+             }),
+      // Other numbers that hold "000201" and "6304" are no code, each start read a few fields.
+      colado("código PIX: citado", "pedidos, boletos, telefones e CEPs com 000201 e 6304, 50 MiB",
+             [](std::size_t n) {
+               return encher("",
+                             "Pedido 5000201 saiu. Central 96304-8800. Boleto 34191.79001 "
+                             "01043.510047 91020.150008 9 96610000020100, CEP 06304-000. "
+                             "0002010102112658 ",
+                             "", n);
+             }),
+      // A start that reads up to the PIX domain and finds no end walks a code's reach, fields and
+      // then shape: 2048 such walks at most.
+      colado("código PIX: citado", "contas PIX que se leem por 10.300 caracteres sem CRC, 50 MiB",
+             [](std::size_t n) {
+               return encher("", "00020126180014br.gov.bcb.pix9999" + std::string(99, '7'), "", n);
+             }),
+      colado("código PIX: citado", "contas PIX sem campo algum depois, repetidas em 50 MiB",
+             [](std::size_t n) { return encher("", "00020126580014br.gov.bcb.pix ", "", n); }),
+      colado("código PIX: citado", "códigos alterados de comprimento quebrado, 50 MiB",
+             [](std::size_t n) {
+               std::string c = codigo_pix("");
+               c.insert(c.find("5204"), "99");
+               return encher("Segue: ", c + " ", "", n);
+             }),
+      colado("código PIX: citado", "códigos dinâmicos de gateways, um por linha, 50 MiB",
+             [](std::size_t n) {
+               return encher("Boletos do mês:\n",
+                             codigo_dinamico("pix.asaas.com/qr/cobv/8b3da2f35f8d4c5e9a1b2c3d4e") +
+                                 "\n" + codigo_dinamico("qr.iugu.com/public/payload/v2/6304AB") +
+                                 "\n",
+                             " https://bit-ly.xyz/x", n);
              }),
       {"resultado: tamanho da resposta",
        "20 links com todos os sinais e o que carregam no limite, táticas, telefones, PIX e "

@@ -1,6 +1,7 @@
 // The saved e-mail check: who really sent a message and under which name, the receiving server's
 // authentication verdict, the body's tactics, disguised and suspicious links, and dangerous
-// attachments. Works offline on the raw bytes of an .eml file.
+// attachments. Works offline on the raw bytes of an .eml file. A PIX code in the body is no link:
+// the body's links are looked for around the codes, which the e-mail check does not judge.
 #pragma once
 
 #include <cstdint>

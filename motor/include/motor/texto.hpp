@@ -6,7 +6,8 @@
 //
 // `conferir_texto` guesses what was pasted (PIX code, boleto line, PIX key, link, or a message)
 // and runs the matching check; a message gets its tactics, its first 20 links, foreign phone
-// numbers and any PIX code or boleto line inside it.
+// numbers, the PIX codes it quotes (the first ten checked, each on its own) and a boleto line
+// inside it. A code followed by more than white space is a message that quotes it.
 #pragma once
 
 #include <cstddef>
