@@ -107,9 +107,10 @@ TEST(JsonEmPartes, TextosBemFormados) {
       {"expoente enorme", "[1e999,-1E-999,0.5e+3]", "[ n:real n:-real n:real ]", true},
       {"inteiros", "[0,-0,18446744073709551615,18446744073709551616,-9223372036854775808]",
        "[ n:0 n:-0 n:18446744073709551615 n:grande n:-9223372036854775808 ]", true},
-      {"muitos digitos", "[" + std::string(5000, '9') + "]", "[ n:grande ]", true},
-      {"chave longa", R"({")" + std::string(40, 'k') + R"(":1})",
-       "{ k:" + std::string(tamanho_de_chave_lida, 'k') + "+ n:1 }", false},
+      // Long texts built with append: g++ 12's optimiser sees a false overlap in literal + string.
+      {"muitos digitos", std::string("[").append(5000, '9').append("]"), "[ n:grande ]", true},
+      {"chave longa", std::string(R"({")").append(40, 'k').append(R"(":1})"),
+       std::string("{ k:").append(tamanho_de_chave_lida, 'k').append("+ n:1 }"), false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
