@@ -47,6 +47,68 @@ unsigned valor_hexadecimal(std::string_view hex) noexcept {
   return v;
 }
 
+// The characters of a text from a position on, past the line breaks the code check removes, no
+// more of either than a code can hold.
+class Leitor {
+ public:
+  Leitor(std::string_view texto, std::size_t pos) : texto_(texto), pos_(pos) {}
+
+  // The next character, or none at the end of the text or of a code's reach.
+  std::optional<char32_t> proximo() {
+    while (pos_ < texto_.size()) {
+      const auto b = static_cast<unsigned char>(texto_[pos_]);
+      if (b == '\n' || b == '\r') {
+        if (++quebras_ > quebras_num_codigo) return std::nullopt;
+        ++pos_;
+        continue;
+      }
+      if (caracteres_ == maior_codigo_pix) return std::nullopt;
+      ++caracteres_;
+      // A code is ASCII but for its names: a byte is a character, mostly.
+      if (b < 0x80) {
+        ++pos_;
+        return b;
+      }
+      const auto d = utf8::decodificar(texto_, pos_);
+      pos_ += d.bytes;
+      return d.cp;
+    }
+    return std::nullopt;
+  }
+
+  // Passes over `n` characters; false when they are not all there.
+  bool pular(std::size_t n) {
+    for (; n > 0; --n) {
+      if (!proximo()) return false;
+    }
+    return true;
+  }
+
+  // A field's head: a two-digit identifier and a two-digit length.
+  struct Cabeca {
+    unsigned id = 0;
+    std::size_t comprimento = 0;
+  };
+  std::optional<Cabeca> cabeca() {
+    std::array<char32_t, 4> c{};
+    for (char32_t& cp : c) {
+      const auto lido = proximo();
+      if (!lido || !digito(*lido)) return std::nullopt;
+      cp = *lido;
+    }
+    return Cabeca{(c[0] - U'0') * 10 + (c[1] - U'0'), (c[2] - U'0') * 10u + (c[3] - U'0')};
+  }
+
+  std::size_t pos() const noexcept { return pos_; }
+  std::size_t caracteres() const noexcept { return caracteres_; }
+
+ private:
+  std::string_view texto_;
+  std::size_t pos_;
+  std::size_t caracteres_ = 0;
+  std::size_t quebras_ = 0;
+};
+
 // ---- Whole codes --------------------------------------------------------------------------------
 
 // Where the first line break of `bytes` is, or its size: two searches for one byte each, where a
@@ -74,14 +136,14 @@ std::uint16_t crc_sem_quebras(std::string_view bytes, std::uint16_t crc) noexcep
 std::optional<std::size_t> fim_do_codigo_integro(std::string_view texto, std::size_t inicio) {
   std::uint16_t crc = 0xFFFF;
   std::size_t crc_ate = inicio;  // the bytes before it are in `crc`
-  std::size_t caracteres = 0;
-  std::size_t quebras = 0;
+  Leitor leitor(texto, inicio);
   constexpr std::size_t lendo_cabeca = static_cast<std::size_t>(-1);
   std::size_t proximo_campo = 0;  // in characters; `lendo_cabeca` while a field's head is read
   std::array<char32_t, 4> cabeca{};
   std::size_t na_cabeca = 0;
-  for (std::size_t pos = inicio;;) {
-    if (caracteres == proximo_campo) {
+  for (;;) {
+    if (leitor.caracteres() == proximo_campo) {
+      const std::size_t pos = leitor.pos();
       if (pos - inicio >= 8 && texto.substr(pos - 8, 4) == campo_crc &&
           std::all_of(texto.begin() + static_cast<std::ptrdiff_t>(pos - 4),
                       texto.begin() + static_cast<std::ptrdiff_t>(pos),
@@ -93,31 +155,16 @@ std::optional<std::size_t> fim_do_codigo_integro(std::string_view texto, std::si
       proximo_campo = lendo_cabeca;
       na_cabeca = 0;
     }
-    if (pos == texto.size()) return std::nullopt;
-    const auto b = static_cast<unsigned char>(texto[pos]);
-    if (b == '\n' || b == '\r') {
-      if (++quebras > quebras_num_codigo) return std::nullopt;
-      ++pos;
-      continue;
-    }
-    if (caracteres == maior_codigo_pix) return std::nullopt;
-    ++caracteres;
-    char32_t cp = b;
-    if (b < 0x80) {
-      ++pos;
-    } else {
-      const auto d = utf8::decodificar(texto, pos);
-      cp = d.cp;
-      pos += d.bytes;
-    }
+    const auto cp = leitor.proximo();
+    if (!cp) return std::nullopt;
     if (proximo_campo != lendo_cabeca) continue;
-    cabeca[na_cabeca++] = cp;
+    cabeca[na_cabeca++] = *cp;
     if (na_cabeca < cabeca.size()) continue;
     // The length: two digits, or a "+" and one.
     if (cabeca[2] == U'+' && digito(cabeca[3])) {
-      proximo_campo = caracteres + (cabeca[3] - U'0');
+      proximo_campo = leitor.caracteres() + (cabeca[3] - U'0');
     } else if (digito(cabeca[2]) && digito(cabeca[3])) {
-      proximo_campo = caracteres + (cabeca[2] - U'0') * 10 + (cabeca[3] - U'0');
+      proximo_campo = leitor.caracteres() + (cabeca[2] - U'0') * 10 + (cabeca[3] - U'0');
     } else {
       return std::nullopt;
     }
@@ -245,68 +292,6 @@ std::vector<std::string_view> codigos_integros(std::string_view texto) {
 }
 
 // ---- Codes that read as codes ------------------------------------------------------------------
-
-// The characters of a text from a position on, past the line breaks the code check removes, no
-// more of either than a code can hold.
-class Leitor {
- public:
-  Leitor(std::string_view texto, std::size_t pos) : texto_(texto), pos_(pos) {}
-
-  // The next character, or none at the end of the text or of a code's reach.
-  std::optional<char32_t> proximo() {
-    while (pos_ < texto_.size()) {
-      const auto b = static_cast<unsigned char>(texto_[pos_]);
-      if (b == '\n' || b == '\r') {
-        if (++quebras_ > quebras_num_codigo) return std::nullopt;
-        ++pos_;
-        continue;
-      }
-      if (caracteres_ == maior_codigo_pix) return std::nullopt;
-      ++caracteres_;
-      // A code is ASCII but for its names: a byte is a character, mostly.
-      if (b < 0x80) {
-        ++pos_;
-        return b;
-      }
-      const auto d = utf8::decodificar(texto_, pos_);
-      pos_ += d.bytes;
-      return d.cp;
-    }
-    return std::nullopt;
-  }
-
-  // Passes over `n` characters; false when they are not all there.
-  bool pular(std::size_t n) {
-    for (; n > 0; --n) {
-      if (!proximo()) return false;
-    }
-    return true;
-  }
-
-  // A field's head: a two-digit identifier and a two-digit length.
-  struct Cabeca {
-    unsigned id = 0;
-    std::size_t comprimento = 0;
-  };
-  std::optional<Cabeca> cabeca() {
-    std::array<char32_t, 4> c{};
-    for (char32_t& cp : c) {
-      const auto lido = proximo();
-      if (!lido || !digito(*lido)) return std::nullopt;
-      cp = *lido;
-    }
-    return Cabeca{(c[0] - U'0') * 10 + (c[1] - U'0'), (c[2] - U'0') * 10u + (c[3] - U'0')};
-  }
-
-  std::size_t pos() const noexcept { return pos_; }
-  std::size_t caracteres() const noexcept { return caracteres_; }
-
- private:
-  std::string_view texto_;
-  std::size_t pos_;
-  std::size_t caracteres_ = 0;
-  std::size_t quebras_ = 0;
-};
 
 bool e_conta(unsigned id) noexcept { return id >= 26 && id <= 51; }
 
