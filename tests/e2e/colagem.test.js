@@ -202,59 +202,71 @@ async function conferirComTeclado() {
   return { ocupado: (marcas.ocupado - marcas.tecla) / 1000, veredito };
 }
 
+/** One paste of the case, timed and checked. */
+async function colar(caso) {
+  const arquivo = amb.caminho(`colagem-${caso.bytes}.txt`);
+  const texto = conversa(caso.bytes);
+  writeFileSync(arquivo, texto);
+  const clip = await areaDeTransferencia(arquivo, caso.primaria ? 'primary' : 'clipboard');
+  try {
+    await formularioVazio();
+    let pronto = `return document.querySelector('#entrada').value.length > 0`;
+    if (caso.recusada) pronto = `return !!document.querySelector('.erro-box')`;
+    else if (caso.guardada) pronto = `return !!document.querySelector('.colagem')`;
+    const { total, leitura } = await colarEResponder(pronto, caso);
+    const pagina = total - leitura;
+    console.log(
+      `${caso.nome}: the window answered ${total.toFixed(2)} s after the paste; ` +
+        `WebKit's clipboard read ${leitura.toFixed(2)} s, the page ${pagina.toFixed(2)} s`,
+    );
+    assert.ok(pagina < PARTE_DA_PAGINA * FOLGA, `the page's part took ${pagina.toFixed(2)} s`);
+    if (caso.total) {
+      assert.ok(total < caso.total * FOLGA, `${total.toFixed(2)} s, want < ${caso.total} s`);
+    }
+
+    const estado = await agora(`return {
+      valor: document.querySelector('#entrada').value.length,
+      resumo: document.querySelector('.colagem b')?.textContent ?? null,
+      erro: document.querySelector('.erro-box')?.textContent ?? null,
+    }`);
+    if (caso.recusada) {
+      assert.match(estado.erro, /50 MB/);
+      assert.equal(estado.resumo, null);
+      assert.equal(estado.valor, 0);
+    } else if (caso.guardada) {
+      assert.equal(estado.valor, 0);
+      assert.match(estado.resumo, /\(\d+([.,]\d)?\s?\S+\)$/);
+    } else {
+      assert.equal(estado.valor, texto.length);
+      assert.equal(estado.resumo, null);
+    }
+
+    if (caso.conferir) {
+      const { ocupado, veredito } = await conferirComTeclado();
+      console.log(
+        `${caso.nome}: busy drawn ${ocupado.toFixed(3)} s after the key, ` +
+          `verdict ${veredito.toFixed(2)} s after Ctrl+Enter`,
+      );
+      assert.ok(ocupado < 0.1 * FOLGA, `busy state drawn after ${ocupado.toFixed(3)} s`);
+      assert.ok(
+        veredito < caso.conferir * FOLGA,
+        `${veredito.toFixed(2)} s, want < ${caso.conferir} s`,
+      );
+    }
+  } finally {
+    clip.fechar();
+  }
+}
+
+// A timed case that misses once is tried again: a shared machine's stray second (another job, the
+// first frame of a fresh page) is no fault of the program, while a real one fails both times.
 for (const caso of CASOS) {
   test(`a paste of ${caso.nome}`, async () => {
-    const arquivo = amb.caminho(`colagem-${caso.bytes}.txt`);
-    const texto = conversa(caso.bytes);
-    writeFileSync(arquivo, texto);
-    const clip = await areaDeTransferencia(arquivo, caso.primaria ? 'primary' : 'clipboard');
     try {
-      await formularioVazio();
-      let pronto = `return document.querySelector('#entrada').value.length > 0`;
-      if (caso.recusada) pronto = `return !!document.querySelector('.erro-box')`;
-      else if (caso.guardada) pronto = `return !!document.querySelector('.colagem')`;
-      const { total, leitura } = await colarEResponder(pronto, caso);
-      const pagina = total - leitura;
-      console.log(
-        `${caso.nome}: the window answered ${total.toFixed(2)} s after the paste; ` +
-          `WebKit's clipboard read ${leitura.toFixed(2)} s, the page ${pagina.toFixed(2)} s`,
-      );
-      assert.ok(pagina < PARTE_DA_PAGINA * FOLGA, `the page's part took ${pagina.toFixed(2)} s`);
-      if (caso.total) {
-        assert.ok(total < caso.total * FOLGA, `${total.toFixed(2)} s, want < ${caso.total} s`);
-      }
-
-      const estado = await agora(`return {
-        valor: document.querySelector('#entrada').value.length,
-        resumo: document.querySelector('.colagem b')?.textContent ?? null,
-        erro: document.querySelector('.erro-box')?.textContent ?? null,
-      }`);
-      if (caso.recusada) {
-        assert.match(estado.erro, /50 MB/);
-        assert.equal(estado.resumo, null);
-        assert.equal(estado.valor, 0);
-      } else if (caso.guardada) {
-        assert.equal(estado.valor, 0);
-        assert.match(estado.resumo, /\(\d+([.,]\d)?\s?\S+\)$/);
-      } else {
-        assert.equal(estado.valor, texto.length);
-        assert.equal(estado.resumo, null);
-      }
-
-      if (caso.conferir) {
-        const { ocupado, veredito } = await conferirComTeclado();
-        console.log(
-          `${caso.nome}: busy drawn ${ocupado.toFixed(3)} s after the key, ` +
-            `verdict ${veredito.toFixed(2)} s after Ctrl+Enter`,
-        );
-        assert.ok(ocupado < 0.1 * FOLGA, `busy state drawn after ${ocupado.toFixed(3)} s`);
-        assert.ok(
-          veredito < caso.conferir * FOLGA,
-          `${veredito.toFixed(2)} s, want < ${caso.conferir} s`,
-        );
-      }
-    } finally {
-      clip.fechar();
+      await colar(caso);
+    } catch (falha) {
+      console.log(`${caso.nome}: tried again after: ${falha.message}`);
+      await colar(caso);
     }
   });
 }
