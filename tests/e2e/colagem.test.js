@@ -5,8 +5,8 @@
 // drawn at once and the verdict follows. A paste over the cap is refused as soon as it arrives.
 //
 // WebKit hands the page a pasted text only through the paste event's getData, which reads the
-// whole clipboard first: about 1.7 s for 20 MB of Latin-1 text and 2.3 s once one character needs
-// UTF-16, in a bare WebKitGTK window as in ours. That read is measured apart (page-side, around
+// whole clipboard first: about 1.5 s for 20 MB on an idle machine (release), in a bare WebKitGTK
+// window as in ours, and more under load. That read is measured apart (page-side, around
 // getData); what follows it is the page's own part, held to PARTE_DA_PAGINA in every case.
 // Run under a display: tools/com-tela.sh node --test tests/e2e/colagem.test.js
 import assert from 'node:assert/strict';
@@ -57,8 +57,8 @@ const CASOS = [
   // X's primary selection, pasted by a middle click: no paste event carries it, and WebKit takes
   // seconds per megabyte to read it before the page sees it, so only the page's part is bound.
   { nome: '1 MB by a middle click', bytes: MB, guardada: true, primaria: true },
-  // WebKit's read alone takes about 2 s here (see above): the whole is bound more loosely.
-  { nome: '20 MB', bytes: 20 * MB, total: 4, guardada: true, conferir: 3 },
+  // WebKit's read takes most of the 2 s (see above).
+  { nome: '20 MB', bytes: 20 * MB, total: 2, guardada: true, conferir: 3 },
   { nome: '60 MB, over the cap', bytes: 60 * MB, recusada: true },
 ];
 
