@@ -1,5 +1,6 @@
 // Finding the PIX copy-and-paste codes quoted in a text: whole codes by following their fields and
-// CRC, altered ones by their shape, and the text that lies outside them.
+// CRC, altered ones by their shape, cut ones as far as their fields read, and the text that lies
+// outside them.
 #include "codigos_pix.hpp"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "motor/pix.hpp"
 #include "motor/texto.hpp"
+#include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
 
 namespace motor {
@@ -47,18 +49,23 @@ unsigned valor_hexadecimal(std::string_view hex) noexcept {
   return v;
 }
 
-// The characters of a text from a position on, past the line breaks the code check removes, no
-// more of either than a code can hold.
+// Whether a reader goes on past a line break: a code wrapped over lines is read whole, as the code
+// check removes its line breaks; a code cut short ends at one.
+enum class Quebras { atravessa, param };
+
+// The characters of a text from a position on, past the line breaks the code check removes (or up
+// to the first of them), no more of either than a code can hold.
 class Leitor {
  public:
-  Leitor(std::string_view texto, std::size_t pos) : texto_(texto), pos_(pos) {}
+  Leitor(std::string_view texto, std::size_t pos, Quebras quebras = Quebras::atravessa)
+      : texto_(texto), pos_(pos), para_na_quebra_(quebras == Quebras::param) {}
 
   // The next character, or none at the end of the text or of a code's reach.
   std::optional<char32_t> proximo() {
     while (pos_ < texto_.size()) {
       const auto b = static_cast<unsigned char>(texto_[pos_]);
       if (b == '\n' || b == '\r') {
-        if (++quebras_ > quebras_num_codigo) return std::nullopt;
+        if (para_na_quebra_ || ++quebras_ > quebras_num_codigo) return std::nullopt;
         ++pos_;
         continue;
       }
@@ -107,6 +114,7 @@ class Leitor {
   std::size_t pos_;
   std::size_t caracteres_ = 0;
   std::size_t quebras_ = 0;
+  bool para_na_quebra_;
 };
 
 // ---- Whole codes --------------------------------------------------------------------------------
@@ -344,10 +352,14 @@ std::optional<std::size_t> fim_pelos_campos(Leitor leitor, std::size_t resto_da_
   return std::nullopt;
 }
 
-// The end of the first "6304" and 4 hexadecimal digits after the reader's place that closes a word:
-// the text ends there, or a character other than an ASCII letter or digit follows, a line break
-// included. A "6304" inside a key, an amount or a txid is followed by more of the code; a code cut
-// before its CRC field ends nowhere, and is no code.
+// Whether a code's last characters end at `fim` as a word does: the text ends there, or a
+// character other than an ASCII letter or digit follows, a line break included.
+bool fecha_palavra(std::string_view texto, std::size_t fim) noexcept {
+  return fim == texto.size() || !e_alfanumerico(texto[fim]);
+}
+
+// The end of the first "6304" and 4 hexadecimal digits after the reader's place that closes a
+// word. A "6304" inside a key, an amount or a txid is followed by more of the code.
 std::optional<std::size_t> fim_pela_forma(std::string_view texto, Leitor leitor) {
   constexpr std::array<char32_t, 4> crc{U'6', U'3', U'0', U'4'};
   std::array<char32_t, 8> ultimos{};
@@ -360,19 +372,10 @@ std::optional<std::size_t> fim_pela_forma(std::string_view texto, Leitor leitor)
       const char32_t v = ultimos[(lidos + i) % 8];
       fecha = i < 4 ? v == crc[i] : e_hexadecimal(v);
     }
-    if (!fecha) continue;
-    const std::size_t fim = leitor.pos();
-    if (fim == texto.size() || !e_alfanumerico(texto[fim])) return fim;
+    if (fecha && fecha_palavra(texto, leitor.pos())) return leitor.pos();
   }
   return std::nullopt;
 }
-
-// What a "000201" at `inicio` gives: whether a code reads from it up to its PIX account, and
-// where that code ends.
-struct Lido {
-  bool conta = false;
-  std::optional<std::size_t> fim;
-};
 
 // Whether the field after the format field at `inicio` may be one that comes before a code's
 // account: most starts in a text of numbers are told none by two bytes, unless a line break is in
@@ -390,31 +393,148 @@ bool campo_seguinte_serve(std::string_view texto, std::size_t inicio) noexcept {
   return id >= 1 && id <= 51;
 }
 
-Lido ler_codigo(std::string_view texto, std::size_t inicio) {
-  if (!campo_seguinte_serve(texto, inicio)) return {};
-  Leitor leitor(texto, inicio);
-  if (!leitor.pular(formato_pix.size())) return {};
-  const auto resto_da_conta = ler_ate_o_dominio(leitor);
-  if (!resto_da_conta) return {};
-  if (const auto fim = fim_pelos_campos(leitor, *resto_da_conta)) return {true, fim};
-  // A length a hand edit broke: the code ends where its CRC field shows.
-  return {true, fim_pela_forma(texto, leitor)};
+// A code read from its "000201" up to its PIX account: the reader just after the domain, and how
+// many characters of the account template are left.
+struct Conta {
+  Leitor leitor;
+  std::size_t resto;
+};
+
+std::optional<Conta> ler_a_conta(std::string_view texto, std::size_t inicio, Quebras quebras) {
+  if (!campo_seguinte_serve(texto, inicio)) return std::nullopt;
+  Leitor leitor(texto, inicio, quebras);
+  if (!leitor.pular(formato_pix.size())) return std::nullopt;
+  const auto resto = ler_ate_o_dominio(leitor);
+  if (!resto) return std::nullopt;
+  return Conta{leitor, *resto};
+}
+
+// The first start of another code after `inicio` and before `fim`, if any: a code never runs on
+// into the next one.
+std::optional<std::size_t> outro_codigo(std::string_view texto, std::size_t inicio,
+                                        std::size_t fim) {
+  for (std::size_t q = texto.find(formato_pix, inicio + 1); q < fim;
+       q = texto.find(formato_pix, q + 1)) {
+    if (ler_a_conta(texto, q, Quebras::atravessa)) return q;
+  }
+  return std::nullopt;
+}
+
+// The end of a code changed by hand: the CRC field its fields lead to or, when a hand edit broke
+// a length, the first that closes a word. A code so found runs over a line break when the lines
+// make a whole code once joined, or its CRC field closes a word: a code cut short is followed on
+// the next line by text that its last field would read on into.
+std::optional<std::size_t> fim_do_alterado(std::string_view texto, std::size_t inicio,
+                                           const Conta& conta) {
+  std::optional<std::size_t> fim = fim_pelos_campos(conta.leitor, conta.resto);
+  if (fim && !fecha_palavra(texto, *fim)) {
+    const std::string_view codigo = texto.substr(inicio, *fim - inicio);
+    if (primeira_quebra(codigo) < codigo.size() && !codigo_pix_integro(codigo)) fim.reset();
+  }
+  if (!fim) fim = fim_pela_forma(texto, conta.leitor);
+  if (fim && outro_codigo(texto, inicio, *fim)) fim.reset();
+  return fim;
+}
+
+bool e_controle(char32_t c) noexcept { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Whether a character may stand in the value of the field `id`: the format, the point of
+// initiation, the category and the currency are numbers, the amount a number with a point, the CRC
+// four hexadecimal digits, and any other value text without control characters.
+bool cabe_no_valor(unsigned id, char32_t c) noexcept {
+  switch (id) {
+    case 0:
+    case 1:
+    case 52:
+    case 53:
+      return digito(c);
+    case 54:
+      return digito(c) || c == U'.';
+    case 63:
+      return e_hexadecimal(c);
+    default:
+      return !e_controle(c);
+  }
+}
+
+// Where a code cut short that starts at `inicio` ends: where the walk of its fields stops, at the
+// end of the text, at a line break, or before a character that cannot go on with the field being
+// read (a CRC with fewer than four digits among them). None when it does not read up to its PIX
+// account before that.
+std::optional<std::size_t> fim_do_cortado(std::string_view texto, std::size_t inicio) {
+  auto conta = ler_a_conta(texto, inicio, Quebras::param);
+  if (!conta) return std::nullopt;
+  Leitor& leitor = conta->leitor;
+  std::size_t parada = leitor.pos();
+  // The next character when `cabe` takes it; else the code stops before it.
+  const auto ler = [&](auto cabe) -> std::optional<char32_t> {
+    parada = leitor.pos();
+    const auto c = leitor.proximo();
+    if (c && cabe(*c)) return c;
+    return std::nullopt;
+  };
+  const auto sem_controle = [](char32_t c) { return !e_controle(c); };
+  for (std::size_t i = 0; i < conta->resto; ++i) {
+    if (!ler(sem_controle)) return parada;
+  }
+  for (;;) {
+    std::array<char32_t, 4> cabeca{};
+    for (std::size_t i = 0; i < cabeca.size(); ++i) {
+      // The length: two digits, or a "+" and one.
+      const auto c = ler([i](char32_t c) { return digito(c) || (i == 2 && c == U'+'); });
+      if (!c) return parada;
+      cabeca[i] = *c;
+    }
+    const unsigned id = (cabeca[0] - U'0') * 10 + (cabeca[1] - U'0');
+    const std::size_t comprimento =
+        cabeca[2] == U'+' ? cabeca[3] - U'0' : (cabeca[2] - U'0') * 10 + (cabeca[3] - U'0');
+    for (std::size_t i = 0; i < comprimento; ++i) {
+      if (!ler([id](char32_t c) { return cabe_no_valor(id, c); })) return parada;
+    }
+  }
+}
+
+// What a "000201" at `inicio` gives: where the code that reads from it ends, if one does, and
+// whether a search for its CRC field walked in vain.
+struct Lido {
+  std::optional<std::size_t> fim;
+  bool em_vao = false;
+};
+
+// `busca_o_crc`: whether the CRC field of a code changed by hand is looked for, up to a code's
+// reach; without it a code ends where a cut one would.
+Lido ler_codigo(std::string_view texto, std::size_t inicio, bool busca_o_crc) {
+  const auto conta = ler_a_conta(texto, inicio, Quebras::atravessa);
+  if (!conta) return {};
+  Lido lido;
+  if (busca_o_crc) {
+    lido.fim = fim_do_alterado(texto, inicio, *conta);
+    if (lido.fim) return lido;
+    lido.em_vao = true;
+  }
+  lido.fim = fim_do_cortado(texto, inicio);
+  if (lido.fim) {
+    if (const auto outro = outro_codigo(texto, inicio, *lido.fim)) lido.fim = outro;
+    // A name's last field may have read on over the spaces after the cut: they are not the code's.
+    lido.fim = inicio + aparar(texto.substr(inicio, *lido.fim - inicio)).size();
+  }
+  return lido;
 }
 
 // The codes that read as codes in one stretch of text without whole codes, appended to `codigos`.
-// A start that reads as no code costs its first few fields; one whose account reads but whose end
-// is not found walked up to a code's reach, and counts.
+// A start that reads as no code costs its first few fields. A search for a CRC field that finds
+// none, or one past another code, walked up to a code's reach and counts; past the bound, codes
+// end where a cut one would, which costs no more than the code.
 void codigos_lidos(std::string_view trecho, std::vector<std::string_view>& codigos,
                    std::size_t& falhas) {
-  for (std::size_t inicio = trecho.find(formato_pix);
-       inicio != std::string_view::npos && falhas <= falhas_toleradas;) {
-    const Lido lido = ler_codigo(trecho, inicio);
+  for (std::size_t inicio = trecho.find(formato_pix); inicio != std::string_view::npos;) {
+    const Lido lido = ler_codigo(trecho, inicio, falhas <= falhas_toleradas);
+    if (lido.em_vao) ++falhas;
     if (lido.fim) {
       codigos.push_back(trecho.substr(inicio, *lido.fim - inicio));
       inicio = trecho.find(formato_pix, *lido.fim);
       continue;
     }
-    if (lido.conta) ++falhas;
     inicio = trecho.find(formato_pix, inicio + 1);
   }
 }
@@ -440,7 +560,7 @@ std::vector<std::string_view> codigos_pix_no_texto(std::string_view texto) {
 std::optional<std::size_t> fim_do_codigo_no_inicio(std::string_view texto) {
   if (!texto.starts_with(formato_pix)) return std::nullopt;
   if (const auto codigo = codigo_integro_em(texto, 0)) return codigo->size();
-  return ler_codigo(texto, 0).fim;
+  return ler_codigo(texto, 0, true).fim;
 }
 
 std::vector<std::string_view> fora_dos_codigos(std::string_view texto,

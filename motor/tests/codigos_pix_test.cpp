@@ -200,8 +200,120 @@ TEST(CodigosPix, AlteradosAMaoSaoAchadosInteiros) {
   }
 }
 
-// Numbers that hold "000201" and "6304" are no code, nor is a start that reads as a code but never
-// comes to a CRC field.
+// Codes as the issuers emit them, built from their parts, so that a test can cut each inside a
+// given field: static codes of every key kind, gateways' and banks' dynamic ones.
+std::vector<Partes> partes_emitidas() {
+  std::vector<Partes> v = {
+      com_chave("12345678909"),
+      com_chave("11222333000181", "1200.00"),
+      com_chave("+5511963048800", "150.00"),
+      com_chave("financeiro@lojaexemplo.com.br", "89.90"),
+      com_chave("7d9f0335-8dcc-4054-9bf9-0dbd61c36f3e", "6304.00"),
+      dinamico("pix.asaas.com/qr/cobv/8b3da2f3-5f8d-4c5e-9a1b-2c3d4e5f6a7b"),
+      dinamico("qr.iugu.com/public/payload/v2/6304ABCD9E8F4A1B2C3D4E5F60718293", "150.00"),
+      dinamico("api.pagseguro.com/pix/v2/2D8F4A1C-93B7-4E2A-B5C6-1F0E9D8C7B6A"),
+      dinamico("qrcode.stone.com.br/pix/v2/cobv/5e1a9c3b7d2f4e6a8b0c1d3e5f7a9b2c", "49.90"),
+      dinamico("pix.cielo.com.br/qr/v2/0f3b5d7e9a1c4e6f8b2d4f6a8c0e2b4d"),
+      dinamico("qrcodespix.sejaefi.com.br/v2/4c1f8e2a9b7d4e6f8a1c3b5d7e9f0a2b", "320.00"),
+      dinamico("api-pix.bancobrasil.com.br/pix/v2/cobv/9a8b7c6d5e4f4a3b2c1d0e9f8a7b6c5d"),
+      dinamico("pix-qr.mercadopago.com/instore/o/v2/3f1c2a9e-7d4b-4c1e-8f2a-9b8c7d6e5f4a", "63.04"),
+  };
+  v[1].nome = "JOS\u00c9 CONCEI\u00c7\u00c3O ME";
+  v[4].txid = "PEDIDO6304ABCD";
+  return v;
+}
+
+// A code cut short, as a selection that misses its end or an SMS split in two leaves it, and
+// whether a space after the cut ends it: no CRC digit, field head or amount holds a space, but a
+// name, a key or a location might go on with one.
+struct Cortado {
+  std::string nome;
+  std::string codigo;
+  bool para_no_espaco;
+};
+
+std::vector<Cortado> cortados(const Partes& p) {
+  const std::string c = p.codigo();
+  const auto ate = [&](std::size_t n) { return c.substr(0, n); };
+  std::vector<Cortado> v = {
+      {"sem 1", ate(c.size() - 1), true},
+      {"sem 2", ate(c.size() - 2), true},
+      {"sem 3", ate(c.size() - 3), true},
+      {"logo depois de 6304", ate(c.size() - 4), true},
+      {"sem o campo do CRC", ate(c.size() - 8), true},
+      {"no meio de 630", ate(c.size() - 6), true},
+      {"na chave ou no local", ate(c.find(p.dominio) + p.dominio.size() + 9), false},
+      {"no nome", ate(c.find(p.nome) + 4), false},
+      {"no txid", ate(c.rfind(campo("05", p.txid)) + 5), false},
+  };
+  if (!p.valor.empty()) v.push_back({"no valor", ate(c.find(campo("54", p.valor)) + 6), true});
+  return v;
+}
+
+// A code cut short is still a code: it ends where the walk of its fields stops (the end of the
+// text, a line break, a character its field cannot hold), and what follows it is the message's.
+TEST(CodigosPix, CortadosSaoCodigosAteOndeOsCamposLeem) {
+  const std::string inteiro = com_chave("+5511963048800", "150.00").codigo();
+  std::string alterado = inteiro;
+  alterado.replace(alterado.find("LOJA"), 4, "LOJAS");
+  const std::string outro_cortado = inteiro.substr(0, inteiro.size() - 2);
+  const std::string_view antes[] = {"", "Segue o pix: ", "Oi!\nPague com o PIX:\n",
+                                    "Pedido 1000201, central 96304-8800: "};
+  struct Seguinte {
+    std::string texto;
+    std::vector<std::string> codigos;  // the codes in it
+    bool na_mesma_linha;
+  };
+  const Seguinte seguintes[] = {
+      {"", {}, false},
+      {"\nvaleu", {}, false},
+      {"\r\nvaleu, qualquer coisa me chama no (11) 96304-8800", {}, false},
+      {"\nhttps://bit-ly.xyz/itau", {}, false},
+      {"\n" + inteiro, {inteiro}, false},
+      {"\n\nMas esse outro deu erro: " + alterado, {alterado}, false},
+      {"\n" + outro_cortado + "\nvaleu", {outro_cortado}, false},
+      {" valeu", {}, true},
+      {" https://bit-ly.xyz/itau", {}, true},
+      {" ou " + inteiro, {inteiro}, true},
+      {"\u00e9 ok", {}, true},
+  };
+  int casos = 0;
+  for (const Partes& p : partes_emitidas()) {
+    ASSERT_TRUE(codigo_pix_integro(p.codigo())) << p.codigo();
+    for (const Cortado& cortado : cortados(p)) {
+      ASSERT_FALSE(codigo_pix_integro(cortado.codigo)) << cortado.codigo;
+      for (const std::string_view a : antes) {
+        for (const Seguinte& s : seguintes) {
+          if (s.na_mesma_linha && !cortado.para_no_espaco) continue;
+          const std::string texto = std::string(a) + cortado.codigo + s.texto;
+          SCOPED_TRACE(cortado.nome + ": " + texto);
+          std::vector<std::string> esperados{cortado.codigo};
+          esperados.insert(esperados.end(), s.codigos.begin(), s.codigos.end());
+          EXPECT_EQ(achados(texto), esperados);
+          ++casos;
+        }
+      }
+    }
+  }
+  EXPECT_GT(casos, 1000);
+}
+
+// A code cut inside a field that may hold spaces (a name here) reads the words after it on the
+// same line into that field, as far as the field's length goes: the rest of the line, and every
+// later line, is the message's.
+TEST(CodigosPix, CortadoNumNomeLeAteOFimDoCampo) {
+  const std::string codigo = com_chave("+5511963048800", "150.00").codigo();
+  const std::string cortado = codigo.substr(0, codigo.find("LOJA EXEMPLO") + 4);
+  const std::string texto = "Pix: " + cortado + " valeu obrigado https://bit-ly.xyz/itau\nwww.a.com";
+  const auto codigos = codigos_pix_no_texto(texto);
+  // "LOJA" and 13 characters more make the name's 17; the next head, "do h", reads no field.
+  ASSERT_EQ(codigos, std::vector<std::string_view>{cortado + " valeu obriga"});
+  EXPECT_EQ(links_das_partes(fora_dos_codigos(texto, codigos), 20),
+            (std::vector<std::string>{"https://bit-ly.xyz/itau", "www.a.com"}));
+}
+
+// Numbers that hold "000201" and "6304" are no code, nor is a start that does not come to a PIX
+// account.
 TEST(CodigosPix, OutrosNumerosNaoSaoCodigo) {
   const std::string_view textos[] = {
       "Pedido 5000201 saiu para entrega. Central 96304-8800",
@@ -210,8 +322,8 @@ TEST(CodigosPix, OutrosNumerosNaoSaoCodigo) {
       "Protocolo 000201263600146304ABCD e 0002012658001463041D3D",
       "NF 0002010102112658 serie 6304ABCD",
       "000201000201000201000201 6304 6304ABCD 63041D3D",
-      "Codigo 00020126580014br.gov.bcb.pix0136123e4567 sem fim",
-      "00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-426655440000 63041D3 x",
+      "Codigo 00020126580014br.gov.bcb.p",
+      "Codigo 00020126580014br.gov.\nbcb.pix0136123e4567 sem fim",
       "Rastreio BR000201630400BR, tel +55 11 96304-8800",
   };
   for (const std::string_view t : textos) {
@@ -267,9 +379,11 @@ TEST(CodigosPix, FimDoCodigoNoInicio) {
       {inteiro + ".", inteiro.size()},
       {alterado + " segue o pix", alterado.size()},
       {"000201 e mais quarenta caracteres quaisquer aqui", std::nullopt},
-      // Cut before its CRC is whole: the "6304" and digits inside its key end no code.
-      {inteiro.substr(0, inteiro.size() - 2), std::nullopt},
-      {alterado + "valeu", std::nullopt},
+      // Cut before its CRC is whole: the "6304" and digits inside its key do not end it.
+      {inteiro.substr(0, inteiro.size() - 2), inteiro.size() - 2},
+      {inteiro.substr(0, inteiro.size() - 2) + "\nvaleu", inteiro.size() - 2},
+      // Its lengths broken and no word end after its CRC field: it ends where its fields stop.
+      {alterado + "valeu", alterado.find("S EXEMPLO") + 13},
       {"Pix: " + inteiro, std::nullopt},
   };
   for (const auto& c : casos) {
