@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "codigos_pix.hpp"
 #include "motor/boleto.hpp"
 #include "motor/link.hpp"
 #include "motor/pix.hpp"
@@ -38,6 +39,10 @@ std::vector<const Sinal*> com_codigo(const Analise& a, std::string_view codigo) 
     if (s.codigo == codigo) v.push_back(&s);
   }
   return v;
+}
+
+void juntar_sinais(std::vector<Sinal>& destino, const std::vector<Sinal>& origem) {
+  destino.insert(destino.end(), origem.begin(), origem.end());
 }
 
 bool tem_conselho(const Analise& a, std::string_view id) {
@@ -450,20 +455,20 @@ TEST(ConferirTexto, CodigoPixDentroDaMensagem) {
   EXPECT_EQ(std::count(a.conselhos.begin(), a.conselhos.end(), traduzir_atual("conselho-geral")),
             1);
 
-  // Cut before its check value, or ending inside a character: nothing of it.
-  const std::string cortado = codigo.substr(0, codigo.size() - 2);
-  EXPECT_TRUE(analise(conferir_texto("pix: " + cortado, hoje)).dados.empty());
-  const std::string no_meio = codigo.substr(0, codigo.size() - 1) + "\u00E9 ok";
-  EXPECT_TRUE(analise(conferir_texto("pix: " + no_meio, hoje)).dados.empty());
+  // Cut inside its check value, or ending before a character no CRC holds: altered, and no row
+  // of it, as when pasted alone.
+  for (const std::string& cortado :
+       {codigo.substr(0, codigo.size() - 2), codigo.substr(0, codigo.size() - 1) + "\u00E9 ok"}) {
+    SCOPED_TRACE(cortado);
+    const Analise m = analise(conferir_texto("pix: " + cortado, hoje));
+    EXPECT_FALSE(com_codigo(m, "pix_alterado").empty());
+    EXPECT_TRUE(m.dados.empty());
+  }
 }
 
 // A quoted code is no longer than a code can be: megabytes between "000201" and "6304" are none.
 TEST(ConferirTexto, CodigoPixCitadoNaoPassaDoMaiorCodigo) {
   const std::string codigo = codigo_pix();
-  const auto tem_pix = [](const std::string& texto) {
-    const Analise a = analise(conferir_texto(texto, hoje));
-    return !com_codigo(a, "pix_integro").empty() || !com_codigo(a, "pix_alterado").empty();
-  };
   // An altered code that reads as one: its account, then a stretch no field reads, then its CRC
   // field; the code ends with its 8 check characters, and line breaks inside do not count.
   const std::string conta =
@@ -471,24 +476,30 @@ TEST(ConferirTexto, CodigoPixCitadoNaoPassaDoMaiorCodigo) {
   const std::string enchimento(maior_codigo_pix - conta.size() - 8, 'x');
   struct Caso {
     std::string texto;
-    bool pix;
+    std::string codigo;  // the code found, or empty
   } casos[] = {
-      {"pague: " + codigo + " ok", true},
-      {"pague: " + conta + enchimento + "6304ABCD ok", true},
-      {"pague: " + conta + enchimento + "\r\n\n6304ABCD ok", true},
-      {"pague: " + conta + enchimento + "x6304ABCD ok", false},
-      {"pague 000201 " + std::string(8 << 20, '7') + " 6304ABCD fim", false},
+      {"pague: " + codigo + " ok", codigo},
+      {"pague: " + conta + enchimento + "6304ABCD ok", conta + enchimento + "6304ABCD"},
+      {"pague: " + conta + enchimento + "\r\n\n6304ABCD ok", conta + enchimento + "\r\n\n6304ABCD"},
+      // One character more: its CRC field is past a code's reach, so it is a code cut short,
+      // which ends where its fields stop.
+      {"pague: " + conta + enchimento + "x6304ABCD ok", conta},
+      {"pague 000201 " + std::string(8 << 20, '7') + " 6304ABCD fim", ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto.substr(0, 40));
-    EXPECT_EQ(tem_pix(c.texto), c.pix);
+    const auto codigos = codigos_pix_no_texto(c.texto);
+    EXPECT_EQ(codigos.empty() ? std::string() : std::string(codigos.front()), c.codigo);
+    const Analise a = analise(conferir_texto(c.texto, hoje));
+    EXPECT_EQ(com_codigo(a, "pix_integro").empty() && com_codigo(a, "pix_alterado").empty(),
+              c.codigo.empty());
   }
   // Digits of distinct link names that happen to hold both, far apart.
   std::string links;
   for (int i = 999'000; i < 1'007'000; ++i)
     links.append("a").append(std::to_string(i)).append(".co ");
   ASSERT_NE(links.find("000201"), std::string::npos);
-  EXPECT_FALSE(tem_pix(links));
+  EXPECT_TRUE(codigos_pix_no_texto(links).empty());
 }
 
 // An order or protocol number may hold "000201": the code is the first span up to the CRC field
@@ -712,9 +723,18 @@ TEST(ConferirTexto, TextoQueComecaComCodigo) {
       {alterado, Tipo::pix, "pix_alterado"},
       {alterado + " valeu", Tipo::mensagem, "pix_alterado"},
       {alterado + "\nobrigado", Tipo::mensagem, "pix_alterado"},
-      // No end of a code can be told: the PIX check, as before.
+      // No code can be told: the PIX check, as before.
       {"000201 mais de quarenta caracteres e nenhum campo de verdade", Tipo::pix, "pix_alterado"},
-      {codigo.substr(0, codigo.size() - 3) + " fim", Tipo::pix, "pix_alterado"},
+      // Cut short, it ends where its fields stop: alone it is the PIX check's; anything after it
+      // makes a message.
+      {codigo.substr(0, codigo.size() - 2), Tipo::pix, "pix_alterado"},
+      {codigo.substr(0, codigo.size() - 4) + "\r\n", Tipo::pix, "pix_alterado"},
+      {codigo.substr(0, codigo.find("Fulano") + 3), Tipo::pix, "pix_alterado"},
+      {codigo.substr(0, codigo.size() - 3) + " fim", Tipo::mensagem, "pix_alterado"},
+      {codigo.substr(0, codigo.size() - 4) + "\nhttps://bit-ly.xyz/itau", Tipo::mensagem,
+       "pix_alterado"},
+      {codigo.substr(0, codigo.find("Fulano") + 3) + "\nvaleu", Tipo::mensagem, "pix_alterado"},
+      {codigo.substr(0, codigo.size() - 1) + "\n" + codigo, Tipo::mensagem, "pix_alterado"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -729,6 +749,88 @@ TEST(ConferirTexto, TextoQueComecaComCodigo) {
   // The message is the code's check with the text's own: the code's rows, once each.
   const Analise a = analise(conferir_texto(codigo + "\nvaleu", hoje));
   EXPECT_EQ(a.dados, conferir_pix(codigo).dados);
+}
+
+// A code cut short is one item wherever it stands: altered, with the rows its fields still give,
+// and no link, brand or domain rule reads inside it; what follows it (a line, a link, another
+// code) is read as the rest of the message.
+TEST(ConferirTexto, CodigoCortadoEUmItemSo) {
+  const std::string codigos[] = {
+      pix_de(campo("25", "api.pagseguro.com/pix/v2/2D8F4A1C-93B7-4E2A-B5C6-1F0E9D8C7B6A")),
+      pix_de(campo("25", "pix.asaas.com/qr/cobv/8b3da2f3-5f8d-4c5e-9a1b-2c3d4e5f6a7b"), "150.00"),
+      pix_de(campo("25", "qrcode.stone.com.br/pix/v2/cobv/5e1a9c3b7d2f4e6a8b0c1d3e5f7a9b2c")),
+      pix_de(campo("25", "pix.cielo.com.br/qr/v2/0f3b5d7e9a1c4e6f8b2d4f6a8c0e2b4d")),
+      pix_de(campo("25", "qr.iugu.com/public/payload/v2/9E8F4A1B2C3D4E5F60718293A4B5C6D7")),
+      pix_de(campo("25", "qrcodespix.sejaefi.com.br/v2/4c1f8e2a9b7d4e6f8a1c3b5d7e9f0a2b"), "320.00"),
+      pix_de(campo("25", "qrcodepix.bb.com.br/pix/v2/9a8b7c6d-5e4f-4a3b-2c1d-0e9f8a7b6c5d")),
+      pix_de(
+          campo("25", "pix-qr.mercadopago.com/instore/o/v2/3f1c2a9e-7d4b-4c1e-8f2a-9b8c7d6e5f4a"),
+          "89.90"),
+      pix_de(campo("01", "+5588963041122")),
+      pix_de(campo("01", "12345678909"), "6304.00"),
+  };
+  const std::string golpe = "https://bit-ly.xyz/itau";
+  const LinkConferido link = conferir_link(golpe);
+  ASSERT_TRUE(link.dominio.has_value());
+  const std::string inteiro = pix_de(campo("01", "financeiro@lojaexemplo.com.br"), "150.00");
+  struct Moldura {
+    std::string antes;
+    std::string depois;
+    bool link;     // the link follows the code
+    bool inteiro;  // a whole code follows it
+  } molduras[] = {
+      {"Segue o pix: ", "\nvaleu", false, false},
+      {"", "\n" + golpe, true, false},
+      {"Oi, tudo bem? Pague com o PIX:\n", "", false, false},
+      {"Pix: ", "\n\nou pelo link " + golpe + " obrigado", true, false},
+      {"Esse deu erro: ", "\ntenta esse: " + inteiro, false, true},
+  };
+  const std::string site_de_verdade = traduzir_atual("dado-site-de-verdade");
+  std::vector<Dado> dados_do_link;
+  for (const Dado& d : link.dados) {
+    if (d.rotulo == site_de_verdade) {
+      dados_do_link.push_back({traduzir_atual("dado-link-leva-para"), d.valor});
+      break;
+    }
+  }
+  for (const std::string& codigo : codigos) {
+    const std::size_t conta = codigo.find("br.gov.bcb.pix") + 14;
+    for (const std::string& cortado :
+         {codigo.substr(0, codigo.size() - 2), codigo.substr(0, codigo.size() - 4),
+          codigo.substr(0, conta + 9), codigo.substr(0, codigo.find("Loja Exemplo") + 4)}) {
+      const Analise pix = conferir_pix(cortado);
+      ASSERT_FALSE(com_codigo(pix, "pix_alterado").empty()) << cortado;
+      for (const Moldura& m : molduras) {
+        const std::string texto = m.antes + cortado + m.depois;
+        SCOPED_TRACE(texto);
+        const Analise a = analise(conferir_texto(texto, hoje));
+        EXPECT_EQ(a.tipo, m.antes.empty() && m.depois.empty() ? Tipo::pix : Tipo::mensagem);
+        EXPECT_FALSE(com_codigo(a, "pix_alterado").empty());
+        EXPECT_EQ(com_codigo(a, "pix_integro").empty(), !m.inteiro);
+        // Every finding is the code's, the tactics', or the link's or whole code's after it.
+        std::vector<Sinal> possiveis = pix.sinais;
+        juntar_sinais(possiveis, taticas(texto).sinais);
+        if (m.link) juntar_sinais(possiveis, link.sinais);
+        if (m.inteiro) juntar_sinais(possiveis, conferir_pix(inteiro).sinais);
+        for (const Sinal& s : a.sinais) {
+          EXPECT_TRUE(std::any_of(possiveis.begin(), possiveis.end(),
+                                  [&](const Sinal& p) { return p.codigo == s.codigo; }))
+              << s.codigo;
+        }
+        if (m.link) {
+          for (const Sinal& s : link.sinais) EXPECT_FALSE(com_codigo(a, s.codigo).empty());
+        }
+        EXPECT_EQ(a.dominios, m.link ? std::vector<std::string>{*link.dominio}
+                                     : std::vector<std::string>{});
+        std::vector<Dado> dados = m.link ? dados_do_link : std::vector<Dado>{};
+        dados.insert(dados.end(), pix.dados.begin(), pix.dados.end());
+        if (m.inteiro) {
+          for (Dado& d : conferir_pix(inteiro).dados) dados.push_back(std::move(d));
+        }
+        EXPECT_EQ(a.dados, dados);
+      }
+    }
+  }
 }
 
 // Numbers that hold "000201" and "6304" are no code: a boleto line keeps its finding and rows.
