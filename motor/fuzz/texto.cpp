@@ -1,7 +1,7 @@
 // Any pasted bytes, or the bytes of a text file with a byte-order mark: the file's text is valid
 // UTF-8, and the check answers a result or "empty", never crashes, and finds links that each look
 // like links. The PIX codes it quotes come in order, apart, each from a format field to a CRC
-// field.
+// field or, cut short, to where it stops on its first line.
 #include "motor/texto.hpp"
 
 #include <algorithm>
@@ -70,12 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const char* fim_anterior = texto.data();
   for (const std::string_view codigo : motor::codigos_pix_no_texto(texto)) {
     if (codigo.data() < fim_anterior || !codigo.starts_with("000201")) std::abort();
-    // Line breaks aside, it ends with its CRC field and is no longer than a code can be.
+    // Line breaks aside, it is no longer than a code can be, and it ends with its CRC field
+    // unless it was cut short, which ends at its first line break or before.
     std::string limpo(codigo);
     std::erase_if(limpo, [](char c) { return c == '\n' || c == '\r'; });
-    if (limpo.size() < 14 || limpo.substr(limpo.size() - 8, 4) != "6304" ||
-        limpo.substr(limpo.size() - 4).find_first_not_of("0123456789abcdefABCDEF") !=
-            std::string::npos ||
+    const bool com_crc =
+        limpo.size() >= 14 && limpo.substr(limpo.size() - 8, 4) == "6304" &&
+        limpo.substr(limpo.size() - 4).find_first_not_of("0123456789abcdefABCDEF") ==
+            std::string::npos;
+    if ((!com_crc && limpo.size() != codigo.size()) ||
         motor::utf8::contar(limpo) > motor::maior_codigo_pix) {
       std::abort();
     }

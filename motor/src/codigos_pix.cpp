@@ -13,6 +13,7 @@
 #include "motor/texto.hpp"
 #include "motor/texto_comum.hpp"
 #include "motor/utf8.hpp"
+#include "unicode.hpp"
 
 namespace motor {
 namespace {
@@ -436,62 +437,126 @@ std::optional<std::size_t> fim_do_alterado(std::string_view texto, std::size_t i
   return fim;
 }
 
+// ---- Codes cut short ----------------------------------------------------------------------------
+
+// Where a field stands: at the top of the code, or inside a template (the PIX account, the
+// additional data, another arrangement's account), whose value is fields again.
+enum class Nivel { topo, conta_pix, dados_adicionais, outro_modelo };
+
+// The characters a field's value may hold: a number, an amount, the CRC's hexadecimal digits, a
+// key, an address or a txid (no white space), or text (no control character).
+enum class Classe { digitos, valor, hexadecimal, palavra, texto };
+
+Classe classe_do_valor(Nivel nivel, unsigned id) noexcept {
+  switch (nivel) {
+    case Nivel::topo:
+      if (id == 0 || id == 1 || id == 52 || id == 53) return Classe::digitos;
+      if (id == 54) return Classe::valor;
+      if (id == 63) return Classe::hexadecimal;
+      if (id == 58 || id == 61) return Classe::palavra;  // country, postal code
+      return Classe::texto;
+    case Nivel::conta_pix:
+      return id == 0 || id == 1 || id == 25 ? Classe::palavra : Classe::texto;
+    case Nivel::dados_adicionais:
+      return id == 5 ? Classe::palavra : Classe::texto;
+    case Nivel::outro_modelo:
+      return Classe::texto;
+  }
+  return Classe::texto;
+}
+
+// The template a top-level field is, if any.
+std::optional<Nivel> modelo(unsigned id) noexcept {
+  if (e_conta(id) || id >= 80) return Nivel::outro_modelo;
+  if (id == 62) return Nivel::dados_adicionais;
+  return std::nullopt;
+}
+
 bool e_controle(char32_t c) noexcept { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
-// Whether a character may stand in the value of the field `id`: the format, the point of
-// initiation, the category and the currency are numbers, the amount a number with a point, the CRC
-// four hexadecimal digits, and any other value text without control characters.
-bool cabe_no_valor(unsigned id, char32_t c) noexcept {
-  switch (id) {
-    case 0:
-    case 1:
-    case 52:
-    case 53:
+bool cabe(Classe classe, char32_t c) noexcept {
+  switch (classe) {
+    case Classe::digitos:
       return digito(c);
-    case 54:
+    case Classe::valor:
       return digito(c) || c == U'.';
-    case 63:
+    case Classe::hexadecimal:
       return e_hexadecimal(c);
-    default:
+    case Classe::palavra:
+      return !e_controle(c) && !unicode::e_espaco_branco(c);
+    case Classe::texto:
       return !e_controle(c);
   }
+  return false;
 }
+
+// The walk of a code cut short along its fields, up to the first character that cannot go on with
+// the field being read, a line break, or the end of the text.
+class Caminhada {
+ public:
+  explicit Caminhada(Leitor& leitor) : leitor_(leitor), parada_(leitor.pos()) {}
+
+  // Reads fields of `nivel` over `n` characters (a template's value), or until the walk stops;
+  // false once it has.
+  bool campos(Nivel nivel, std::size_t n) {
+    std::size_t lidos = 0;
+    while (lidos < n) {
+      if (n - lidos < 4) return valor(Classe::texto, n - lidos);
+      std::array<char32_t, 4> cabeca{};
+      for (std::size_t i = 0; i < cabeca.size(); ++i) {
+        // The length: two digits, or a "+" and one.
+        const auto c = ler([i](char32_t c) { return digito(c) || (i == 2 && c == U'+'); });
+        if (!c) return false;
+        cabeca[i] = *c;
+      }
+      const unsigned id = (cabeca[0] - U'0') * 10 + (cabeca[1] - U'0');
+      const std::size_t declarado =
+          cabeca[2] == U'+' ? cabeca[3] - U'0' : (cabeca[2] - U'0') * 10 + (cabeca[3] - U'0');
+      // A template's fields end with it, whatever their lengths say.
+      const std::size_t comprimento = std::min(n - lidos - 4, declarado);
+      const auto sub = nivel == Nivel::topo ? modelo(id) : std::nullopt;
+      if (!(sub ? campos(*sub, comprimento) : valor(classe_do_valor(nivel, id), comprimento))) {
+        return false;
+      }
+      lidos += 4 + comprimento;
+    }
+    return true;
+  }
+
+  std::size_t parada() const noexcept { return parada_; }
+
+ private:
+  template <typename Cabe>
+  std::optional<char32_t> ler(Cabe&& cabe_aqui) {
+    parada_ = leitor_.pos();
+    const auto c = leitor_.proximo();
+    if (c && cabe_aqui(*c)) return c;
+    return std::nullopt;
+  }
+
+  bool valor(Classe classe, std::size_t n) {
+    for (; n > 0; --n) {
+      if (!ler([classe](char32_t c) { return cabe(classe, c); })) return false;
+    }
+    return true;
+  }
+
+  Leitor& leitor_;
+  std::size_t parada_;
+};
 
 // Where a code cut short that starts at `inicio` ends: where the walk of its fields stops, at the
 // end of the text, at a line break, or before a character that cannot go on with the field being
-// read (a CRC with fewer than four digits among them). None when it does not read up to its PIX
-// account before that.
+// read (a CRC with fewer than four digits, a space in a key or an address). None when it does not
+// read up to its PIX account before that.
 std::optional<std::size_t> fim_do_cortado(std::string_view texto, std::size_t inicio) {
   auto conta = ler_a_conta(texto, inicio, Quebras::param);
   if (!conta) return std::nullopt;
-  Leitor& leitor = conta->leitor;
-  std::size_t parada = leitor.pos();
-  // The next character when `cabe` takes it; else the code stops before it.
-  const auto ler = [&](auto cabe) -> std::optional<char32_t> {
-    parada = leitor.pos();
-    const auto c = leitor.proximo();
-    if (c && cabe(*c)) return c;
-    return std::nullopt;
-  };
-  const auto sem_controle = [](char32_t c) { return !e_controle(c); };
-  for (std::size_t i = 0; i < conta->resto; ++i) {
-    if (!ler(sem_controle)) return parada;
+  Caminhada caminhada(conta->leitor);
+  if (caminhada.campos(Nivel::conta_pix, conta->resto)) {
+    caminhada.campos(Nivel::topo, static_cast<std::size_t>(-1));
   }
-  for (;;) {
-    std::array<char32_t, 4> cabeca{};
-    for (std::size_t i = 0; i < cabeca.size(); ++i) {
-      // The length: two digits, or a "+" and one.
-      const auto c = ler([i](char32_t c) { return digito(c) || (i == 2 && c == U'+'); });
-      if (!c) return parada;
-      cabeca[i] = *c;
-    }
-    const unsigned id = (cabeca[0] - U'0') * 10 + (cabeca[1] - U'0');
-    const std::size_t comprimento =
-        cabeca[2] == U'+' ? cabeca[3] - U'0' : (cabeca[2] - U'0') * 10 + (cabeca[3] - U'0');
-    for (std::size_t i = 0; i < comprimento; ++i) {
-      if (!ler([id](char32_t c) { return cabe_no_valor(id, c); })) return parada;
-    }
-  }
+  return caminhada.parada();
 }
 
 // What a "000201" at `inicio` gives: where the code that reads from it ends, if one does, and
@@ -515,7 +580,7 @@ Lido ler_codigo(std::string_view texto, std::size_t inicio, bool busca_o_crc) {
   lido.fim = fim_do_cortado(texto, inicio);
   if (lido.fim) {
     if (const auto outro = outro_codigo(texto, inicio, *lido.fim)) lido.fim = outro;
-    // A name's last field may have read on over the spaces after the cut: they are not the code's.
+    // A text field cut short reads on over the spaces after it: they are not the code's.
     lido.fim = inicio + aparar(texto.substr(inicio, *lido.fim - inicio)).size();
   }
   return lido;

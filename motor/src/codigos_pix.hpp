@@ -2,12 +2,16 @@
 // and an e-mail body's reading take each code as one item and read no link, phone number or
 // boleto line inside it.
 //
-// A whole code is a span from a "000201" whose fields read and whose CRC field matches. An altered
-// one is a span that reads as a code all the same: the format field, at most a few short fields,
-// then a merchant account template (identifiers 26 to 51) whose first sub-field is the PIX domain
-// "br.gov.bcb.pix" in any case; it ends at the CRC field its fields lead to or, when a hand edit
-// broke their lengths, at the first "6304" and four hexadecimal digits that close a word. Other
-// numbers holding "000201" and "6304" (orders, boleto lines, phones) are no code.
+// A whole code is a span from a "000201" whose fields read and whose CRC field matches. Any other
+// code reads as one all the same: the format field, at most a few short fields, then a merchant
+// account template (identifiers 26 to 51) whose first sub-field is the PIX domain
+// "br.gov.bcb.pix" in any case. One changed by hand ends at the CRC field its fields lead to or,
+// when the edit broke their lengths, at the first "6304" and four hexadecimal digits that close a
+// word. One cut short ends where the walk of its fields stops: at the end of the text, at a line
+// break, or before a character the field being read cannot hold. A code never runs on into the
+// next one, nor over a line break unless its lines make a whole code or end at a CRC field that
+// closes a word. Other numbers holding "000201" and "6304" (orders, boleto lines, phones) are no
+// code.
 #pragma once
 
 #include <cstddef>
@@ -18,12 +22,12 @@
 
 namespace motor {
 
-// The codes of `texto` in text order, none overlapping: the whole ones first, then the altered
-// ones in what lies between them. Each views `texto`.
+// The codes of `texto` in text order, none overlapping: the whole ones first, then the others in
+// what lies between them. Each views `texto`.
 [[nodiscard]] std::vector<std::string_view> codigos_pix_no_texto(std::string_view texto);
 
-// Where the code that `texto` starts with ends (whole, or reading as a code), or none when no
-// such code starts there.
+// Where the code that `texto` starts with ends (whole, changed or cut short), or none when no
+// code starts there.
 [[nodiscard]] std::optional<std::size_t> fim_do_codigo_no_inicio(std::string_view texto);
 
 // The text before, between and after `codigos` (views of `texto`, in order).

@@ -215,8 +215,9 @@ Analise conferir_mensagem(std::string_view texto, std::int64_t hoje) {
 }
 
 // A text that starts with a PIX code is the code alone when nothing but white space follows the
-// code's CRC field, or when no end of a code can be told: the PIX check then judges it whole.
-// Anything after the code makes the text a message, which checks the code as one of its items.
+// code (its CRC field, or where a code cut short stops), or when no code can be told: the PIX
+// check then judges it whole. Anything after the code makes the text a message, which checks the
+// code as one of its items.
 bool so_o_codigo(std::string_view aparado) {
   const auto fim = fim_do_codigo_no_inicio(aparado);
   return !fim || aparar(aparado.substr(*fim)).empty();

@@ -223,30 +223,33 @@ std::vector<Partes> partes_emitidas() {
   return v;
 }
 
-// A code cut short, as a selection that misses its end or an SMS split in two leaves it, and
-// whether a space after the cut ends it: no CRC digit, field head or amount holds a space, but a
-// name, a key or a location might go on with one.
+// A code cut short, as a selection that misses its end or an SMS split in two leaves it, and what
+// ends it on the same line: no CRC digit, field head or amount holds a letter or a space; a key, a
+// location or a txid holds a letter but no space; a name might go on with either.
 struct Cortado {
   std::string nome;
   std::string codigo;
   bool para_no_espaco;
+  bool para_numa_letra;
 };
 
 std::vector<Cortado> cortados(const Partes& p) {
   const std::string c = p.codigo();
   const auto ate = [&](std::size_t n) { return c.substr(0, n); };
   std::vector<Cortado> v = {
-      {"sem 1", ate(c.size() - 1), true},
-      {"sem 2", ate(c.size() - 2), true},
-      {"sem 3", ate(c.size() - 3), true},
-      {"logo depois de 6304", ate(c.size() - 4), true},
-      {"sem o campo do CRC", ate(c.size() - 8), true},
-      {"no meio de 630", ate(c.size() - 6), true},
-      {"na chave ou no local", ate(c.find(p.dominio) + p.dominio.size() + 9), false},
-      {"no nome", ate(c.find(p.nome) + 4), false},
-      {"no txid", ate(c.rfind(campo("05", p.txid)) + 5), false},
+      {"sem 1", ate(c.size() - 1), true, true},
+      {"sem 2", ate(c.size() - 2), true, true},
+      {"sem 3", ate(c.size() - 3), true, true},
+      {"logo depois de 6304", ate(c.size() - 4), true, true},
+      {"sem o campo do CRC", ate(c.size() - 8), true, true},
+      {"no meio de 630", ate(c.size() - 6), true, true},
+      {"na chave ou no local", ate(c.find(p.dominio) + p.dominio.size() + 9), true, false},
+      {"no nome", ate(c.find(p.nome) + 4), false, false},
+      {"no txid", ate(c.rfind(campo("05", p.txid)) + 5), true, false},
   };
-  if (!p.valor.empty()) v.push_back({"no valor", ate(c.find(campo("54", p.valor)) + 6), true});
+  if (!p.valor.empty()) {
+    v.push_back({"no valor", ate(c.find(campo("54", p.valor)) + 6), true, true});
+  }
   return v;
 }
 
@@ -263,6 +266,7 @@ TEST(CodigosPix, CortadosSaoCodigosAteOndeOsCamposLeem) {
     std::string texto;
     std::vector<std::string> codigos;  // the codes in it
     bool na_mesma_linha;
+    bool comeca_com_letra = false;
   };
   const Seguinte seguintes[] = {
       {"", {}, false},
@@ -275,7 +279,7 @@ TEST(CodigosPix, CortadosSaoCodigosAteOndeOsCamposLeem) {
       {" valeu", {}, true},
       {" https://bit-ly.xyz/itau", {}, true},
       {" ou " + inteiro, {inteiro}, true},
-      {"\u00e9 ok", {}, true},
+      {"\u00e9 ok", {}, true, true},
   };
   int casos = 0;
   for (const Partes& p : partes_emitidas()) {
@@ -284,7 +288,10 @@ TEST(CodigosPix, CortadosSaoCodigosAteOndeOsCamposLeem) {
       ASSERT_FALSE(codigo_pix_integro(cortado.codigo)) << cortado.codigo;
       for (const std::string_view a : antes) {
         for (const Seguinte& s : seguintes) {
-          if (s.na_mesma_linha && !cortado.para_no_espaco) continue;
+          if (s.na_mesma_linha && !(s.comeca_com_letra ? cortado.para_numa_letra
+                                                        : cortado.para_no_espaco)) {
+            continue;
+          }
           const std::string texto = std::string(a) + cortado.codigo + s.texto;
           SCOPED_TRACE(cortado.nome + ": " + texto);
           std::vector<std::string> esperados{cortado.codigo};

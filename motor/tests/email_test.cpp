@@ -2102,7 +2102,16 @@ TEST(ConferirEmail, CodigoPixNoCorpoNaoELink) {
     for (; c.size() > largura; c.remove_prefix(largura)) s.append(c.substr(0, largura)) += "\r\n";
     return s.append(c);
   };
+  std::vector<std::string> formas;
   for (const std::string& codigo : codigos) {
+    formas.push_back(codigo);
+    // Cut short: inside its CRC, right after "6304", inside its location.
+    formas.push_back(codigo.substr(0, codigo.size() - 2));
+    formas.push_back(codigo.substr(0, codigo.size() - 4));
+    formas.push_back(codigo.substr(0, codigo.find("br.gov.bcb.pix") + 30));
+  }
+  for (const std::string& codigo : formas) {
+    const bool inteiro = codigo_pix_integro(codigo);
     const std::string texto =
         "Ol\u00e1! Segue a mensalidade de dezembro.\r\nPIX copia e cola:\r\n" + codigo +
         "\r\nD\u00favidas: www.escolaexemplo.com.br\r\n";
@@ -2140,6 +2149,8 @@ TEST(ConferirEmail, CodigoPixNoCorpoNaoELink) {
          true},
     };
     for (const auto& c : casos) {
+      // A code cut short stops at its first line break: wrapped, its other lines are text.
+      if (!inteiro && &c == &casos[1]) continue;
       SCOPED_TRACE(c.mensagem);
       const Analise a = conferir(c.mensagem);
       for (const auto& s : a.sinais) {
