@@ -494,7 +494,8 @@ bool cabe(Classe classe, char32_t c) noexcept {
 // the field being read, a line break, or the end of the text.
 class Caminhada {
  public:
-  explicit Caminhada(Leitor& leitor) : leitor_(leitor), parada_(leitor.pos()) {}
+  Caminhada(std::string_view texto, Leitor& leitor)
+      : texto_(texto), leitor_(leitor), parada_(leitor.pos()) {}
 
   // Reads fields of `nivel` over `n` characters (a template's value), or until the walk stops;
   // false once it has.
@@ -523,26 +524,45 @@ class Caminhada {
     return true;
   }
 
-  std::size_t parada() const noexcept { return parada_; }
+  // Where the code ends. A text value (a name, a city) cut short reads on over the words after
+  // the cut, as far as its length goes, and the walk then stops at a character no field's head
+  // holds: the code ends at that value's first white space. Where the walk stopped at the end of
+  // the text or a line break, it ends there: a cut code alone is all code.
+  std::size_t fim() const {
+    if (!parou_num_caractere_ || !texto_desde_) return parada_;
+    for (std::size_t pos = *texto_desde_; pos < parada_;) {
+      const auto d = utf8::decodificar(texto_, pos);
+      if (unicode::e_espaco_branco(d.cp)) return pos;
+      pos += d.bytes;
+    }
+    return parada_;
+  }
 
  private:
   template <typename Cabe>
   std::optional<char32_t> ler(Cabe&& cabe_aqui) {
     parada_ = leitor_.pos();
     const auto c = leitor_.proximo();
+    parou_num_caractere_ = c.has_value();
     if (c && cabe_aqui(*c)) return c;
     return std::nullopt;
   }
 
   bool valor(Classe classe, std::size_t n) {
+    texto_desde_.reset();
+    if (classe == Classe::texto) texto_desde_ = leitor_.pos();
     for (; n > 0; --n) {
       if (!ler([classe](char32_t c) { return cabe(classe, c); })) return false;
     }
     return true;
   }
 
+  std::string_view texto_;
   Leitor& leitor_;
   std::size_t parada_;
+  bool parou_num_caractere_ = false;
+  // Where the text value the walk is in, or has just read, starts.
+  std::optional<std::size_t> texto_desde_;
 };
 
 // Where a code cut short that starts at `inicio` ends: where the walk of its fields stops, at the
@@ -552,11 +572,11 @@ class Caminhada {
 std::optional<std::size_t> fim_do_cortado(std::string_view texto, std::size_t inicio) {
   auto conta = ler_a_conta(texto, inicio, Quebras::param);
   if (!conta) return std::nullopt;
-  Caminhada caminhada(conta->leitor);
+  Caminhada caminhada(texto, conta->leitor);
   if (caminhada.campos(Nivel::conta_pix, conta->resto)) {
     caminhada.campos(Nivel::topo, static_cast<std::size_t>(-1));
   }
-  return caminhada.parada();
+  return caminhada.fim();
 }
 
 // What a "000201" at `inicio` gives: where the code that reads from it ends, if one does, and

@@ -305,18 +305,34 @@ TEST(CodigosPix, CortadosSaoCodigosAteOndeOsCamposLeem) {
   EXPECT_GT(casos, 1000);
 }
 
-// A code cut inside a field that may hold spaces (a name here) reads the words after it on the
-// same line into that field, as far as the field's length goes: the rest of the line, and every
-// later line, is the message's.
-TEST(CodigosPix, CortadoNumNomeLeAteOFimDoCampo) {
+// A name cut short reads the words after it on the same line as far as its length goes, and the
+// walk then stops at a character no field's head holds: the code ends at the name's first white
+// space, and the words are the message's. At the end of the text or of a line, all that the
+// fields read is code: a cut code alone is one.
+TEST(CodigosPix, CortadoNumNomeParaAntesDasPalavras) {
   const std::string codigo = com_chave("+5511963048800", "150.00").codigo();
-  const std::string cortado = codigo.substr(0, codigo.find("LOJA EXEMPLO") + 4);
-  const std::string texto = "Pix: " + cortado + " valeu obrigado https://bit-ly.xyz/itau\nwww.a.com";
-  const auto codigos = codigos_pix_no_texto(texto);
-  // "LOJA" and 13 characters more make the name's 17; the next head, "do h", reads no field.
-  ASSERT_EQ(codigos, std::vector<std::string_view>{cortado + " valeu obriga"});
-  EXPECT_EQ(links_das_partes(fora_dos_codigos(texto, codigos), 20),
-            (std::vector<std::string>{"https://bit-ly.xyz/itau", "www.a.com"}));
+  const std::string ate_loja = codigo.substr(0, codigo.find("LOJA EXEMPLO") + 4);
+  const std::string ate_exem = codigo.substr(0, codigo.find("LOJA EXEMPLO") + 9);
+  struct Caso {
+    std::string texto;
+    std::string codigo;
+    std::vector<std::string> links;
+  } casos[] = {
+      {"Pix: " + ate_loja + " valeu obrigado https://bit-ly.xyz/itau\nwww.a.com",
+       ate_loja,
+       {"https://bit-ly.xyz/itau", "www.a.com"}},
+      {"Pix: " + ate_exem + " Duvidas: www.escolaexemplo.com.br", ate_loja,
+       {"www.escolaexemplo.com.br"}},
+      {ate_exem, ate_exem, {}},
+      {"Pix: " + ate_exem + "\nvaleu", ate_exem, {}},
+      {"Pix: " + ate_loja + " valeu", ate_loja + " valeu", {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const auto codigos = codigos_pix_no_texto(c.texto);
+    ASSERT_EQ(codigos, std::vector<std::string_view>{c.codigo});
+    EXPECT_EQ(links_das_partes(fora_dos_codigos(c.texto, codigos), 20), c.links);
+  }
 }
 
 // Numbers that hold "000201" and "6304" are no code, nor is a start that does not come to a PIX
@@ -389,8 +405,9 @@ TEST(CodigosPix, FimDoCodigoNoInicio) {
       // Cut before its CRC is whole: the "6304" and digits inside its key do not end it.
       {inteiro.substr(0, inteiro.size() - 2), inteiro.size() - 2},
       {inteiro.substr(0, inteiro.size() - 2) + "\nvaleu", inteiro.size() - 2},
-      // Its lengths broken and no word end after its CRC field: it ends where its fields stop.
-      {alterado + "valeu", alterado.find("S EXEMPLO") + 13},
+      // Its lengths broken and no word end after its CRC field: it ends where its fields stop,
+      // before the white space of the name that read past the edit.
+      {alterado + "valeu", alterado.find("LOJAS") + 5},
       {"Pix: " + inteiro, std::nullopt},
   };
   for (const auto& c : casos) {
