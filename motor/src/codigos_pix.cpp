@@ -410,30 +410,58 @@ std::optional<Conta> ler_a_conta(std::string_view texto, std::size_t inicio, Que
   return Conta{leitor, *resto};
 }
 
-// The first start of another code after `inicio` and before `fim`, if any: a code never runs on
-// into the next one.
-std::optional<std::size_t> outro_codigo(std::string_view texto, std::size_t inicio,
-                                        std::size_t fim) {
-  for (std::size_t q = texto.find(formato_pix, inicio + 1); q < fim;
-       q = texto.find(formato_pix, q + 1)) {
-    if (ler_a_conta(texto, q, Quebras::atravessa)) return q;
+// The starts of codes further on, found in text order: a code never runs on into the next one.
+// The search only moves forward, as the codes of a stretch are read, so its "000201"s are each
+// tried once however many codes ask.
+class CodigosAdiante {
+ public:
+  explicit CodigosAdiante(std::string_view texto) : texto_(texto) {}
+
+  // The first start after `inicio` and before `fim` from which a code reads up to its account,
+  // if any. `inicio` never goes back from one call to the next.
+  std::optional<std::size_t> entre(std::size_t inicio, std::size_t fim) {
+    if (!achado_ || *achado_ <= inicio) {
+      achado_.reset();
+      std::size_t q = texto_.find(formato_pix, std::max(inicio + 1, examinado_));
+      for (; q < fim; q = texto_.find(formato_pix, q + 1)) {
+        examinado_ = q + 1;
+        conta_ = ler_a_conta(texto_, q, Quebras::atravessa);
+        if (conta_) {
+          achado_ = q;
+          break;
+        }
+      }
+      if (!achado_) examinado_ = std::max(examinado_, std::min(q, fim));
+    }
+    if (achado_ && *achado_ < fim) return achado_;
+    return std::nullopt;
   }
-  return std::nullopt;
-}
+
+  // The account read from `inicio`, when that is the start found last: it is not read twice.
+  std::optional<Conta> conta_em(std::size_t inicio) const {
+    return achado_ == inicio ? conta_ : std::nullopt;
+  }
+
+ private:
+  std::string_view texto_;
+  std::size_t examinado_ = 0;  // no start before it is tried again
+  std::optional<std::size_t> achado_;
+  std::optional<Conta> conta_;  // read from `achado_`
+};
 
 // The end of a code changed by hand: the CRC field its fields lead to or, when a hand edit broke
 // a length, the first that closes a word. A code so found runs over a line break when the lines
 // make a whole code once joined, or its CRC field closes a word: a code cut short is followed on
 // the next line by text that its last field would read on into.
 std::optional<std::size_t> fim_do_alterado(std::string_view texto, std::size_t inicio,
-                                           const Conta& conta) {
+                                           const Conta& conta, CodigosAdiante& adiante) {
   std::optional<std::size_t> fim = fim_pelos_campos(conta.leitor, conta.resto);
   if (fim && !fecha_palavra(texto, *fim)) {
     const std::string_view codigo = texto.substr(inicio, *fim - inicio);
     if (primeira_quebra(codigo) < codigo.size() && !codigo_pix_integro(codigo)) fim.reset();
   }
   if (!fim) fim = fim_pela_forma(texto, conta.leitor);
-  if (fim && outro_codigo(texto, inicio, *fim)) fim.reset();
+  if (fim && adiante.entre(inicio, *fim)) fim.reset();
   return fim;
 }
 
@@ -588,18 +616,22 @@ struct Lido {
 
 // `busca_o_crc`: whether the CRC field of a code changed by hand is looked for, up to a code's
 // reach; without it a code ends where a cut one would.
-Lido ler_codigo(std::string_view texto, std::size_t inicio, bool busca_o_crc) {
-  const auto conta = ler_a_conta(texto, inicio, Quebras::atravessa);
-  if (!conta) return {};
+Lido ler_codigo(std::string_view texto, std::size_t inicio, bool busca_o_crc,
+                CodigosAdiante& adiante) {
   Lido lido;
   if (busca_o_crc) {
-    lido.fim = fim_do_alterado(texto, inicio, *conta);
+    auto conta = adiante.conta_em(inicio);
+    if (!conta) conta = ler_a_conta(texto, inicio, Quebras::atravessa);
+    if (!conta) return {};
+    lido.fim = fim_do_alterado(texto, inicio, *conta, adiante);
     if (lido.fim) return lido;
     lido.em_vao = true;
   }
-  lido.fim = fim_do_cortado(texto, inicio);
+  // A code cut short ends where the next one starts, if its fields read that far.
+  const std::string_view ate_o_seguinte =
+      texto.substr(0, adiante.entre(inicio, texto.size()).value_or(texto.size()));
+  lido.fim = fim_do_cortado(ate_o_seguinte, inicio);
   if (lido.fim) {
-    if (const auto outro = outro_codigo(texto, inicio, *lido.fim)) lido.fim = outro;
     // A text field cut short reads on over the spaces after it: they are not the code's.
     lido.fim = inicio + aparar(texto.substr(inicio, *lido.fim - inicio)).size();
   }
@@ -612,8 +644,9 @@ Lido ler_codigo(std::string_view texto, std::size_t inicio, bool busca_o_crc) {
 // end where a cut one would, which costs no more than the code.
 void codigos_lidos(std::string_view trecho, std::vector<std::string_view>& codigos,
                    std::size_t& falhas) {
+  CodigosAdiante adiante(trecho);
   for (std::size_t inicio = trecho.find(formato_pix); inicio != std::string_view::npos;) {
-    const Lido lido = ler_codigo(trecho, inicio, falhas <= falhas_toleradas);
+    const Lido lido = ler_codigo(trecho, inicio, falhas <= falhas_toleradas, adiante);
     if (lido.em_vao) ++falhas;
     if (lido.fim) {
       codigos.push_back(trecho.substr(inicio, *lido.fim - inicio));
@@ -645,7 +678,8 @@ std::vector<std::string_view> codigos_pix_no_texto(std::string_view texto) {
 std::optional<std::size_t> fim_do_codigo_no_inicio(std::string_view texto) {
   if (!texto.starts_with(formato_pix)) return std::nullopt;
   if (const auto codigo = codigo_integro_em(texto, 0)) return codigo->size();
-  return ler_codigo(texto, 0, true).fim;
+  CodigosAdiante adiante(texto);
+  return ler_codigo(texto, 0, true, adiante).fim;
 }
 
 std::vector<std::string_view> fora_dos_codigos(std::string_view texto,

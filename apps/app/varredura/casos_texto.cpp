@@ -366,6 +366,43 @@ std::vector<Caso> casos_de_texto() {
                                  "\n",
                              " https://bit-ly.xyz/x", n);
              }),
+      // A code cut short ends where its fields stop; the search of a CRC field that a changed
+      // code would have walks a code's reach first, 2048 times at most, and a code never runs
+      // into the next one.
+      colado("código PIX: citado", "códigos cortados, um por linha entre palavras, 50 MiB",
+             [](std::size_t n) {
+               const std::string c = codigo_pix("");
+               return encher("Segue:\n", c.substr(0, c.size() - 2) + "\nvaleu\n", "", n);
+             }),
+      colado("código PIX: citado", "códigos cortados seguidos de códigos alterados, 50 MiB",
+             [](std::size_t n) {
+               const std::string c = codigo_pix("");
+               std::string alterado = c;
+               alterado[alterado.find("Fulano")] = 'B';
+               return encher("", c.substr(0, c.size() - 3) + "\n" + alterado + "\n", "", n);
+             }),
+      colado("código PIX: citado", "nomes cortados seguidos de palavras na mesma linha, 50 MiB",
+             [](std::size_t n) {
+               const std::string c = codigo_pix("");
+               return encher("", c.substr(0, c.find("Fulano") + 3) + " valeu pela compra ", "",
+                             n);
+             }),
+      colado("código PIX: citado", "códigos alterados com 000201 na descrição, 50 MiB",
+             [](std::size_t n) {
+               std::string conta = "0014br.gov.bcb.pix0114+55119876543210254";
+               for (int i = 0; i < 9; ++i) conta += "000201";
+               std::string c = codigo_pix("", "26" + std::to_string(conta.size()) + conta +
+                                                   "5204000053039865802BR5913Fulano de Tal"
+                                                   "6009Sao Paulo62070503***6304");
+               c[c.find("Fulano")] = 'B';
+               return encher("", c + " ", "", n);
+             }),
+      colado("código PIX: colado", "código cortado seguido de 50 MiB de conversa",
+             [](std::size_t n) {
+               const std::string c = codigo_pix("");
+               return c.substr(0, c.size() - 2) + "\n" +
+                      conversa(n > c.size() + 1 ? n - c.size() - 1 : 1);
+             }),
       {"resultado: tamanho da resposta",
        "20 links com todos os sinais e o que carregam no limite, táticas, telefones, PIX e "
        "boleto, num texto de 50 MiB",
