@@ -52,14 +52,14 @@ unsigned valor_hexadecimal(std::string_view hex) noexcept {
 
 // Whether a reader goes on past a line break: a code wrapped over lines is read whole, as the code
 // check removes its line breaks; a code cut short ends at one.
-enum class Quebras { atravessa, param };
+enum class NaQuebra { segue, para };
 
 // The characters of a text from a position on, past the line breaks the code check removes (or up
 // to the first of them), no more of either than a code can hold.
 class Leitor {
  public:
-  Leitor(std::string_view texto, std::size_t pos, Quebras quebras = Quebras::atravessa)
-      : texto_(texto), pos_(pos), para_na_quebra_(quebras == Quebras::param) {}
+  Leitor(std::string_view texto, std::size_t pos, NaQuebra na_quebra = NaQuebra::segue)
+      : texto_(texto), pos_(pos), para_na_quebra_(na_quebra == NaQuebra::para) {}
 
   // The next character, or none at the end of the text or of a code's reach.
   std::optional<char32_t> proximo() {
@@ -401,9 +401,9 @@ struct Conta {
   std::size_t resto;
 };
 
-std::optional<Conta> ler_a_conta(std::string_view texto, std::size_t inicio, Quebras quebras) {
+std::optional<Conta> ler_a_conta(std::string_view texto, std::size_t inicio, NaQuebra na_quebra) {
   if (!campo_seguinte_serve(texto, inicio)) return std::nullopt;
-  Leitor leitor(texto, inicio, quebras);
+  Leitor leitor(texto, inicio, na_quebra);
   if (!leitor.pular(formato_pix.size())) return std::nullopt;
   const auto resto = ler_ate_o_dominio(leitor);
   if (!resto) return std::nullopt;
@@ -425,7 +425,7 @@ class CodigosAdiante {
       std::size_t q = texto_.find(formato_pix, std::max(inicio + 1, examinado_));
       for (; q < fim; q = texto_.find(formato_pix, q + 1)) {
         examinado_ = q + 1;
-        conta_ = ler_a_conta(texto_, q, Quebras::atravessa);
+        conta_ = ler_a_conta(texto_, q, NaQuebra::segue);
         if (conta_) {
           achado_ = q;
           break;
@@ -450,9 +450,9 @@ class CodigosAdiante {
 };
 
 // The end of a code changed by hand: the CRC field its fields lead to or, when a hand edit broke
-// a length, the first that closes a word. A code so found runs over a line break when the lines
-// make a whole code once joined, or its CRC field closes a word: a code cut short is followed on
-// the next line by text that its last field would read on into.
+// a length, the first that closes a word. A code so found runs over a line break only when its
+// lines make a whole code once joined, or its CRC field closes a word: else the next line's text
+// may merely have filled the last field of a code cut short. It never runs into the next code.
 std::optional<std::size_t> fim_do_alterado(std::string_view texto, std::size_t inicio,
                                            const Conta& conta, CodigosAdiante& adiante) {
   std::optional<std::size_t> fim = fim_pelos_campos(conta.leitor, conta.resto);
@@ -598,7 +598,7 @@ class Caminhada {
 // read (a CRC with fewer than four digits, a space in a key or an address). None when it does not
 // read up to its PIX account before that.
 std::optional<std::size_t> fim_do_cortado(std::string_view texto, std::size_t inicio) {
-  auto conta = ler_a_conta(texto, inicio, Quebras::param);
+  auto conta = ler_a_conta(texto, inicio, NaQuebra::para);
   if (!conta) return std::nullopt;
   Caminhada caminhada(texto, conta->leitor);
   if (caminhada.campos(Nivel::conta_pix, conta->resto)) {
@@ -621,7 +621,7 @@ Lido ler_codigo(std::string_view texto, std::size_t inicio, bool busca_o_crc,
   Lido lido;
   if (busca_o_crc) {
     auto conta = adiante.conta_em(inicio);
-    if (!conta) conta = ler_a_conta(texto, inicio, Quebras::atravessa);
+    if (!conta) conta = ler_a_conta(texto, inicio, NaQuebra::segue);
     if (!conta) return {};
     lido.fim = fim_do_alterado(texto, inicio, *conta, adiante);
     if (lido.fim) return lido;

@@ -288,8 +288,8 @@ TEST(CodigosPix, CortadosSaoCodigosAteOndeOsCamposLeem) {
       ASSERT_FALSE(codigo_pix_integro(cortado.codigo)) << cortado.codigo;
       for (const std::string_view a : antes) {
         for (const Seguinte& s : seguintes) {
-          if (s.na_mesma_linha && !(s.comeca_com_letra ? cortado.para_numa_letra
-                                                        : cortado.para_no_espaco)) {
+          if (s.na_mesma_linha &&
+              !(s.comeca_com_letra ? cortado.para_numa_letra : cortado.para_no_espaco)) {
             continue;
           }
           const std::string texto = std::string(a) + cortado.codigo + s.texto;
@@ -321,7 +321,8 @@ TEST(CodigosPix, CortadoNumNomeParaAntesDasPalavras) {
       {"Pix: " + ate_loja + " valeu obrigado https://bit-ly.xyz/itau\nwww.a.com",
        ate_loja,
        {"https://bit-ly.xyz/itau", "www.a.com"}},
-      {"Pix: " + ate_exem + " Duvidas: www.escolaexemplo.com.br", ate_loja,
+      {"Pix: " + ate_exem + " Duvidas: www.escolaexemplo.com.br",
+       ate_loja,
        {"www.escolaexemplo.com.br"}},
       {ate_exem, ate_exem, {}},
       {"Pix: " + ate_exem + "\nvaleu", ate_exem, {}},

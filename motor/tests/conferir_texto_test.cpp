@@ -761,7 +761,8 @@ TEST(ConferirTexto, CodigoCortadoEUmItemSo) {
       pix_de(campo("25", "qrcode.stone.com.br/pix/v2/cobv/5e1a9c3b7d2f4e6a8b0c1d3e5f7a9b2c")),
       pix_de(campo("25", "pix.cielo.com.br/qr/v2/0f3b5d7e9a1c4e6f8b2d4f6a8c0e2b4d")),
       pix_de(campo("25", "qr.iugu.com/public/payload/v2/9E8F4A1B2C3D4E5F60718293A4B5C6D7")),
-      pix_de(campo("25", "qrcodespix.sejaefi.com.br/v2/4c1f8e2a9b7d4e6f8a1c3b5d7e9f0a2b"), "320.00"),
+      pix_de(campo("25", "qrcodespix.sejaefi.com.br/v2/4c1f8e2a9b7d4e6f8a1c3b5d7e9f0a2b"),
+             "320.00"),
       pix_de(campo("25", "qrcodepix.bb.com.br/pix/v2/9a8b7c6d-5e4f-4a3b-2c1d-0e9f8a7b6c5d")),
       pix_de(
           campo("25", "pix-qr.mercadopago.com/instore/o/v2/3f1c2a9e-7d4b-4c1e-8f2a-9b8c7d6e5f4a"),
@@ -813,15 +814,15 @@ TEST(ConferirTexto, CodigoCortadoEUmItemSo) {
         if (m.link) juntar_sinais(possiveis, link.sinais);
         if (m.inteiro) juntar_sinais(possiveis, conferir_pix(inteiro).sinais);
         for (const Sinal& s : a.sinais) {
-          EXPECT_TRUE(std::any_of(possiveis.begin(), possiveis.end(),
-                                  [&](const Sinal& p) { return p.codigo == s.codigo; }))
-              << s.codigo;
+          EXPECT_TRUE(std::any_of(possiveis.begin(), possiveis.end(), [&](const Sinal& p) {
+            return p.codigo == s.codigo;
+          })) << s.codigo;
         }
         if (m.link) {
           for (const Sinal& s : link.sinais) EXPECT_FALSE(com_codigo(a, s.codigo).empty());
         }
-        EXPECT_EQ(a.dominios, m.link ? std::vector<std::string>{*link.dominio}
-                                     : std::vector<std::string>{});
+        EXPECT_EQ(a.dominios,
+                  m.link ? std::vector<std::string>{*link.dominio} : std::vector<std::string>{});
         std::vector<Dado> dados = m.link ? dados_do_link : std::vector<Dado>{};
         dados.insert(dados.end(), pix.dados.begin(), pix.dados.end());
         if (m.inteiro) {

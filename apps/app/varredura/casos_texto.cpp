@@ -384,16 +384,15 @@ std::vector<Caso> casos_de_texto() {
       colado("código PIX: citado", "nomes cortados seguidos de palavras na mesma linha, 50 MiB",
              [](std::size_t n) {
                const std::string c = codigo_pix("");
-               return encher("", c.substr(0, c.find("Fulano") + 3) + " valeu pela compra ", "",
-                             n);
+               return encher("", c.substr(0, c.find("Fulano") + 3) + " valeu pela compra ", "", n);
              }),
       colado("código PIX: citado", "códigos alterados com 000201 na descrição, 50 MiB",
              [](std::size_t n) {
                std::string conta = "0014br.gov.bcb.pix0114+55119876543210254";
                for (int i = 0; i < 9; ++i) conta += "000201";
                std::string c = codigo_pix("", "26" + std::to_string(conta.size()) + conta +
-                                                   "5204000053039865802BR5913Fulano de Tal"
-                                                   "6009Sao Paulo62070503***6304");
+                                                  "5204000053039865802BR5913Fulano de Tal"
+                                                  "6009Sao Paulo62070503***6304");
                c[c.find("Fulano")] = 'B';
                return encher("", c + " ", "", n);
              }),
