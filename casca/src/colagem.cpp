@@ -4,15 +4,19 @@
 // held back from the view, and the page is asked first, by a cancelable "casca:colando" event on
 // the element where the paste would land (the focused one; for a click, the one under the
 // pointer), whether it takes it. If it does, the clipboard or the primary selection is read
-// without blocking and the text handed over in a cancelable "casca:colar" event there; a paste the
+// without blocking, and a cancelable "casca:colar" event there says how large the text is and
+// where the page may fetch it, once, from the shell's own scheme: a text handed over as a call's
+// argument would be converted on the window's thread, a second for tens of megabytes. A paste the
 // page does not take goes to the view as the key or click it came from, and the view pastes it as
-// ever. Key and middle-button events that come meanwhile wait and follow in order, so a key
-// pressed after a paste acts after it. The text reaches the page as an argument value of the
-// call, never as part of a script.
+// ever. Key and middle-button events that come meanwhile wait, until the page has done with the
+// paste, and follow in order, so a key pressed after a paste acts after it.
 #include <gdk/gdkkeysyms.h>
 
+#include <cstring>
+#include <string>
 #include <string_view>
 
+#include "casca/ponte.hpp"
 #include "nucleo.hpp"
 
 namespace casca {
@@ -22,13 +26,21 @@ using Evento = glib::Dono<GdkEvent, gdk_event_free>;
 
 void ao_evento(GdkEvent* e, gpointer d);
 
-// Dispatches the event `nome` where the paste would land; true when the page cancelled it.
+// The path under which the page fetches a paste's text, followed by the paste's own random name.
+constexpr std::string_view caminho_da_colagem = "/__casca__/colagem/";
+
+// Dispatches the event `nome` where the paste would land, waits for what the page handed to
+// `detail.esperar` (fetching the text, say), and gives whether the page cancelled it.
 constexpr const char* oferecer = R"JS(
 const alvo = (clique ? document.elementFromPoint(x, y) : document.activeElement) || document.body;
 if (!alvo) return false;
-const detail = nome === "casca:colar" ? { texto, bytes } : null;
+const esperas = [];
+const detail = nome === "casca:colar"
+  ? { bytes, endereco, esperar: (promessa) => { esperas.push(promessa); } }
+  : null;
 const e = new CustomEvent(nome, { bubbles: true, cancelable: true, detail });
 alvo.dispatchEvent(e);
+await Promise.allSettled(esperas);
 return e.defaultPrevented;
 )JS";
 
@@ -46,10 +58,10 @@ bool e_tecla_de_colar(const GdkEventKey* e) {
          gdk_keyval_to_lower(latina) == GDK_KEY_v;
 }
 
-// The call's arguments: the event, where the paste would land and, once read, the text and its
-// size.
+// The call's arguments: the event, where the paste would land and, once read, the text's size and
+// address.
 GVariant* argumentos(const Aplicacao::Nucleo& n, const char* nome, const GdkEvent* gatilho,
-                     const char* texto, std::size_t bytes) {
+                     std::size_t bytes = 0, const std::string& endereco = {}) {
   GVariantDict d;
   g_variant_dict_init(&d, nullptr);
   const bool clique = gatilho->type == GDK_BUTTON_PRESS;
@@ -60,8 +72,8 @@ GVariant* argumentos(const Aplicacao::Nucleo& n, const char* nome, const GdkEven
   g_variant_dict_insert(&d, "clique", "d", clique ? 1.0 : 0.0);
   g_variant_dict_insert(&d, "x", "d", clique ? gatilho->button.x / zoom : 0.0);
   g_variant_dict_insert(&d, "y", "d", clique ? gatilho->button.y / zoom : 0.0);
-  g_variant_dict_insert(&d, "texto", "s", texto);
   g_variant_dict_insert(&d, "bytes", "d", static_cast<double>(bytes));
+  g_variant_dict_insert(&d, "endereco", "s", endereco.c_str());
   return g_variant_dict_end(&d);
 }
 
@@ -85,6 +97,9 @@ void terminar(Aplicacao::Nucleo& n, bool tomada) {
   if (!n.colagem) return;
   ColagemPendente p = std::move(*n.colagem);
   n.colagem.reset();
+  // The page has had its chance to fetch the text.
+  n.texto_colado.reset();
+  n.nome_da_colagem.clear();
   if (n.janela == nullptr) return;
   // A click the page took ends with its release: the view, which pastes on a middle release too,
   // must not see that.
@@ -103,33 +118,53 @@ void ao_colar(GObject* vista, GAsyncResult* r, gpointer d) {
   terminar(*static_cast<Aplicacao::Nucleo*>(d), cancelou(vista, r));
 }
 
-void ao_ler(GtkClipboard*, const gchar* lido, gpointer d) {
+// Hands the text read over to the page. A text longer than any call of the page may carry is not
+// kept: its size says it all.
+void oferecer_texto(Aplicacao::Nucleo& n, std::string_view texto) {
+  std::string endereco;
+  if (!texto.empty() && texto.size() <= n.maior_texto) {
+    if (g_utf8_validate(texto.data(), static_cast<gssize>(texto.size()), nullptr)) {
+      n.texto_colado.reset(g_bytes_new(texto.data(), texto.size()));
+    } else {
+      gchar* valido = g_utf8_make_valid(texto.data(), static_cast<gssize>(texto.size()));
+      n.texto_colado.reset(g_bytes_new_take(valido, std::strlen(valido)));
+    }
+    n.nome_da_colagem = nova_chave();
+    endereco = n.esquema + "://" + n.host + std::string(caminho_da_colagem) + n.nome_da_colagem;
+  }
+  const std::size_t bytes = n.texto_colado ? g_bytes_get_size(n.texto_colado.get()) : texto.size();
+  perguntar(n, argumentos(n, "casca:colar", n.colagem->gatilho.get(), bytes, endereco), ao_colar);
+}
+
+void ao_ler_texto(GtkClipboard*, const gchar* lido, gpointer d) {
   auto& n = *static_cast<Aplicacao::Nucleo*>(d);
   if (!n.colagem || n.janela == nullptr) return terminar(n, false);
-  const std::string_view texto = lido != nullptr ? lido : "";
-  // A text longer than any call of the page may carry is not copied over: its size says it all.
-  const char* dado = "";
-  glib::Texto valido;
-  if (texto.size() <= n.maior_texto) {
-    if (g_utf8_validate(texto.data(), static_cast<gssize>(texto.size()), nullptr)) {
-      dado = texto.data();
-    } else {
-      valido.reset(g_utf8_make_valid(texto.data(), static_cast<gssize>(texto.size())));
-      dado = valido.get();
-    }
-  }
-  perguntar(n, argumentos(n, "casca:colar", n.colagem->gatilho.get(), dado, texto.size()),
-            ao_colar);
+  oferecer_texto(n, lido != nullptr ? lido : "");
+}
+
+// The text as UTF-8 bytes, as most owners offer it: taken as it comes, without the toolkit's
+// conversion, which holds the window a second for tens of megabytes. Any other form goes through
+// the toolkit's text conversion.
+void ao_ler(GtkClipboard* area, GtkSelectionData* dados, gpointer d) {
+  auto& n = *static_cast<Aplicacao::Nucleo*>(d);
+  if (!n.colagem || n.janela == nullptr) return terminar(n, false);
+  const gint tamanho = gtk_selection_data_get_length(dados);
+  if (tamanho < 0) return gtk_clipboard_request_text(area, ao_ler_texto, &n);
+  const auto* bytes = reinterpret_cast<const char*>(gtk_selection_data_get_data(dados));
+  std::string_view texto(bytes != nullptr ? bytes : "", static_cast<std::size_t>(tamanho));
+  // X terminates a text property with a NUL.
+  texto = texto.substr(0, texto.find('\0'));
+  oferecer_texto(n, texto);
 }
 
 void ao_responder(GObject* vista, GAsyncResult* r, gpointer d) {
   auto& n = *static_cast<Aplicacao::Nucleo*>(d);
   if (!cancelou(vista, r) || !n.colagem || n.janela == nullptr) return terminar(n, false);
   const bool clique = n.colagem->gatilho->type == GDK_BUTTON_PRESS;
-  gtk_clipboard_request_text(
+  gtk_clipboard_request_contents(
       gtk_widget_get_clipboard(GTK_WIDGET(n.vista),
                                clique ? GDK_SELECTION_PRIMARY : GDK_SELECTION_CLIPBOARD),
-      ao_ler, &n);
+      gdk_atom_intern_static_string("UTF8_STRING"), ao_ler, &n);
 }
 
 // Whether `e` asks for a paste: Ctrl+V or Shift+Insert in the view, or a middle press on it.
@@ -173,7 +208,7 @@ void ao_evento(GdkEvent* e, gpointer d) {
     if (!n.colagem && pede_colagem(n, e) && pagina_nossa(n)) {
       n.colagem.emplace();
       n.colagem->gatilho.reset(gdk_event_copy(e));
-      perguntar(n, argumentos(n, "casca:colando", e, "", 0), ao_responder);
+      perguntar(n, argumentos(n, "casca:colando", e), ao_responder);
       return;
     }
   }
@@ -181,6 +216,14 @@ void ao_evento(GdkEvent* e, gpointer d) {
 }
 
 }  // namespace
+
+glib::Bytes tomar_colagem(Aplicacao::Nucleo& n, std::string_view caminho) {
+  if (!n.texto_colado || !caminho.starts_with(caminho_da_colagem)) return {};
+  caminho.remove_prefix(caminho_da_colagem.size());
+  if (caminho != n.nome_da_colagem) return {};
+  n.nome_da_colagem.clear();
+  return std::move(n.texto_colado);
+}
 
 void ligar_colagens(Aplicacao::Nucleo& n) { gdk_event_handler_set(ao_evento, &n, nullptr); }
 

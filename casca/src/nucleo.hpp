@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "casca/app.hpp"
@@ -60,8 +61,10 @@ struct Aplicacao::Nucleo {
   // it, over whatever the press opened, while the page changed beneath a pointer kept still.
   bool sem_dica = false;
 
-  // The paste being read, if any.
+  // The paste being read, if any, and its text while the page may fetch it, under a random name.
   std::optional<ColagemPendente> colagem;
+  glib::Bytes texto_colado;
+  std::string nome_da_colagem;
 };
 
 // Whether the view shows the page the shell serves (not another address).
@@ -80,6 +83,10 @@ void apresentar_janela(Aplicacao::Nucleo& nucleo);
 // Pastes by key or middle click read by the shell and offered to the page (colagem.cpp): the
 // shell takes the display's events before the toolkit routes them. Called once the view exists.
 void ligar_colagens(Aplicacao::Nucleo& nucleo);
+
+// The text of the paste being offered to the page, if `caminho` is the address it was given:
+// handed over once.
+[[nodiscard]] glib::Bytes tomar_colagem(Aplicacao::Nucleo& nucleo, std::string_view caminho);
 
 // The bridge's handler of one posted message.
 void ligar_ponte(Aplicacao::Nucleo& nucleo);
