@@ -384,9 +384,13 @@ async function jornada({ bytes, idioma, primaria }, numero) {
     // Into the box with the pointer, the text typed there, then the paste.
     await clicar('#entrada');
     // Letters outside the keyboard's layout are typed through a remapped key: slowly.
-    xdotool('type', '--delay', '40', antes);
-    await aguardar(async () => (await estadoDaCaixa()).campo === antes, {
+    xdotool('type', '--delay', '60', antes);
+    let digitado;
+    await aguardar(async () => (digitado = (await estadoDaCaixa()).campo) === antes, {
+      limite: 5000,
       oQue: `the text typed, ${JSON.stringify(antes)}`,
+    }).catch((falha) => {
+      throw new Error(`${falha.message}; the box holds ${JSON.stringify(digitado)}`);
     });
     // xdotool types letters outside the keyboard's layout by remapping a key, and the display
     // then delivers pointer events a second or two late: a click on the box, answered, first.
