@@ -1,23 +1,16 @@
 // The check form: paste or open what was received, send one request, show a failure under the
 // buttons. While the frame holds a result, the result screen stands in its place.
-import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useRef, useState } from 'preact/hooks';
 import { FileSearch, Loader, Paperclip, SearchCheck, ShieldCheck, WifiOff } from 'lucide-preact';
-import { COLANDO, COLAR, lerColagem } from '@casca/colagem.js';
 import { Icone, estiloGirando } from '../comum.jsx';
 import { CaixaDeErro, comoErro } from '../erros.jsx';
-import {
-  LIMIAR_DA_COLAGEM,
-  LIMITE_DO_TEXTO,
-  avaliarColagem,
-  partesDeLinha,
-  textoGrandeDemais,
-} from '../colagem.js';
+import { LIMIAR_DA_COLAGEM, partesDeLinha, textoGrandeDemais } from '../colagem.js';
 import { lerValor, mostrarValor } from '../formatos.js';
 import { escolherArquivo, pedirConferencia } from '../ponte.js';
 import { textoDaTela } from '../textos.js';
 import { TelaResultado } from './TelaResultado.jsx';
 import { ColagemGuardada, ID_DO_RESUMO } from './conferir/ColagemGuardada.jsx';
-import { Edicoes, letraDoAtalho, tipoDaEdicao } from './conferir/edicoes.js';
+import { useCaixaDeEntrada } from './conferir/useCaixaDeEntrada.js';
 
 const DIGITOS_DE_BOLETO = new Set([44, 47, 48]);
 
@@ -61,90 +54,32 @@ const depoisDaPintura = () =>
     requestAnimationFrame(() => setTimeout(pronto, 0));
   });
 
-// A paste the shell is still reading shows a sign after this long; most take far less.
-const ESPERA_DO_SINAL = 250;
-
-// Keys that move the caret: after one, a selection of the whole box no longer stands.
-const TECLAS_DE_CURSOR = new Set([
-  'ArrowLeft',
-  'ArrowRight',
-  'ArrowUp',
-  'ArrowDown',
-  'Home',
-  'End',
-  'PageUp',
-  'PageDown',
-  'Escape',
-]);
-
 export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
-  // What the box shows: the text typed or pasted after a held paste, or all of it when none is.
-  const [texto, setTexto] = useState('');
-  // A paste too large for the box, held beside it instead (avaliarColagem), or null. It stands
-  // before the box's text: typing and small pastes go into the box after it.
-  const [colagem, setColagem] = useState(null);
-  // Whether the whole box is selected (Ctrl+A), the held paste with it: what is typed or pasted
-  // next replaces both.
-  const [tudo, setTudo] = useState(false);
-  // Whether a paste the shell reads for the box has taken long enough to show a sign.
-  const [colando, setColando] = useState(false);
   const [valor, setValor] = useState('');
   const [ocupado, setOcupado] = useState(false);
   const [erro, setErro] = useState(null);
-  const area = useRef(null);
-  const caixa = useRef(null);
-  // The held paste and the whole-box selection as the event handlers between two drawings see
-  // them.
-  const colagemAtual = useRef(null);
-  const tudoAtual = useRef(false);
-  // The undo history, from the first paste held on (Edicoes); null before.
-  const edicoes = useRef(null);
-  // The caret before the edit under way, for the undo history's runs.
-  const caretAntes = useRef(null);
-  // The selection to give the box once it shows a state brought back by undo.
-  const selecaoPendente = useRef(null);
-  const sinal = useRef(null);
   // Guards against a second send between a press and the next drawing.
   const enviando = useRef(false);
-  // What the window-wide listeners call: this drawing's handlers.
-  const atual = useRef({});
-
-  const definirColagem = (nova) => {
-    colagemAtual.current = nova;
-    setColagem(nova);
-  };
-  const definirTudo = (valorNovo) => {
-    tudoAtual.current = valorNovo;
-    setTudo(valorNovo);
-  };
-
-  const pararSinal = () => {
-    clearTimeout(sinal.current);
-    sinal.current = null;
-    setColando(false);
-  };
+  // What the window-wide shortcut calls: this drawing's.
+  const atalho = useRef(null);
 
   const mostrandoFormulario = !resultado;
+  const caixa = useCaixaDeEntrada({
+    ativa: mostrandoFormulario,
+    aoRecusar: () => setErro(erroDeTextoGrande()),
+    aoMudar: () => setErro((e) => (eRecusaDeTamanho(e) ? null : e)),
+  });
+  const { texto, colagem, area } = caixa;
+
   useEffect(() => {
     if (mostrandoFormulario) {
       area.current?.focus();
     } else {
-      // The form only ever comes back empty: keep no pasted text (megabytes, maybe) behind a
-      // result.
-      setTexto('');
-      definirColagem(null);
-      definirTudo(false);
-      edicoes.current = null;
+      // The form only ever comes back empty.
+      caixa.esvaziar();
       setValor('');
     }
   }, [mostrandoFormulario]);
-
-  useLayoutEffect(() => {
-    const selecao = selecaoPendente.current;
-    if (selecao === null || !area.current) return;
-    selecaoPendente.current = null;
-    area.current.setSelectionRange(selecao.inicio, selecao.fim);
-  });
 
   // Ctrl+Enter checks from anywhere in the window while the form is shown, and presses nothing
   // else; the amount field has no shortcut. In the box the key keeps its own action.
@@ -154,33 +89,10 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
       if (evento.key !== 'Enter' || !(evento.ctrlKey || evento.metaKey)) return;
       if (evento.target?.id === 'valor') return;
       if (evento.target !== area.current) evento.preventDefault();
-      atual.current.atalho();
+      atalho.current();
     };
     document.addEventListener('keydown', aoTeclar);
     return () => document.removeEventListener('keydown', aoTeclar);
-  }, [mostrandoFormulario]);
-
-  // Pastes the shell reads itself (Ctrl+V, a middle click): the box takes those that land in it.
-  useEffect(() => {
-    if (!mostrandoFormulario) return undefined;
-    const naCaixa = (evento) => caixa.current?.contains(evento.target) ?? false;
-    const aoComecar = (evento) => {
-      if (!naCaixa(evento)) return;
-      evento.preventDefault();
-      clearTimeout(sinal.current);
-      sinal.current = setTimeout(() => setColando(true), ESPERA_DO_SINAL);
-    };
-    const aoReceber = (evento) => {
-      if (naCaixa(evento)) atual.current.receber(evento);
-      else pararSinal();
-    };
-    document.addEventListener(COLANDO, aoComecar);
-    document.addEventListener(COLAR, aoReceber);
-    return () => {
-      document.removeEventListener(COLANDO, aoComecar);
-      document.removeEventListener(COLAR, aoReceber);
-      pararSinal();
-    };
   }, [mostrandoFormulario]);
 
   if (resultado) {
@@ -189,10 +101,7 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
         a={resultado}
         onOutra={() => {
           onLimpar();
-          setTexto('');
-          definirColagem(null);
-          definirTudo(false);
-          edicoes.current = null;
+          caixa.esvaziar();
           setValor('');
         }}
         onJaCai={onJaCai}
@@ -203,35 +112,6 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
 
   const boleto = colagem !== null ? colagemPareceLinha(colagem, texto) : pareceLinhaDeBoleto(texto);
   const vazio = texto.trim() === '' && (colagem === null || colagem.vazio);
-
-  const mudouOTexto = () => setErro((e) => (eRecusaDeTamanho(e) ? null : e));
-
-  /** The box as it stands, with the held paste given or the current one. */
-  const estadoDaCaixa = (comColagem = colagemAtual.current) => ({
-    texto: area.current.value,
-    colagem: comColagem,
-    inicio: area.current.selectionStart,
-    fim: area.current.selectionEnd,
-  });
-
-  const mostrar = (estado) => {
-    setTexto(estado.texto);
-    definirColagem(estado.colagem);
-    definirTudo(false);
-    selecaoPendente.current = { inicio: estado.inicio, fim: estado.fim };
-    mudouOTexto();
-  };
-
-  /** A change of the held paste (with the box's text): shown, and recorded once there is a history. */
-  const mudar = (estado) => {
-    mostrar(estado);
-    edicoes.current?.registrar(estado);
-  };
-
-  const desfazer = (refazer) => {
-    const estado = refazer ? edicoes.current.refazer() : edicoes.current.desfazer();
-    if (estado !== null) mostrar(estado);
-  };
 
   const enviar = async (pedido, grande = false) => {
     if (enviando.current) return;
@@ -275,142 +155,8 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
     if (typeof caminho === 'string') enviar({ tipo: 'arquivo', caminho });
   };
 
-  // A large paste never reaches the box: laying it out would freeze the window. It is held with
-  // the box's text before the selection; true when the paste was taken (held, or refused for its
-  // size with the box left as it was).
-  const guardar = (colado, bytes = undefined) => {
-    const campo = area.current;
-    const substitui = tudoAtual.current;
-    const avaliada = avaliarColagem(
-      colado,
-      campo.value,
-      substitui ? 0 : campo.selectionStart,
-      substitui ? campo.value.length : campo.selectionEnd,
-      substitui ? null : colagemAtual.current,
-      bytes,
-    );
-    if (avaliada === null) return false;
-    if (avaliada.recusada) {
-      // Refused at once, as "Conferir" would refuse it; the box keeps what it had.
-      setErro(erroDeTextoGrande());
-      return true;
-    }
-    edicoes.current ??= new Edicoes(estadoDaCaixa());
-    const { resto, ...nova } = avaliada;
-    mudar({ texto: resto, colagem: nova, inicio: 0, fim: 0 });
-    return true;
-  };
-
-  const aoColar = (evento) => {
-    if (guardar(evento.clipboardData?.getData('text/plain') ?? '')) evento.preventDefault();
-  };
-
-  // A paste read by the shell, landing in the box or on the held paste's summary: a large one is
-  // fetched and held; a small one in the box is left to the view, which puts it where the key or
-  // the click says, and one clicked onto the summary goes in at the caret, as typing does.
-  const receber = (evento) => {
-    const { bytes, esperar } = evento.detail ?? {};
-    const noCampo = evento.target === area.current;
-    if (typeof bytes !== 'number' || bytes === 0 || (bytes < LIMIAR_DA_COLAGEM && noCampo)) {
-      pararSinal();
-      return;
-    }
-    evento.preventDefault();
-    area.current.focus();
-    if (bytes > LIMITE_DO_TEXTO) {
-      pararSinal();
-      setErro(erroDeTextoGrande());
-      return;
-    }
-    esperar(
-      lerColagem(evento.detail)
-        .then((colado) => {
-          if (!guardar(colado, bytes)) document.execCommand('insertText', false, colado);
-        })
-        .catch(() => {})
-        .finally(pararSinal),
-    );
-  };
-
-  const aoInserir = (evento) => {
-    const campo = evento.currentTarget;
-    if (evento.inputType === 'historyUndo' || evento.inputType === 'historyRedo') {
-      if (edicoes.current) {
-        evento.preventDefault();
-        desfazer(evento.inputType === 'historyRedo');
-      }
-      return;
-    }
-    // A paste the paste event does not carry arrives as the text of the insertion it asks for.
-    if (evento.inputType === 'insertFromPaste' && typeof evento.data === 'string') {
-      if (guardar(evento.data)) {
-        evento.preventDefault();
-        return;
-      }
-    }
-    caretAntes.current = campo.selectionStart === campo.selectionEnd ? campo.selectionStart : null;
-    // With the whole box selected, the edit replaces the held paste too.
-    if (tudoAtual.current && colagemAtual.current !== null) {
-      definirColagem(null);
-      definirTudo(false);
-    }
-  };
-
-  const aoDigitar = (evento) => {
-    setTexto(evento.currentTarget.value);
-    mudouOTexto();
-    edicoes.current?.registrar(estadoDaCaixa(), tipoDaEdicao(evento.inputType), caretAntes.current);
-    caretAntes.current = null;
-  };
-
-  const limparColagem = () => {
-    mudar(estadoDaCaixa(null));
-    area.current?.focus();
-  };
-
-  // Copying or cutting the whole box takes the held paste with it.
-  const aoCopiar = (evento) => {
-    if (!tudoAtual.current || colagemAtual.current === null) return;
-    evento.preventDefault();
-    evento.clipboardData?.setData('text/plain', colagemAtual.current.texto + area.current.value);
-    if (evento.type === 'cut') mudar({ texto: '', colagem: null, inicio: 0, fim: 0 });
-  };
-
-  const aoTeclar = (evento) => {
-    const atalho = (evento.ctrlKey || evento.metaKey) && !evento.altKey;
-    const letra = atalho ? letraDoAtalho(evento) : '';
-    if (edicoes.current && (letra === 'z' || letra === 'y')) {
-      evento.preventDefault();
-      desfazer(letra === 'y' || evento.shiftKey);
-      return;
-    }
-    if (colagemAtual.current === null) return;
-    if (letra === 'a' && !evento.shiftKey) {
-      definirTudo(true);
-      return;
-    }
-    const { key } = evento;
-    if ((key === 'Backspace' || key === 'Delete') && !evento.shiftKey) {
-      // The held paste stands before the box's text: erasing it takes Backspace at the box's
-      // start, Delete in an empty box, or either with the whole box selected.
-      const campo = evento.currentTarget;
-      const noInicio = campo.selectionStart === 0 && campo.selectionEnd === 0;
-      const vazia = campo.value === '';
-      if (tudoAtual.current || (key === 'Backspace' ? noInicio : vazia)) {
-        evento.preventDefault();
-        const texto = tudoAtual.current ? '' : campo.value;
-        mudar({ texto, colagem: null, inicio: 0, fim: 0 });
-      }
-      return;
-    }
-    if (TECLAS_DE_CURSOR.has(key)) definirTudo(false);
-  };
-
-  atual.current = {
-    atalho: () => {
-      if (!ocupado) conferir();
-    },
-    receber,
+  atalho.current = () => {
+    if (!ocupado) conferir();
   };
 
   return (
@@ -426,7 +172,7 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
               {textoDaTela('conf-entrada')}
             </label>
             <div
-              ref={caixa}
+              ref={caixa.caixa}
               class={colagem !== null ? 'entrada-caixa com-colagem' : 'entrada-caixa'}
             >
               <textarea
@@ -438,27 +184,17 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
                 value={texto}
                 placeholder={colagem !== null ? '' : textoDaTela('conf-entrada-ph')}
                 aria-describedby={colagem !== null ? ID_DO_RESUMO : undefined}
-                onInput={aoDigitar}
-                onPaste={aoColar}
-                onCopy={aoCopiar}
-                onCut={aoCopiar}
-                onBeforeInput={aoInserir}
-                onKeyDown={aoTeclar}
-                onMouseDown={() => definirTudo(false)}
-                onBlur={() => definirTudo(false)}
+                {...caixa.eventos}
               />
               {colagem !== null && (
                 <ColagemGuardada
                   colagem={colagem}
-                  selecionada={tudo}
-                  onLimpar={limparColagem}
-                  onVoltarAoCampo={() => {
-                    definirTudo(false);
-                    area.current?.focus();
-                  }}
+                  selecionada={caixa.tudo}
+                  onLimpar={caixa.limparColagem}
+                  onVoltarAoCampo={caixa.voltarAoCampo}
                 />
               )}
-              {colando && (
+              {caixa.colando && (
                 <div class="colando" role="status">
                   <Icone icone={Loader} estilo={estiloGirando} />
                   {textoDaTela('conf-colando')}
