@@ -1,6 +1,6 @@
-// A paste too large for the text box, shown at the top of the box in its place: what was pasted
-// (its size and start) and a way to clear it. It stands before the box's own text, which is what
-// is typed or pasted after it; the box keeps the focus.
+// A paste too large for the text box, shown at the top of the box: what was pasted (its size and
+// start) and a way to clear it. It stands before the box's own text, which is what is typed or
+// pasted after it; the box keeps the focus.
 import { ClipboardPaste, X } from 'lucide-preact';
 import { Icone } from '../../comum.jsx';
 import { mostrarTamanho } from '../../colagem.js';
@@ -17,7 +17,7 @@ export function ColagemGuardada({ colagem, selecionada, onLimpar, onVoltarAoCamp
   return (
     <div
       class={selecionada ? 'colagem selecionada' : 'colagem'}
-      // A press anywhere but the button goes to the box beneath, as a press on a box does.
+      // A press anywhere but the button goes to the box, as a press on a box does.
       onMouseDown={(evento) => {
         if (evento.target.closest('button')) return;
         evento.preventDefault();
