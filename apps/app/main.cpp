@@ -40,6 +40,8 @@ namespace {
   });
   construtor.origem("mk", "app").automacao(automacao);
   construtor.maior_texto(app::maior_texto_de_chamada);
+  // The page holds a large paste beside its text box; the shell reads it without holding the page.
+  construtor.colagens_pela_pagina(true);
   // The page starts in the language the engine speaks, whatever locales are installed.
   construtor.idiomas({std::string(motor::idioma_atual())});
   // A driven session needs the process it started, so only ordinary launches look for another.

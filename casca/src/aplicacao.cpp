@@ -47,6 +47,11 @@ Construtor& Construtor::maior_texto(std::size_t bytes) {
   return *this;
 }
 
+Construtor& Construtor::colagens_pela_pagina(bool ligadas) {
+  colagens_pela_pagina_ = ligadas;
+  return *this;
+}
+
 namespace {
 
 std::string pasta_do_usuario(const char* base, const std::string& identificador) {
@@ -135,6 +140,7 @@ std::variant<Aplicacao, std::string> Construtor::construir(Contexto contexto) &&
   nucleo->host = std::move(host_);
   nucleo->automacao = automacao_;
   nucleo->maior_texto = maior_texto_;
+  nucleo->colagens_pela_pagina = colagens_pela_pagina_;
   nucleo->medir_tempos = g_getenv("CASCA_TEMPOS") != nullptr;
   nucleo->plugins.push_back(plugin_de_janela(*nucleo));
 

@@ -233,6 +233,10 @@ void alternar_maximizada(GtkWidget* janela) {
 
 }  // namespace
 
+bool pagina_nossa(const Aplicacao::Nucleo& n) {
+  return n.vista != nullptr && e_nossa(n, webkit_web_view_get_uri(n.vista));
+}
+
 std::string criar_janela(Aplicacao::Nucleo& n, const Janela& j) {
   if (n.janela != nullptr) return "only one window is supported";
   glib::Objeto<WebKitSettings> ajustes(webkit_settings_new());
@@ -317,6 +321,7 @@ std::string criar_janela(Aplicacao::Nucleo& n, const Janela& j) {
   g_signal_connect(vista, "button-release-event", G_CALLBACK(ao_soltar), &n);
   g_signal_connect(vista, "motion-notify-event", G_CALLBACK(ao_mover), &n);
   g_signal_connect(vista, "query-tooltip", G_CALLBACK(ao_pedir_dica), &n);
+  if (n.colagens_pela_pagina) ligar_colagens(n);
   if (!j.soltar_arquivos) {
     // WebKit sets itself up as a drop target when realized; undo it after that.
     g_signal_connect_after(vista, "realize", G_CALLBACK(sem_soltar_arquivos), nullptr);

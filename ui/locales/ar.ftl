@@ -32,8 +32,9 @@ conf-entrada-ph =
     أو: ⁦https://rastreio-correios.entrega-retida.top/pagar-taxa⁩
     أو سطر البوليتو: ⁦34191.79001 01043.510047 ...⁩
 conf-colado-titulo = نص ملصق (⁨{ $tamanho }⁩)
-conf-colado-texto = إنه أكبر من أن يُعرض هنا، لكنه سيُفحص كاملاً. اكتب أو الصق نصًا آخر لاستبداله.
+conf-colado-texto = إنه أكبر من أن يُعرض هنا، لكنه سيُفحص كاملاً مع ما تكتبه أدناه.
 conf-colado-limpar = مسح
+conf-colando = جارٍ لصق النص…
 conf-valor = كم كنت تتوقع أن تدفع؟ (اختياري)
 conf-conferir = فحص
 conf-abrir-arquivo = فتح بريد أو بوليتو

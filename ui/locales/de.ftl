@@ -32,8 +32,9 @@ conf-entrada-ph =
     Oder: https://rastreio-correios.entrega-retida.top/pagar-taxa
     Oder die Boleto-Zeile: 34191.79001 01043.510047 ...
 conf-colado-titulo = Eingefügter Text ({ $tamanho })
-conf-colado-texto = Zu groß, um ihn hier anzuzeigen, aber er wird vollständig geprüft. Tippen oder fügen Sie einen anderen Text ein, um ihn zu ersetzen.
+conf-colado-texto = Zu groß, um ihn hier anzuzeigen, aber er wird vollständig geprüft, zusammen mit dem, was Sie darunter tippen.
 conf-colado-limpar = Entfernen
+conf-colando = Text wird eingefügt…
 conf-valor = Wie viel wollten Sie zahlen? (optional)
 conf-conferir = Prüfen
 conf-abrir-arquivo = E-Mail oder Boleto öffnen

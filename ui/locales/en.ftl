@@ -32,8 +32,9 @@ conf-entrada-ph =
     Or: https://rastreio-correios.entrega-retida.top/pagar-taxa
     Or the boleto line: 34191.79001 01043.510047 ...
 conf-colado-titulo = Pasted text ({ $tamanho })
-conf-colado-texto = Too large to show here, but it will be checked in full. Type or paste another text to replace it.
+conf-colado-texto = Too large to show here, but it will be checked in full, together with anything you type below.
 conf-colado-limpar = Clear
+conf-colando = Pasting the text…
 conf-valor = How much did you expect to pay? (optional)
 conf-conferir = Check
 conf-abrir-arquivo = Open e-mail or boleto

@@ -32,8 +32,9 @@ conf-entrada-ph =
     O: https://rastreio-correios.entrega-retida.top/pagar-taxa
     O la línea del boleto: 34191.79001 01043.510047 ...
 conf-colado-titulo = Texto pegado ({ $tamanho })
-conf-colado-texto = Es demasiado grande para mostrarlo aquí, pero se comprobará entero. Escribe o pega otro texto para cambiarlo.
+conf-colado-texto = Es demasiado grande para mostrarlo aquí, pero se comprobará entero, junto con lo que escribas debajo.
 conf-colado-limpar = Borrar
+conf-colando = Pegando el texto…
 conf-valor = ¿Cuánto esperabas pagar? (opcional)
 conf-conferir = Comprobar
 conf-abrir-arquivo = Abrir correo o boleto

@@ -32,8 +32,9 @@ conf-entrada-ph =
     Ou : https://rastreio-correios.entrega-retida.top/pagar-taxa
     Ou la ligne du boleto : 34191.79001 01043.510047 ...
 conf-colado-titulo = Texte collé ({ $tamanho })
-conf-colado-texto = Trop volumineux pour être affiché ici, mais il sera vérifié en entier. Tapez ou collez un autre texte pour le remplacer.
+conf-colado-texto = Trop volumineux pour être affiché ici, mais il sera vérifié en entier, avec ce que vous tapez en dessous.
 conf-colado-limpar = Effacer
+conf-colando = Collage du texte…
 conf-valor = Combien pensiez-vous payer ? (facultatif)
 conf-conferir = Vérifier
 conf-abrir-arquivo = Ouvrir un e-mail ou un boleto

@@ -32,8 +32,9 @@ conf-entrada-ph =
     Oppure: https://rastreio-correios.entrega-retida.top/pagar-taxa
     Oppure la linea del boleto: 34191.79001 01043.510047 ...
 conf-colado-titulo = Testo incollato ({ $tamanho })
-conf-colado-texto = È troppo grande per mostrarlo qui, ma verrà verificato per intero. Scrivi o incolla un altro testo per sostituirlo.
+conf-colado-texto = È troppo grande per mostrarlo qui, ma verrà verificato per intero, insieme a ciò che scrivi sotto.
 conf-colado-limpar = Cancella
+conf-colando = Incollo il testo…
 conf-valor = Quanto ti aspettavi di pagare? (facoltativo)
 conf-conferir = Verifica
 conf-abrir-arquivo = Apri e-mail o boleto

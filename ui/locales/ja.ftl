@@ -32,8 +32,9 @@ conf-entrada-ph =
     または: https://rastreio-correios.entrega-retida.top/pagar-taxa
     またはボレートの数字列: 34191.79001 01043.510047 ...
 conf-colado-titulo = 貼り付けたテキスト（{ $tamanho }）
-conf-colado-texto = 大きすぎるためここには表示しませんが、全体をチェックします。文字を入力するか別のテキストを貼り付けると置き換わります。
+conf-colado-texto = 大きすぎるためここには表示しませんが、下に入力した文字と合わせて全体をチェックします。
 conf-colado-limpar = クリア
+conf-colando = テキストを貼り付けています…
 conf-valor = 支払う予定だった金額は？（任意）
 conf-conferir = チェック
 conf-abrir-arquivo = メールまたはボレートを開く

@@ -32,8 +32,9 @@ conf-entrada-ph =
     Ou: https://rastreio-correios.entrega-retida.top/pagar-taxa
     Ou a linha do boleto: 34191.79001 01043.510047 ...
 conf-colado-titulo = Texto colado ({ $tamanho })
-conf-colado-texto = É grande demais para mostrar aqui, mas será conferido inteiro. Digite ou cole outro texto para trocar.
+conf-colado-texto = É grande demais para mostrar aqui, mas será conferido inteiro, junto com o que você digitar abaixo.
 conf-colado-limpar = Limpar
+conf-colando = Colando o texto…
 conf-valor = Quanto você esperava pagar? (opcional)
 conf-conferir = Conferir
 conf-abrir-arquivo = Abrir e-mail ou boleto

@@ -32,8 +32,9 @@ conf-entrada-ph =
     Ou: https://rastreio-correios.entrega-retida.top/pagar-taxa
     Ou a linha do boleto: 34191.79001 01043.510047 ...
 conf-colado-titulo = Texto colado ({ $tamanho })
-conf-colado-texto = É demasiado grande para mostrar aqui, mas será verificado por inteiro. Escreva ou cole outro texto para o substituir.
+conf-colado-texto = É demasiado grande para mostrar aqui, mas será verificado por inteiro, junto com o que escrever abaixo.
 conf-colado-limpar = Limpar
+conf-colando = A colar o texto…
 conf-valor = Quanto esperava pagar? (opcional)
 conf-conferir = Verificar
 conf-abrir-arquivo = Abrir e-mail ou boleto

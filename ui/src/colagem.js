@@ -60,6 +60,22 @@ export function mostrarTamanho(bytes) {
 
 // White space as the boleto test and trim() count it: JavaScript's \s is exactly that set.
 const ALGO_ESCRITO = /\S/;
+// What a boleto line may hold: digits, white space, full stops and hyphens.
+const SO_LINHA = /^[0-9\s.-]*$/;
+
+/**
+ * What the boleto-line test needs of a text, so that it can be made of two parts without reading
+ * a held paste again: whether it holds only what a line may hold, and how many digits.
+ */
+export function partesDeLinha(texto) {
+  if (!SO_LINHA.test(texto)) return { soLinha: false, digitos: 0 };
+  let digitos = 0;
+  for (let i = 0; i < texto.length; i += 1) {
+    const c = texto.charCodeAt(i);
+    if (c >= 0x30 && c <= 0x39) digitos += 1;
+  }
+  return { soLinha: true, digitos };
+}
 
 // The start of a held text shown under its size, so the person can tell what they pasted.
 const TAMANHO_DO_INICIO = 200;
@@ -68,25 +84,51 @@ const TAMANHO_DO_INICIO = 200;
 const FIM_DE_LINHA = /\r\n?/g;
 
 /**
- * What a paste into the box would leave in it: the box's text with the pasted one in place of the
- * selection, its line ends as the box would have them. A paste under LIMIAR_DA_COLAGEM gives null
- * (the box takes it as ever); one that would leave more than LIMITE_DO_TEXTO gives
- * { recusada: true }; else the text to hold, its size, its start, and whether it is blank.
+ * What a paste into the box would leave: the box's text up to its selection joins the held paste
+ * (`guardada`, what this gave before, or null when none is held or the selection takes it in as
+ * well), the pasted text follows with its line ends as the box would have them, and the rest of
+ * the box stays in the box. A paste under LIMIAR_DA_COLAGEM gives null (the box takes it as
+ * ever); one that would leave more than LIMITE_DO_TEXTO in all gives { recusada: true }; else the
+ * text to hold, what stays in the box (`resto`), the held text's size and start, whether it is
+ * blank, and its parts for the boleto test. `bytesDoColado`, when the size of the pasted text is
+ * known, spares counting it. Nothing here reads the held text again, which may be 50 MB.
  */
-export function avaliarColagem(colado, noCampo = '', inicioDaSelecao = 0, fimDaSelecao = 0) {
-  if (bytesEmUtf8(colado, LIMIAR_DA_COLAGEM) < LIMIAR_DA_COLAGEM) return null;
-  const linhas = colado.includes('\r') ? colado.replace(FIM_DE_LINHA, '\n') : colado;
-  const texto =
-    noCampo === ''
-      ? linhas
-      : noCampo.slice(0, inicioDaSelecao) + linhas + noCampo.slice(fimDaSelecao);
-  const bytes = bytesEmUtf8(texto, LIMITE_DO_TEXTO);
-  if (bytes > LIMITE_DO_TEXTO) return { recusada: true };
+export function avaliarColagem(
+  colado,
+  noCampo = '',
+  inicioDaSelecao = 0,
+  fimDaSelecao = 0,
+  guardada = null,
+  bytesDoColado = undefined,
+) {
+  const conhecido = bytesDoColado !== undefined;
+  if ((conhecido ? bytesDoColado : bytesEmUtf8(colado, LIMIAR_DA_COLAGEM)) < LIMIAR_DA_COLAGEM) {
+    return null;
+  }
+  const comCr = colado.includes('\r');
+  const linhas = comCr ? colado.replace(FIM_DE_LINHA, '\n') : colado;
+  const antes = noCampo.slice(0, inicioDaSelecao);
+  const resto = noCampo.slice(fimDaSelecao);
+  const bytes =
+    (guardada?.bytes ?? 0) +
+    bytesEmUtf8(antes) +
+    (conhecido && !comCr ? bytesDoColado : bytesEmUtf8(linhas, LIMITE_DO_TEXTO));
+  if (bytes + bytesEmUtf8(resto, LIMITE_DO_TEXTO) > LIMITE_DO_TEXTO) return { recusada: true };
+  const partes = [partesDeLinha(antes), partesDeLinha(linhas)];
+  if (guardada !== null) partes.push(guardada);
+  const cabeca = ((guardada?.cabeca ?? '') + antes + linhas.slice(0, TAMANHO_DO_INICIO)).slice(
+    0,
+    TAMANHO_DO_INICIO,
+  );
   return {
     recusada: false,
-    texto,
+    texto: (guardada?.texto ?? '') + antes + linhas,
+    resto,
     bytes,
-    inicio: texto.slice(0, TAMANHO_DO_INICIO).trim(),
-    vazio: !ALGO_ESCRITO.test(texto),
+    cabeca,
+    inicio: cabeca.trim(),
+    vazio: (guardada?.vazio ?? true) && !ALGO_ESCRITO.test(antes) && !ALGO_ESCRITO.test(linhas),
+    soLinha: partes.every((p) => p.soLinha),
+    digitos: partes.reduce((soma, p) => soma + p.digitos, 0),
   };
 }

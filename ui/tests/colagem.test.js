@@ -55,11 +55,72 @@ describe('avaliarColagem', () => {
     expect(c.vazio).toBe(false);
   });
 
-  it('puts the paste where the selection was, as the box would', () => {
-    expect(avaliarColagem(grande, 'Olha isso: ', 11, 11).texto).toBe(`Olha isso: ${grande}`);
-    expect(avaliarColagem(grande, 'antes XX depois', 6, 8).texto).toBe(
-      `antes ${grande} depois`,
+  // The box's text before the selection joins the held text, what follows the selection stays
+  // in the box after it.
+  const posicoes = [
+    { nome: 'into an empty box', campo: '', sel: [0, 0], texto: grande, resto: '' },
+    {
+      nome: 'after typed text',
+      campo: 'Olha isso: ',
+      sel: [11, 11],
+      texto: `Olha isso: ${grande}`,
+      resto: '',
+    },
+    {
+      nome: 'over a selection',
+      campo: 'antes XX depois',
+      sel: [6, 8],
+      texto: `antes ${grande}`,
+      resto: ' depois',
+    },
+    { nome: 'before typed text', campo: 'depois', sel: [0, 0], texto: grande, resto: 'depois' },
+    {
+      nome: 'after a held paste',
+      guardada: { texto: 'G', bytes: 1, cabeca: 'G', vazio: false, soLinha: false, digitos: 0 },
+      campo: 'ab',
+      sel: [1, 1],
+      texto: `Ga${grande}`,
+      resto: 'b',
+    },
+  ];
+  it.each(posicoes)('puts the paste where the selection was: $nome', (c) => {
+    const a = avaliarColagem(grande, c.campo, c.sel[0], c.sel[1], c.guardada);
+    expect(a.texto).toBe(c.texto);
+    expect(a.resto).toBe(c.resto);
+    expect(a.bytes).toBe(c.texto.length);
+  });
+
+  it('takes the size of the paste when it is known, and counts it when line ends change', () => {
+    const texto = `é${grande}`;
+    const bytes = texto.length + 1;
+    expect(avaliarColagem(texto, '', 0, 0, null, bytes).bytes).toBe(bytes);
+    expect(avaliarColagem('oi', '', 0, 0, null, 2)).toBeNull();
+    expect(avaliarColagem(`a\r\n${grande}`, '', 0, 0, null, grande.length + 3).bytes).toBe(
+      grande.length + 2,
     );
+  });
+
+  it('joins a held paste without reading it again', () => {
+    const primeira = avaliarColagem(`  ${'1'.repeat(20)} ${' '.repeat(LIMIAR_DA_COLAGEM)}`);
+    const segunda = avaliarColagem(
+      `${' '.repeat(LIMIAR_DA_COLAGEM)}${'2'.repeat(27)}`,
+      'x',
+      0,
+      0,
+      primeira,
+    );
+    expect(segunda.texto).toBe(primeira.texto + ' '.repeat(LIMIAR_DA_COLAGEM) + '2'.repeat(27));
+    expect(segunda.resto).toBe('x');
+    expect(segunda.bytes).toBe(segunda.texto.length);
+    expect(segunda).toMatchObject({ soLinha: true, digitos: 47, vazio: false });
+    expect(segunda.inicio).toBe('1'.repeat(20));
+  });
+
+  it('keeps what the boleto test needs of the held text', () => {
+    const linha = `${'1'.repeat(23)} ${' '.repeat(LIMIAR_DA_COLAGEM)}.-\n`;
+    expect(avaliarColagem(linha)).toMatchObject({ soLinha: true, digitos: 23 });
+    expect(avaliarColagem(`${linha}x`)).toMatchObject({ soLinha: false });
+    expect(avaliarColagem(`${'٣'.repeat(LIMIAR_DA_COLAGEM)}`)).toMatchObject({ soLinha: false });
   });
 
   it('ends its lines as the box would', () => {
@@ -78,9 +139,12 @@ describe('avaliarColagem', () => {
     expect(avaliarColagem('a'.repeat(LIMITE_DO_TEXTO + 1))).toEqual({ recusada: true });
     expect(avaliarColagem('€'.repeat(Math.floor(LIMITE_DO_TEXTO / 3) + 1)).recusada).toBe(true);
     expect(avaliarColagem('a'.repeat(LIMITE_DO_TEXTO)).recusada).toBe(false);
-    // The box's own text counts: it stays beside the paste.
+    // The box's own text counts, before the paste and after it, and so does a held paste.
     expect(avaliarColagem('a'.repeat(LIMITE_DO_TEXTO), 'x', 1, 1)).toEqual({ recusada: true });
+    expect(avaliarColagem('a'.repeat(LIMITE_DO_TEXTO), 'x', 0, 0)).toEqual({ recusada: true });
     expect(avaliarColagem('a'.repeat(LIMITE_DO_TEXTO), 'x', 0, 1).recusada).toBe(false);
+    const x = { texto: 'x', bytes: 1, cabeca: 'x', vazio: false, soLinha: false, digitos: 0 };
+    expect(avaliarColagem('a'.repeat(LIMITE_DO_TEXTO), '', 0, 0, x)).toEqual({ recusada: true });
     // Texts of 50 MB, counted a unit at a time: slow on a loaded machine.
   }, 60000);
 });

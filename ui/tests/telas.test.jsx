@@ -371,6 +371,40 @@ function Resultado({ a, ...props }) {
   );
 }
 
+describe('Ctrl+Enter on the check screen', () => {
+  const GRANDE = 'a'.repeat(LIMIAR_DA_COLAGEM);
+  const colar = (texto) => fireEvent.paste(area(), { clipboardData: { getData: () => texto } });
+  // From anywhere but the amount field it checks, and presses nothing else.
+  const lugares = [
+    { nome: 'the box', alvo: () => area(), impedida: false },
+    { nome: "the held paste's button", alvo: () => screen.getByRole('button', { name: 'Limpar' }) },
+    { nome: 'the check button', alvo: () => botaoConferir() },
+    { nome: 'the open-file button', alvo: () => botaoArquivo() },
+    { nome: 'the page itself', alvo: () => document.body },
+  ];
+  it.each(lugares)('checks from $nome', async ({ alvo, impedida = true }) => {
+    ponte.pedirConferencia.mockResolvedValue({ tipo: 'mensagem' });
+    render(<Conferir />);
+    colar(GRANDE);
+    const elemento = alvo();
+    elemento.focus?.();
+    expect(fireEvent.keyDown(elemento, { key: 'Enter', ctrlKey: true })).toBe(!impedida);
+    await waitFor(() =>
+      expect(ponte.pedirConferencia).toHaveBeenCalledWith({ tipo: 'texto', texto: GRANDE }),
+    );
+    expect(ponte.escolherArquivo).not.toHaveBeenCalled();
+    expect(document.querySelector('.colagem')).not.toBeNull();
+  });
+
+  it('has no shortcut in the amount field', () => {
+    render(<Conferir />);
+    fireEvent.input(area(), { target: { value: '1'.repeat(47) } });
+    const campo = screen.getByLabelText('Quanto você esperava pagar? (opcional)');
+    expect(fireEvent.keyDown(campo, { key: 'Enter', ctrlKey: true })).toBe(true);
+    expect(ponte.pedirConferencia).not.toHaveBeenCalled();
+  });
+});
+
 describe('TelaConferir with a large paste', () => {
   const CONVERSA = '[12/03/2025 10:41] Ana: Oi mãe, troquei de número';
   const GRANDE = `${CONVERSA}\n${'a'.repeat(LIMIAR_DA_COLAGEM)}`;
@@ -382,6 +416,51 @@ describe('TelaConferir with a large paste', () => {
     });
   const resumo = () => document.querySelector('.colagem');
   const botaoLimpar = () => screen.getByRole('button', { name: 'Limpar' });
+  /** A key pressed in the box (or on `alvo`); false when the page kept it from the box. */
+  const tecla = (key, extra = {}, alvo = area()) => fireEvent.keyDown(alvo, { key, ...extra });
+  /** What the box does with an edit of `inputType` that leaves `valor` and the caret at `caret`. */
+  const editar = (inputType, data, valor, caret) => {
+    const campo = area();
+    const antes = new InputEvent('beforeinput', {
+      inputType,
+      data,
+      bubbles: true,
+      cancelable: true,
+    });
+    if (!fireEvent(campo, antes)) return;
+    campo.value = valor;
+    campo.setSelectionRange(caret, caret);
+    fireEvent(campo, new InputEvent('input', { inputType, data, bubbles: true }));
+  };
+  /** Types `texto` at the caret a character at a time, "\n" as Enter. */
+  const digitar = (texto) => {
+    for (const letra of texto) {
+      const { selectionStart: i, selectionEnd: f, value } = area();
+      if (!tecla(letra === '\n' ? 'Enter' : letra)) continue;
+      const tipo = letra === '\n' ? 'insertLineBreak' : 'insertText';
+      editar(tipo, letra, value.slice(0, i) + letra + value.slice(f), i + 1);
+    }
+  };
+  /** Backspace, erased as the box would when the page leaves it to the box. */
+  const apagar = () => {
+    const { selectionStart: i, selectionEnd: f, value } = area();
+    if (!tecla('Backspace')) return;
+    const de = i === f ? Math.max(0, i - 1) : i;
+    if (de < f) editar('deleteContentBackward', null, value.slice(0, de) + value.slice(f), de);
+  };
+  /** Ctrl+A: the page is told, the box selects its own text. */
+  const selecionarTudo = () => {
+    tecla('a', { ctrlKey: true });
+    area().setSelectionRange(0, area().value.length);
+  };
+  const desfazer = () => tecla('z', { ctrlKey: true });
+  const refazer = (comY = false) =>
+    comY ? tecla('y', { ctrlKey: true }) : tecla('Z', { ctrlKey: true, shiftKey: true });
+  /** The held text and the box's, or null for the held one when there is none. */
+  const conteudo = () => ({
+    inicio: resumo()?.querySelector('.colagem-inicio')?.textContent ?? null,
+    campo: area().value,
+  });
 
   it('leaves a small paste to the box', () => {
     render(<Conferir />);
@@ -440,19 +519,6 @@ describe('TelaConferir with a large paste', () => {
     },
     { nome: 'Backspace', limpar: () => fireEvent.keyDown(area(), { key: 'Backspace' }), texto: '' },
     { nome: 'Delete', limpar: () => fireEvent.keyDown(area(), { key: 'Delete' }), texto: '' },
-    {
-      nome: 'typing, which replaces it',
-      limpar: () => fireEvent.input(area(), { target: { value: 'o' } }),
-      texto: 'o',
-    },
-    {
-      nome: 'a small paste, which replaces it',
-      limpar: () => {
-        expect(colar('oi')).toBe(true);
-        fireEvent.input(area(), { target: { value: 'oi' } });
-      },
-      texto: 'oi',
-    },
   ];
   it.each(limpezas)('lets go of it on $nome, the focus in the box', ({ limpar, texto }) => {
     render(<Conferir />);
@@ -463,6 +529,304 @@ describe('TelaConferir with a large paste', () => {
     expect(area().getAttribute('aria-describedby')).toBeNull();
     expect(document.activeElement).toBe(area());
     expect(botaoConferir().disabled).toBe(texto === '');
+  });
+
+  /** Ctrl+Enter in the box: the text it sent. */
+  const conferido = async () => {
+    const antes = ponte.pedirConferencia.mock.calls.length;
+    tecla('Enter', { ctrlKey: true });
+    await waitFor(() => expect(ponte.pedirConferencia.mock.calls.length).toBe(antes + 1));
+    await waitFor(() => expect(document.querySelector('.acoes .btn-outline').disabled).toBe(false));
+    return ponte.pedirConferencia.mock.calls.at(-1)[0].texto;
+  };
+
+  it('adds what is typed after it, Enter included, and checks it with the held text', async () => {
+    ponte.pedirConferencia.mockResolvedValue({ tipo: 'mensagem' });
+    render(<Conferir />);
+    digitar('Minha tia mandou isto: ');
+    colar(GRANDE);
+    expect(conteudo()).toEqual({
+      inicio: expect.stringMatching(/^Minha tia mandou isto: \[12/),
+      campo: '',
+    });
+    digitar('\nx');
+    expect(resumo()).not.toBeNull();
+    expect(area().value).toBe('\nx');
+    expect(await conferido()).toBe(`Minha tia mandou isto: ${GRANDE}\nx`);
+    // A small paste goes into the box after it too.
+    expect(colar('oi')).toBe(true);
+    editar('insertFromPaste', 'oi', '\nxoi', 4);
+    expect(resumo()).not.toBeNull();
+    expect(await conferido()).toBe(`Minha tia mandou isto: ${GRANDE}\nxoi`);
+  });
+
+  it('keeps the text after the caret in the box, after the held text', async () => {
+    ponte.pedirConferencia.mockResolvedValue({ tipo: 'mensagem' });
+    render(<Conferir />);
+    digitar('antes depois');
+    area().setSelectionRange(6, 6);
+    colar(GRANDE);
+    expect(area().value).toBe('depois');
+    expect([area().selectionStart, area().selectionEnd]).toEqual([0, 0]);
+    digitar('!');
+    expect(await conferido()).toBe(`antes ${GRANDE}!depois`);
+  });
+
+  // Only Backspace right after the held text (the box's start), or Delete or Backspace in an
+  // empty box, erase it; elsewhere they erase the box's own text.
+  const teclasDeApagar = [
+    {
+      nome: 'Backspace at the start',
+      campo: 'ab',
+      caret: 0,
+      tecla: 'Backspace',
+      fica: false,
+      resta: 'ab',
+    },
+    { nome: 'Backspace after a letter', campo: 'ab', caret: 1, tecla: 'Backspace', fica: true },
+    { nome: 'Delete at the start', campo: 'ab', caret: 0, tecla: 'Delete', fica: true },
+    {
+      nome: 'Delete in an empty box',
+      campo: '',
+      caret: 0,
+      tecla: 'Delete',
+      fica: false,
+      resta: '',
+    },
+  ];
+  it.each(teclasDeApagar)('$nome', ({ campo, caret, tecla: key, fica, resta }) => {
+    render(<Conferir />);
+    colar(GRANDE);
+    digitar(campo);
+    area().setSelectionRange(caret, caret);
+    expect(tecla(key)).toBe(fica);
+    expect(resumo() !== null).toBe(fica);
+    if (!fica) expect(area().value).toBe(resta);
+  });
+
+  // Ctrl+A selects the held text with the box's: what comes next replaces both.
+  const depoisDeTudo = [
+    { nome: 'a letter', fazer: () => digitar('x'), campo: 'x', inicio: null },
+    { nome: 'Backspace', fazer: () => apagar(), campo: '', inicio: null },
+    {
+      nome: 'a large paste',
+      fazer: () => colar(`novo ${GRANDE}`),
+      campo: '',
+      inicio: /^novo \[12/,
+    },
+    {
+      nome: 'a small paste',
+      fazer: () => colar('oi') && editar('insertFromPaste', 'oi', 'oi', 2),
+      campo: 'oi',
+      inicio: null,
+    },
+  ];
+  it.each(depoisDeTudo)('replaces all with $nome after Ctrl+A', ({ fazer, campo, inicio }) => {
+    render(<Conferir />);
+    colar(GRANDE);
+    digitar('abc');
+    selecionarTudo();
+    expect(resumo().classList.contains('selecionada')).toBe(true);
+    fazer();
+    expect(area().value).toBe(campo);
+    if (inicio === null) expect(resumo()).toBeNull();
+    else expect(conteudo().inicio).toMatch(inicio);
+  });
+
+  it('lets a key that moves the caret end the selection of it all', () => {
+    render(<Conferir />);
+    colar(GRANDE);
+    selecionarTudo();
+    tecla('ArrowLeft');
+    expect(resumo().classList.contains('selecionada')).toBe(false);
+    digitar('x');
+    expect(conteudo()).toEqual({ inicio: expect.stringMatching(/^\[12/), campo: 'x' });
+  });
+
+  it('copies and cuts the held text with the box when all is selected', () => {
+    render(<Conferir />);
+    colar(GRANDE);
+    digitar('fim');
+    const copiado = [];
+    const clipboardData = { setData: (tipo, texto) => copiado.push([tipo, texto]) };
+    expect(fireEvent.copy(area(), { clipboardData })).toBe(true);
+    selecionarTudo();
+    expect(fireEvent.copy(area(), { clipboardData })).toBe(false);
+    expect(fireEvent.cut(area(), { clipboardData })).toBe(false);
+    expect(copiado).toEqual([
+      ['text/plain', `${GRANDE}fim`],
+      ['text/plain', `${GRANDE}fim`],
+    ]);
+    expect(conteudo()).toEqual({ inicio: null, campo: '' });
+  });
+
+  // Every way the held text goes can be undone, and done again.
+  const remocoes = [
+    { nome: 'the clear button', remover: () => fireEvent.click(botaoLimpar()), campo: 'ab' },
+    {
+      nome: 'Backspace at the start',
+      remover: () => {
+        area().setSelectionRange(0, 0);
+        apagar();
+      },
+      campo: 'ab',
+    },
+    {
+      nome: 'Delete in an empty box',
+      antes: () => {
+        apagar();
+        apagar();
+      },
+      remover: () => tecla('Delete'),
+      campo: '',
+    },
+    {
+      nome: 'typing over it all',
+      remover: () => {
+        selecionarTudo();
+        digitar('x');
+      },
+      campo: 'x',
+    },
+    {
+      nome: 'a large paste over it all',
+      remover: () => {
+        selecionarTudo();
+        colar(`novo ${GRANDE}`);
+      },
+      campo: '',
+    },
+    {
+      nome: 'cutting it all',
+      remover: () => {
+        selecionarTudo();
+        fireEvent.cut(area(), { clipboardData: { setData: () => {} } });
+      },
+      campo: '',
+    },
+  ];
+  it.each(remocoes)('brings it back with Ctrl+Z after $nome', ({ antes, remover, campo }) => {
+    render(<Conferir />);
+    digitar('Minha tia: ');
+    colar(GRANDE);
+    digitar('ab');
+    antes?.();
+    const guardado = conteudo();
+    remover();
+    const depois = conteudo();
+    expect(depois.campo).toBe(campo);
+    expect(depois).not.toEqual(guardado);
+    expect(desfazer()).toBe(false);
+    expect(conteudo()).toEqual(guardado);
+    expect(document.activeElement).toBe(area());
+    expect(refazer()).toBe(false);
+    expect(conteudo()).toEqual(depois);
+    desfazer();
+    expect(refazer(true)).toBe(false);
+    expect(conteudo()).toEqual(depois);
+  });
+
+  it('undoes typing a run at a time, back to the box before the paste', () => {
+    render(<Conferir />);
+    digitar('Minha: ');
+    // The box's own undo until a paste is held.
+    expect(desfazer()).toBe(true);
+    colar(GRANDE);
+    digitar('abc');
+    apagar();
+    const comPaste = { inicio: expect.stringMatching(/^Minha: \[12/), campo: '' };
+    desfazer();
+    expect(conteudo()).toEqual({ ...comPaste, campo: 'abc' });
+    desfazer();
+    expect(conteudo()).toEqual(comPaste);
+    desfazer();
+    expect(conteudo()).toEqual({ inicio: null, campo: 'Minha: ' });
+    expect([area().selectionStart, area().selectionEnd]).toEqual([7, 7]);
+    // Nothing older: the box stays as it is.
+    expect(desfazer()).toBe(false);
+    expect(conteudo()).toEqual({ inicio: null, campo: 'Minha: ' });
+    refazer(true);
+    refazer(true);
+    expect(conteudo()).toEqual({ ...comPaste, campo: 'abc' });
+    // A new edit drops what could be done again.
+    digitar('!');
+    expect(refazer()).toBe(false);
+    expect(conteudo()).toEqual({ ...comPaste, campo: 'abc!' });
+  });
+
+  /**
+   * A paste the shell reads: asked of `alvo`, then offered to it, the text served at an address
+   * of the shell; what each event left, once the page is done with it.
+   */
+  const colarPelaCasca = async (alvo, texto, bytes = new TextEncoder().encode(texto).length) => {
+    const endereco = 'mk://app/__casca__/colagem/0123';
+    globalThis.fetch = vi.fn(async (url) =>
+      url === endereco ? new Response(texto) : new Response('', { status: 404 }),
+    );
+    const esperas = [];
+    const evento = (nome, detail) =>
+      fireEvent(alvo, new CustomEvent(nome, { bubbles: true, cancelable: true, detail }));
+    const pedida = !evento('casca:colando', null);
+    const tomada = !evento('casca:colar', { bytes, endereco, esperar: (p) => esperas.push(p) });
+    await act(() => Promise.all(esperas));
+    return { pedida, tomada };
+  };
+
+  it('takes the pastes the shell reads that land in the box, with a sign while they come', async () => {
+    render(<Conferir />);
+    expect(
+      fireEvent(area(), new CustomEvent('casca:colando', { bubbles: true, cancelable: true })),
+    ).toBe(false);
+    expect((await screen.findByRole('status')).textContent).toBe('Colando o texto…');
+    // The text is fetched from the address given; the sign stays until it is held.
+    let servir;
+    globalThis.fetch = vi.fn(() => new Promise((r) => (servir = r)));
+    const esperas = [];
+    const detail = {
+      bytes: new TextEncoder().encode(GRANDE).length,
+      endereco: 'mk://app/x',
+      esperar: (p) => esperas.push(p),
+    };
+    expect(
+      fireEvent(
+        area(),
+        new CustomEvent('casca:colar', { bubbles: true, cancelable: true, detail }),
+      ),
+    ).toBe(false);
+    expect(globalThis.fetch).toHaveBeenCalledWith('mk://app/x');
+    expect(screen.getByRole('status')).toBeTruthy();
+    servir(new Response(GRANDE));
+    await act(() => Promise.all(esperas));
+    expect(screen.queryByRole('status')).toBeNull();
+    expect(resumo()).not.toBeNull();
+
+    // A small one is left to the box, where the key or the click puts it; one clicked onto the
+    // summary goes in at the caret.
+    expect(await colarPelaCasca(area(), 'oi')).toEqual({ pedida: true, tomada: false });
+    document.execCommand = vi.fn();
+    expect(await colarPelaCasca(resumo(), 'oi')).toEqual({ pedida: true, tomada: true });
+    expect(document.execCommand).toHaveBeenCalledWith('insertText', false, 'oi');
+    expect(document.activeElement).toBe(area());
+    // A large one clicked onto the summary is held with it.
+    expect(await colarPelaCasca(resumo().querySelector('b'), GRANDE)).toEqual({
+      pedida: true,
+      tomada: true,
+    });
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (128 kB)');
+    // Elsewhere the page takes none; nor an empty one.
+    expect(await colarPelaCasca(botaoConferir(), GRANDE)).toEqual({ pedida: false, tomada: false });
+    expect(await colarPelaCasca(area(), '')).toEqual({ pedida: true, tomada: false });
+  });
+
+  it('refuses a paste the shell reads over the cap without fetching it', async () => {
+    render(<Conferir />);
+    expect(await colarPelaCasca(area(), '', LIMITE_DO_TEXTO + 1)).toEqual({
+      pedida: true,
+      tomada: true,
+    });
+    expect(globalThis.fetch).not.toHaveBeenCalled();
+    expect((await screen.findByRole('alert')).textContent).toBe(REFUSAL);
+    expect(resumo()).toBeNull();
   });
 
   it('holds a paste the paste event does not carry, as a middle click pastes', () => {
@@ -492,20 +856,28 @@ describe('TelaConferir with a large paste', () => {
     ).toBe(true);
   });
 
-  it('holds a second large paste in place of the first', () => {
+  it('joins a second large paste to the first, at the caret', async () => {
+    ponte.pedirConferencia.mockResolvedValue({ tipo: 'mensagem' });
     render(<Conferir />);
     colar(GRANDE);
+    digitar('x');
     colar('b'.repeat(3 * 1024 * 1024));
-    expect(resumo().querySelector('b').textContent).toBe('Texto colado (3 MB)');
+    expect(resumo().querySelector('b').textContent).toBe('Texto colado (3,1 MB)');
+    expect(area().value).toBe('');
+    fireEvent.keyDown(area(), { key: 'Enter', ctrlKey: true });
+    await waitFor(() =>
+      expect(ponte.pedirConferencia).toHaveBeenCalledWith({
+        tipo: 'texto',
+        texto: `${GRANDE}x${'b'.repeat(3 * 1024 * 1024)}`,
+      }),
+    );
   });
 
   it('says its size in the page language, the size isolated in Arabic', () => {
     aplicarIdioma('ar', false);
     render(<Conferir />);
     colar('a'.repeat(20.34 * 1024 * 1024), document.getElementById('entrada'));
-    expect(resumo().querySelector('b').textContent).toBe(
-      'نص ملصق (\u206820.3 ميغابايت\u2069)',
-    );
+    expect(resumo().querySelector('b').textContent).toBe('نص ملصق (\u206820.3 ميغابايت\u2069)');
     expect(screen.getByRole('button', { name: 'مسح' })).toBeTruthy();
   });
 
@@ -533,7 +905,7 @@ describe('TelaConferir with a large paste', () => {
       mudar: () => fireEvent.click(botaoLimpar()),
     },
     {
-      nome: 'typing over a held paste',
+      nome: 'typing after a held paste',
       antes: () => colar(GRANDE),
       mudar: () => fireEvent.input(area(), { target: { value: 'o' } }),
     },
@@ -1010,9 +1382,7 @@ describe('TelaHistorico', () => {
     expect(linha.tagName).toBe('BDI');
     expect(linha.firstChild.textContent).toBe('من:');
     expect(linha.querySelector(':scope > bdi').textContent).toBe(remetente);
-    expect(linha.querySelector(':scope > bdi > bdi').textContent).toBe(
-      '<no-reply@microsoft.com>',
-    );
+    expect(linha.querySelector(':scope > bdi > bdi').textContent).toBe('<no-reply@microsoft.com>');
     for (const b of titulos) expect(b.textContent).not.toMatch(/[\u202A-\u202E\u2066-\u2069]/);
   });
 
@@ -1060,6 +1430,22 @@ describe('Aplicativo', () => {
     await waitFor(() => expect(ponte.avisarIdioma).toHaveBeenLastCalledWith('ar'));
     expect(document.documentElement.dir).toBe('rtl');
     expect(localStorage.getItem('idioma')).toBe('ar');
+  });
+
+  it('checks with Ctrl+Enter after a language is picked, the list left shut', async () => {
+    ponte.pedirConferencia.mockResolvedValue({ ...base, risco: 'alto' });
+    render(<Aplicativo />);
+    fireEvent.input(area(), { target: { value: 'oi mãe' } });
+    const seletor = screen.getByRole('combobox', { name: 'Idioma' });
+    fireEvent.click(seletor);
+    fireEvent.click(screen.getByRole('option', { name: 'English' }));
+    expect(document.activeElement).toBe(seletor);
+    expect(fireEvent.keyDown(seletor, { key: 'Enter', ctrlKey: true })).toBe(false);
+    expect(seletor.getAttribute('aria-expanded')).toBe('false');
+    expect(ponte.pedirConferencia).toHaveBeenCalledWith({ tipo: 'texto', texto: 'oi mãe' });
+    // Enter alone still opens it.
+    fireEvent.keyDown(seletor, { key: 'Enter' });
+    expect(seletor.getAttribute('aria-expanded')).toBe('true');
   });
 
   it('keeps the shown result across sections and opens history entries', async () => {

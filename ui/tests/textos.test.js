@@ -332,8 +332,8 @@ describe('page catalogues', () => {
     expect(readdirSync(pastaDaTela).sort()).toEqual(codigos.map((c) => `${c}.ftl`).sort());
   });
 
-  it.each(codigos)('%s has the 88 ids of pt-BR in order, with the same arguments', (c) => {
-    expect(ids(textos[c])).toHaveLength(88);
+  it.each(codigos)('%s has the 89 ids of pt-BR in order, with the same arguments', (c) => {
+    expect(ids(textos[c])).toHaveLength(89);
     expect(ids(textos[c])).toEqual(ids(textos['pt-BR']));
     expect(variaveis(textos[c])).toEqual(variaveis(textos['pt-BR']));
   });

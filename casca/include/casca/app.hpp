@@ -64,6 +64,10 @@ class Construtor {
   // longer one is checked but not copied, and the call reaches the handler with it empty and
   // `textos_cortados()` counting it. Not set: no limit.
   Construtor& maior_texto(std::size_t bytes);
+  // Pastes by Ctrl+V, Shift+Insert or a middle click are read by the shell, without holding the
+  // page, and offered to the page first as events (casca/js/colagem.js); a paste the page does
+  // not take goes to the web view as ever. Off: the web view reads every paste itself.
+  Construtor& colagens_pela_pagina(bool ligadas);
 
   // Opens the display and prepares the application; the error text otherwise.
   [[nodiscard]] std::variant<Aplicacao, std::string> construir(Contexto contexto) &&;
@@ -79,6 +83,7 @@ class Construtor {
   std::vector<std::string> idiomas_;
   std::string instancia_unica_;
   std::size_t maior_texto_ = std::numeric_limits<std::size_t>::max();
+  bool colagens_pela_pagina_ = false;
 };
 
 class Aplicacao {

@@ -4,21 +4,27 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import { FileSearch, Loader, Paperclip, SearchCheck, ShieldCheck, WifiOff } from 'lucide-preact';
 import { Icone, estiloGirando } from '../comum.jsx';
 import { CaixaDeErro, comoErro } from '../erros.jsx';
-import { LIMIAR_DA_COLAGEM, avaliarColagem, textoGrandeDemais } from '../colagem.js';
+import { LIMIAR_DA_COLAGEM, partesDeLinha, textoGrandeDemais } from '../colagem.js';
 import { lerValor, mostrarValor } from '../formatos.js';
 import { escolherArquivo, pedirConferencia } from '../ponte.js';
 import { textoDaTela } from '../textos.js';
 import { TelaResultado } from './TelaResultado.jsx';
 import { ColagemGuardada, ID_DO_RESUMO } from './conferir/ColagemGuardada.jsx';
+import { useCaixaDeEntrada } from './conferir/useCaixaDeEntrada.js';
 
-// White space as the boleto test counts it: JavaScript's \s is exactly the listed set.
-const SO_LINHA = /^[0-9\s.-]+$/;
+const DIGITOS_DE_BOLETO = new Set([44, 47, 48]);
 
 export function pareceLinhaDeBoleto(texto) {
-  const aparado = texto.trim();
-  if (aparado === '' || !SO_LINHA.test(aparado)) return false;
-  const digitos = aparado.replace(/[^0-9]/g, '').length;
-  return digitos === 44 || digitos === 47 || digitos === 48;
+  const { soLinha, digitos } = partesDeLinha(texto);
+  return soLinha && DIGITOS_DE_BOLETO.has(digitos);
+}
+
+/** The boleto-line test of a held paste followed by the box's text, without reading it again. */
+function colagemPareceLinha(colagem, texto) {
+  const depois = partesDeLinha(texto);
+  return (
+    colagem.soLinha && depois.soLinha && DIGITOS_DE_BOLETO.has(colagem.digitos + depois.digitos)
+  );
 }
 
 export { LIMITE_DO_TEXTO, textoGrandeDemais } from '../colagem.js';
@@ -49,28 +55,44 @@ const depoisDaPintura = () =>
   });
 
 export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
-  const [texto, setTexto] = useState('');
-  // A paste too large for the box, held here instead (avaliarColagem), or null. While it is held
-  // the box is empty: what is typed or pasted there replaces it.
-  const [colagem, setColagem] = useState(null);
   const [valor, setValor] = useState('');
   const [ocupado, setOcupado] = useState(false);
   const [erro, setErro] = useState(null);
-  const area = useRef(null);
   // Guards against a second send between a press and the next drawing.
   const enviando = useRef(false);
+  // What the window-wide shortcut calls: this drawing's.
+  const atalho = useRef(null);
 
   const mostrandoFormulario = !resultado;
+  const caixa = useCaixaDeEntrada({
+    ativa: mostrandoFormulario,
+    aoRecusar: () => setErro(erroDeTextoGrande()),
+    aoMudar: () => setErro((e) => (eRecusaDeTamanho(e) ? null : e)),
+  });
+  const { texto, colagem, area } = caixa;
+
   useEffect(() => {
     if (mostrandoFormulario) {
       area.current?.focus();
     } else {
-      // The form only ever comes back empty: keep no pasted text (megabytes, maybe) behind a
-      // result.
-      setTexto('');
-      setColagem(null);
+      // The form only ever comes back empty.
+      caixa.esvaziar();
       setValor('');
     }
+  }, [mostrandoFormulario]);
+
+  // Ctrl+Enter checks from anywhere in the window while the form is shown, and presses nothing
+  // else; the amount field has no shortcut. In the box the key keeps its own action.
+  useEffect(() => {
+    if (!mostrandoFormulario) return undefined;
+    const aoTeclar = (evento) => {
+      if (evento.key !== 'Enter' || !(evento.ctrlKey || evento.metaKey)) return;
+      if (evento.target?.id === 'valor') return;
+      if (evento.target !== area.current) evento.preventDefault();
+      atalho.current();
+    };
+    document.addEventListener('keydown', aoTeclar);
+    return () => document.removeEventListener('keydown', aoTeclar);
   }, [mostrandoFormulario]);
 
   if (resultado) {
@@ -79,8 +101,7 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
         a={resultado}
         onOutra={() => {
           onLimpar();
-          setTexto('');
-          setColagem(null);
+          caixa.esvaziar();
           setValor('');
         }}
         onJaCai={onJaCai}
@@ -89,10 +110,8 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
     );
   }
 
-  const boleto = colagem !== null ? colagem.boleto : pareceLinhaDeBoleto(texto);
-  const vazio = colagem !== null ? colagem.vazio : texto.trim() === '';
-
-  const mudouOTexto = () => setErro((atual) => (eRecusaDeTamanho(atual) ? null : atual));
+  const boleto = colagem !== null ? colagemPareceLinha(colagem, texto) : pareceLinhaDeBoleto(texto);
+  const vazio = texto.trim() === '' && (colagem === null || colagem.vazio);
 
   const enviar = async (pedido, grande = false) => {
     if (enviando.current) return;
@@ -112,12 +131,12 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
 
   const conferir = () => {
     if (enviando.current) return;
-    const entrada = colagem !== null ? colagem.texto : texto;
-    if (colagem === null && textoGrandeDemais(texto)) {
+    const entrada = colagem !== null ? colagem.texto + texto : texto;
+    if (textoGrandeDemais(entrada)) {
       setErro(erroDeTextoGrande());
       return;
     }
-    const grande = colagem !== null || texto.length >= LIMIAR_DA_COLAGEM;
+    const grande = entrada.length >= LIMIAR_DA_COLAGEM;
     if (boleto && valor.trim() !== '') {
       enviar({ tipo: 'boleto', linha: entrada, valor: lerValor(valor) }, grande);
     } else {
@@ -136,55 +155,8 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
     if (typeof caminho === 'string') enviar({ tipo: 'arquivo', caminho });
   };
 
-  // A large paste never reaches the box: laying it out would freeze the window. `colado` is what
-  // would go in place of the box's selection.
-  const colar = (evento, colado) => {
-    const campo = evento.currentTarget;
-    const avaliada = avaliarColagem(colado, campo.value, campo.selectionStart, campo.selectionEnd);
-    if (avaliada === null) return;
-    evento.preventDefault();
-    if (avaliada.recusada) {
-      // Refused at once, as "Conferir" would refuse it; the box keeps what it had.
-      setErro(erroDeTextoGrande());
-      return;
-    }
-    setColagem({ ...avaliada, boleto: pareceLinhaDeBoleto(avaliada.texto) });
-    setTexto('');
-    mudouOTexto();
-  };
-
-  const aoColar = (evento) => colar(evento, evento.clipboardData?.getData('text/plain') ?? '');
-
-  // A paste the paste event does not carry (X's primary selection, pasted by a middle click)
-  // arrives as the text of the insertion it asks for.
-  const aoInserir = (evento) => {
-    if (evento.inputType === 'insertFromPaste' && typeof evento.data === 'string') {
-      colar(evento, evento.data);
-    }
-  };
-
-  const limparColagem = () => {
-    setColagem(null);
-    mudouOTexto();
-    area.current?.focus();
-  };
-
-  const aoDigitar = (evento) => {
-    setColagem(null);
-    setTexto(evento.currentTarget.value);
-    mudouOTexto();
-  };
-
-  const aoTeclar = (evento) => {
-    if (evento.key === 'Enter' && (evento.ctrlKey || evento.metaKey) && !ocupado) {
-      conferir();
-      return;
-    }
-    // The held text stands where the box's text would: erasing erases it.
-    if (colagem !== null && (evento.key === 'Backspace' || evento.key === 'Delete')) {
-      evento.preventDefault();
-      limparColagem();
-    }
+  atalho.current = () => {
+    if (!ocupado) conferir();
   };
 
   return (
@@ -199,27 +171,34 @@ export function TelaConferir({ resultado, onResultado, onLimpar, onJaCai }) {
             <label class="rotulo-campo" for="entrada">
               {textoDaTela('conf-entrada')}
             </label>
-            <div class="entrada-caixa">
+            <div
+              ref={caixa.caixa}
+              class={colagem !== null ? 'entrada-caixa com-colagem' : 'entrada-caixa'}
+            >
               <textarea
                 id="entrada"
                 ref={area}
                 class="entrada-campo area"
-                rows={7}
+                rows={colagem !== null ? 2 : 7}
                 spellcheck={false}
                 value={texto}
                 placeholder={colagem !== null ? '' : textoDaTela('conf-entrada-ph')}
                 aria-describedby={colagem !== null ? ID_DO_RESUMO : undefined}
-                onInput={aoDigitar}
-                onPaste={aoColar}
-                onBeforeInput={aoInserir}
-                onKeyDown={aoTeclar}
+                {...caixa.eventos}
               />
               {colagem !== null && (
                 <ColagemGuardada
                   colagem={colagem}
-                  onLimpar={limparColagem}
-                  onVoltarAoCampo={() => area.current?.focus()}
+                  selecionada={caixa.tudo}
+                  onLimpar={caixa.limparColagem}
+                  onVoltarAoCampo={caixa.voltarAoCampo}
                 />
+              )}
+              {caixa.colando && (
+                <div class="colando" role="status">
+                  <Icone icone={Loader} estilo={estiloGirando} />
+                  {textoDaTela('conf-colando')}
+                </div>
               )}
             </div>
             {boleto && (

@@ -64,6 +64,11 @@ export function SeletorDeIdioma({ idioma, onEscolher }) {
 
   const aoTeclar = (evento) => {
     const { key, altKey, ctrlKey, metaKey } = evento;
+    // Ctrl+Enter is the window's shortcut (the check screen's), not the picker's.
+    if (key === 'Enter' && (ctrlKey || metaKey)) {
+      setAberto(false);
+      return;
+    }
     const letra = [...key].length === 1 && !altKey && !ctrlKey && !metaKey;
     if (letra && (key !== ' ' || buscando())) {
       evento.preventDefault();

@@ -1,6 +1,6 @@
-// A paste too large for the text box, shown over the box: what was pasted (its size and start)
-// and a way to clear it. The box under it keeps the focus, so typing or pasting again still lands
-// there and replaces the held text.
+// A paste too large for the text box, shown at the top of the box: what was pasted (its size and
+// start) and a way to clear it. It stands before the box's own text, which is what is typed or
+// pasted after it; the box keeps the focus.
 import { ClipboardPaste, X } from 'lucide-preact';
 import { Icone } from '../../comum.jsx';
 import { mostrarTamanho } from '../../colagem.js';
@@ -9,12 +9,15 @@ import { textoDaTela } from '../../textos.js';
 
 export const ID_DO_RESUMO = 'colagem-resumo';
 
-/** `colagem`: what avaliarColagem gave; `onVoltarAoCampo` gives the box the focus. */
-export function ColagemGuardada({ colagem, onLimpar, onVoltarAoCampo }) {
+/**
+ * `colagem`: what avaliarColagem gave; `selecionada`: whether it is part of a selection of the
+ * whole box; `onVoltarAoCampo` gives the box the focus.
+ */
+export function ColagemGuardada({ colagem, selecionada, onLimpar, onVoltarAoCampo }) {
   return (
     <div
-      class="colagem"
-      // A press anywhere but the button goes to the box beneath, as a press on a box does.
+      class={selecionada ? 'colagem selecionada' : 'colagem'}
+      // A press anywhere but the button goes to the box, as a press on a box does.
       onMouseDown={(evento) => {
         if (evento.target.closest('button')) return;
         evento.preventDefault();
